@@ -1,0 +1,2 @@
+// tarnwick-cli: the replay analyser's headless companion.
+int main() { return 0; }

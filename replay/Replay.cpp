@@ -1,0 +1,61 @@
+// Search and read primitives over the replay bytes.
+#include "replay/Replay.h"
+
+#include <algorithm>
+
+namespace tarnwick {
+
+Pos Size(const Replay& replay) {
+    return static_cast<Pos>(std::min<std::size_t>(replay.bytes.size(), INT32_MAX));
+}
+
+Pos Find(const Replay& replay, std::string_view seq, Pos from) {
+    const Pos size = Size(replay);
+    if (seq.empty() || from >= size) return kNotFound;
+    const std::string_view hay(replay.bytes.data(), static_cast<std::size_t>(size));
+    const std::size_t p = hay.find(seq, static_cast<std::size_t>(std::max<Pos>(from, 0)));
+    return p == std::string_view::npos ? kNotFound : static_cast<Pos>(p);
+}
+
+Pos RFind(const Replay& replay, std::string_view seq, Pos from) {
+    const Pos size = Size(replay);
+    if (seq.empty() || from < kNotFound) return kNotFound;
+    const std::string_view hay(replay.bytes.data(), static_cast<std::size_t>(size));
+    const std::size_t start = from == kNotFound ? std::string_view::npos : static_cast<std::size_t>(from);
+    const std::size_t p = hay.rfind(seq, start);
+    return p == std::string_view::npos ? kNotFound : static_cast<Pos>(p);
+}
+
+std::uint8_t Byte(const Replay& replay, Pos p) {
+    if (p < 0 || p >= Size(replay)) return 0;
+    return static_cast<std::uint8_t>(replay.bytes[static_cast<std::size_t>(p)]);
+}
+
+std::int8_t SignedByte(const Replay& replay, Pos p) {
+    return static_cast<std::int8_t>(Byte(replay, p));
+}
+
+// Positions near INT32_MAX must not overflow when the next bytes are addressed.
+static Pos Next(Pos p, Pos k) { return p > INT32_MAX - k ? kNotFound : p + k; }
+
+std::uint32_t U16(const Replay& replay, Pos p) {
+    return Byte(replay, p) + 256u * Byte(replay, Next(p, 1));
+}
+
+std::uint32_t U24(const Replay& replay, Pos p) {
+    return U16(replay, p) + 65536u * Byte(replay, Next(p, 2));
+}
+
+std::uint32_t U32(const Replay& replay, Pos p) {
+    return U24(replay, p) + 16777216u * Byte(replay, Next(p, 3));
+}
+
+std::string Slice(const Replay& replay, Pos p, Pos n) {
+    if (n <= 0) return {};
+    const std::int64_t begin = std::max<std::int64_t>(p, 0);
+    const std::int64_t end = std::min<std::int64_t>(std::int64_t{p} + n, Size(replay));
+    if (begin >= end) return {};
+    return replay.bytes.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin));
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,25 @@
+// Conversions between the texts a replay holds (UTF-16LE, Windows-1252) and what we show or print.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tarnwick {
+
+// Narrow text of the program: one Windows-1252 byte per character.
+using NarrowText = std::string;
+// Wide text as the replay stores it: UTF-16 code units.
+using WideText = std::u16string;
+
+// Each character becomes its Windows-1252 byte, or '?' when it has none (a surrogate pair is
+// one character; a lone surrogate becomes '?').
+NarrowText ToWindows1252(std::u16string_view text);
+WideText FromWindows1252(std::string_view text);
+
+std::string Utf8FromUtf16(std::u16string_view text);
+std::string Utf8FromWindows1252(std::string_view text);
+
+// UTF-16LE bytes as the replay stores them, an odd last byte ignored.
+WideText Utf16FromLittleEndianBytes(std::string_view bytes);
+
+}  // namespace tarnwick

@@ -1,0 +1,61 @@
+// The search and read primitives: results at the edges, and no read outside the bytes.
+#include <gtest/gtest.h>
+
+#include "replay/Replay.h"
+
+namespace tarnwick {
+namespace {
+
+Replay Make(const std::string& bytes) { return Replay{bytes}; }
+
+TEST(ReplayPrimitives, FindTakesTheFirstHitAtOrAfterFrom) {
+    const Replay r = Make(std::string("abcabc\0abc", 10));
+    struct Case { const char* seq; Pos from; Pos expected; } cases[] = {
+        {"abc", 0, 0}, {"abc", 1, 3}, {"abc", 4, 7}, {"abc", 8, -1},
+        {"abc", -1, 0},   // a failed search passed on starts at the beginning
+        {"abc", 100, -1}, {"x", 0, -1}, {"", 0, -1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Find(r, c.seq, c.from), c.expected) << c.seq << " from " << c.from;
+    EXPECT_EQ(Find(r, std::string_view("\0a", 2), 0), 6);
+}
+
+TEST(ReplayPrimitives, RFindTakesTheLastHitThatStartsAtOrBeforeFrom) {
+    const Replay r = Make("abcabcab");
+    struct Case { const char* seq; Pos from; Pos expected; } cases[] = {
+        {"abc", -1, 3},   // whole string
+        {"abc", 2, 0}, {"abc", 3, 3}, {"abc", 100, 3},
+        {"ab", -1, 6},    // fits at the very end
+        {"abcab", 7, 3},
+        {"abc", -2, -1},  // below -1 finds nothing rather than wrapping around
+        {"zz", -1, -1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RFind(r, c.seq, c.from), c.expected) << c.seq << " from " << c.from;
+}
+
+TEST(ReplayPrimitives, ReadsOutsideTheBytesYieldZero) {
+    const Replay r = Make("\x01\x02\x03\xff");
+    EXPECT_EQ(Byte(r, 0), 1);
+    EXPECT_EQ(Byte(r, 3), 255);
+    EXPECT_EQ(SignedByte(r, 3), -1);
+    EXPECT_EQ(Byte(r, -1), 0);
+    EXPECT_EQ(Byte(r, 4), 0);
+    EXPECT_EQ(U16(r, 0), 0x0201u);
+    EXPECT_EQ(U24(r, 1), 0xff0302u);
+    EXPECT_EQ(U24(r, 2), 0x00ff03u);  // the third byte lies past the end
+    EXPECT_EQ(U16(r, -1), 0x0100u);   // the byte at -1 reads as 0
+    EXPECT_EQ(U32(r, INT32_MAX), 0u);
+    EXPECT_EQ(U32(Replay{}, 0), 0u);
+}
+
+TEST(ReplayPrimitives, SliceKeepsToTheBytes) {
+    const Replay r = Make("abcdef");
+    EXPECT_EQ(Slice(r, 1, 3), "bcd");
+    EXPECT_EQ(Slice(r, 4, 10), "ef");
+    EXPECT_EQ(Slice(r, -2, 4), "ab");
+    EXPECT_EQ(Slice(r, 6, 1), "");
+    EXPECT_EQ(Slice(r, 2, -1), "");
+    EXPECT_EQ(Slice(r, INT32_MAX, INT32_MAX), "");
+}
+
+}  // namespace
+}  // namespace tarnwick
