@@ -1,0 +1,189 @@
+// Readers of the match header. Each finds a tag and reads at fixed distances from it; a missing
+// tag reads at -1 plus the distance, as the game's own tools did, and never outside the bytes.
+#include "replay/MatchHeader.h"
+
+#include "reports/GameTime.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr Rgb kLabelGrey{100, 100, 100};
+
+NarrowText KindText(int kind) {
+    switch (kind) {
+    case 0: return "local human";
+    case 1: return "local AI";
+    case 2: return "remote human";
+    case 3: return "remote AI";
+    default: return "n/a";
+    }
+}
+
+struct Faction {
+    const char* name;
+    char teamMarker;
+};
+
+Faction FactionOf(std::uint8_t code) {
+    switch (code) {
+    case 4: case 21: return {"WM", '#'};
+    case 6: case 20: return {"US", '*'};
+    case 17: return {"PE", '#'};
+    case 19: return {"GB", '*'};
+    default: return {"", 0};
+    }
+}
+
+const char* UpgradeNameOf(const NarrowText& faction) {
+    if (faction == "US") return "upgrade_allied";
+    if (faction == "WM") return "upgrade_axis";
+    if (faction == "GB") return "upgrade_british";
+    if (faction == "PE") return "upgrade_panzer_elite";
+    return nullptr;
+}
+
+bool HasFactionUpgrade(const Replay& replay, Pos entry, const NarrowText& faction) {
+    const char* upgrade = UpgradeNameOf(faction);
+    const Pos u = Find(replay, "DATAPBGA", entry);
+    if (upgrade == nullptr || u == kNotFound) return false;
+    const Pos g = Find(replay, "FOLDGPLY", u);
+    const std::string region = g == kNotFound ? Slice(replay, u, 1024) : Slice(replay, u, g - u);
+    return region.find(upgrade) != std::string::npos;
+}
+
+struct EntryName {
+    WideText name;
+    Pos end = 0;  // the first byte after the name: kind at end, faction at end + 8
+};
+
+// The entry keeps the name's length in UTF-16 units at tag + 28. Older writers may leave it
+// 0; then, and whenever the length cannot be right, the name ends at the first unit whose
+// low byte is 0-8 or 128-255.
+EntryName ReadEntryName(const Replay& replay, Pos tag, Pos nextTag) {
+    const Pos start = tag + 32;
+    const std::uint32_t units = U32(replay, tag + 28);
+    const std::int64_t end = start + 2 * std::int64_t{units};
+    if (units > 0 && end + 9 <= nextTag) {
+        return {Utf16FromLittleEndianBytes(Slice(replay, start, static_cast<Pos>(end - start))),
+                static_cast<Pos>(end)};
+    }
+    EntryName result;
+    Pos q = start;
+    while (SignedByte(replay, q) > 8) {
+        result.name += static_cast<char16_t>(U16(replay, q));
+        q += 2;
+    }
+    result.end = q;
+    return result;
+}
+
+}  // namespace
+
+int ReadGameLengthSeconds(const Replay& replay, Pos& searchCursor) {
+    const Pos t = Find(replay, "DATADATA", 0);
+    searchCursor = 0;
+    return static_cast<int>(U24(replay, t + 28) / 8);
+}
+
+PlayerEntries ReadPlayerEntries(const Replay& replay, VersionBand band, Pos& searchCursor) {
+    PlayerEntries result;
+    int slot = 0;
+    for (Pos p = Find(replay, "DATAINFO", 1); p != kNotFound; ++slot) {
+        searchCursor = p;
+        const Pos next = Find(replay, "DATAINFO", p + 1);
+        if (Byte(replay, p + 32) == 5) {
+            ++result.emptySlotCount;
+            p = next;
+            continue;
+        }
+        const EntryName name = ReadEntryName(replay, p, next == kNotFound ? Size(replay) : next);
+        PlayerRecord player;
+        player.playerNumber = static_cast<int>(result.players.size()) + 1;
+        player.slot = slot;
+        player.playerByte = 232 + slot;
+        player.wideName = name.name;
+        player.displayName = ToWindows1252(name.name);
+        player.rawName = Slice(replay, p + 32, name.end - p - 33);
+        player.kindCode = SignedByte(replay, name.end);
+        player.kindText = KindText(player.kindCode);
+        if (Byte(replay, name.end) == 0) result.recordedBy = player.displayName;
+        player.factionCode = Byte(replay, name.end + 8);
+        const Faction faction = FactionOf(static_cast<std::uint8_t>(player.factionCode));
+        player.faction = faction.name;
+        player.teamMarker = faction.teamMarker;
+        if (faction.teamMarker == '*') ++result.alliedCount;
+        if (faction.teamMarker == '#') ++result.axisCount;
+        if (band == 8 || band == 9) player.upgradeMarker = HasFactionUpgrade(replay, p, player.faction);
+        result.players.push_back(std::move(player));
+        p = next;
+    }
+    searchCursor = kNotFound;
+    return result;
+}
+
+InternalName ReadInternalName(const Replay& replay, Pos& searchCursor) {
+    InternalName result;
+    const Pos k = Find(replay, "KTPV", 0);
+    searchCursor = k;
+    result.infoFolderSizePosition = Find(replay, "FOLDINFO", 0) + 12;
+    result.baseChunkSizePosition = Find(replay, "DATABASE", 0) + 12;
+    // Two layouts: a non-zero byte at KTPV + 8 moves the length and the name 8 bytes on.
+    const bool longLayout = Byte(replay, k + 8) != 0;
+    result.lengthPosition = longLayout ? k + 13 : k + 5;
+    result.namePosition = longLayout ? k + 17 : k + 9;
+    result.length = Byte(replay, result.lengthPosition);
+    for (Pos q = result.namePosition; result.name.size() < kMaxInternalNameLength; q += 2) {
+        const auto unit = static_cast<char16_t>(U16(replay, q));
+        if (unit == 0) break;
+        result.name += unit;
+    }
+    return result;
+}
+
+MatchName ReadMatchName(const Replay& replay, Pos& searchCursor) {
+    const Pos g = Find(replay, "FOLDGPLY", 0);
+    const Pos m = RFind(replay, "matchname", g);
+    searchCursor = m;
+    if (m == kNotFound) return {};
+    return {true, Slice(replay, m + 13, Byte(replay, m + 9))};
+}
+
+NarrowText ReadMatchType(const Replay& replay, Pos& searchCursor) {
+    const Pos b = Find(replay, "DATABASE", 0);
+    searchCursor = b;
+    switch (SignedByte(replay, b + 28)) {
+    case 0: return "None";
+    case 1: return "Campaign";
+    case 2: return "Skirmish";
+    case 3: return "Multiplayer";
+    case 4: return "Playback";
+    default: return "";
+    }
+}
+
+NarrowText ReadDate(const Replay& replay) {
+    // UTF-16 from offset 12, low bytes only; characters outside printable ASCII are left out.
+    NarrowText date;
+    for (Pos q = 12; q < Size(replay) && Byte(replay, q) != 0; q += 2)
+        if (SignedByte(replay, q) >= 32) date += static_cast<char>(Byte(replay, q));
+    return date;
+}
+
+WideRuns BuildHeaderText(const MatchInfo& match) {
+    WideRuns runs;
+    auto line = [&runs](const char16_t* label, WideText value) {
+        runs.push_back({label, kLabelGrey});
+        runs.push_back({std::move(value), kBlack});
+    };
+    line(u"Name: ", match.internalName);
+    if (match.hasMatchName) line(u"\nMatch: ", FromWindows1252(match.matchName));
+    line(u"\nVersion: ", FromWindows1252(match.versionText));
+    line(u"\nType: ", FromWindows1252(match.matchType));
+    line(u"\nLength: ", FromWindows1252(FormatGameTime(match.lengthSeconds)));
+    line(u"\nDate: ", FromWindows1252(match.date));
+    line(u"\nMap: ", FromWindows1252(match.mapName));
+    line(u"\nRecorded by: ", FromWindows1252(match.recordedBy));
+    return runs;
+}
+
+}  // namespace tarnwick
