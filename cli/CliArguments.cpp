@@ -1,0 +1,36 @@
+// Splits the CLI's words into command, positional words and options.
+#include "cli/CliArguments.h"
+
+#include <algorithm>
+
+namespace tarnwick::cli {
+
+std::optional<std::string> CliArguments::Option(const std::string& name) const {
+    const auto it = options.find(name);
+    if (it == options.end()) return std::nullopt;
+    return it->second;
+}
+
+CliArguments ParseCliArguments(const std::vector<std::string>& words, const std::vector<std::string>& valuedOptions) {
+    CliArguments args;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        const bool isOption = word.size() > 1 && word[0] == '-';
+        if (!isOption) {
+            if (args.command.empty()) args.command = word;
+            else args.positional.push_back(word);
+            continue;
+        }
+        const bool takesValue = std::find(valuedOptions.begin(), valuedOptions.end(), word) != valuedOptions.end();
+        if (!takesValue) {
+            args.options[word] = "";
+        } else if (i + 1 < words.size()) {
+            args.options[word] = words[++i];
+        } else {
+            args.error = word + " needs a value";
+        }
+    }
+    return args;
+}
+
+}  // namespace tarnwick::cli

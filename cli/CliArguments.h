@@ -1,0 +1,24 @@
+// The command line of tarnwick-cli: a command, its positional words and its options.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarnwick::cli {
+
+struct CliArguments {
+    std::string command;
+    std::vector<std::string> positional;
+    std::map<std::string, std::string> options;  // "--data" -> "FILE"; a flag maps to ""
+    std::string error;                           // set when the words cannot be understood
+
+    std::optional<std::string> Option(const std::string& name) const;
+    bool Flag(const std::string& name) const { return options.count(name) != 0; }
+};
+
+// `valuedOptions` lists the options that take the next word as their value.
+CliArguments ParseCliArguments(const std::vector<std::string>& words, const std::vector<std::string>& valuedOptions);
+
+}  // namespace tarnwick::cli

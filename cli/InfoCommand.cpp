@@ -1,0 +1,38 @@
+// Prints the header text block and, after an empty line, the settings text, in UTF-8.
+#include "cli/InfoCommand.h"
+
+#include <ostream>
+#include <string>
+
+#include "cli/PlainText.h"
+#include "replay/Analysis.h"
+#include "replay/ReplayFile.h"
+
+namespace tarnwick::cli {
+namespace {
+
+// The terminal gets the whole name, not its Windows-1252 form.
+std::string PlayerLine(const PlayerRecord& player) {
+    std::string line = "  " + std::to_string(player.playerNumber) + ". " + Utf8FromUtf16(player.wideName) + " (" +
+                       player.kindText;
+    if (!player.faction.empty()) line += ", " + player.faction + (player.teamMarker == '*' ? ", allies" : ", axis");
+    return line + ")";
+}
+
+}  // namespace
+
+int RunInfoCommand(const std::filesystem::path& replayPath, std::ostream& out, std::ostream& err) {
+    Replay replay;
+    const LoadStatus status = LoadReplayFile(replayPath, replay);
+    if (status != LoadStatus::Loaded) {
+        err << "tarnwick-cli: " << replayPath.string() << ": " << LoadStatusMessage(status) << '\n';
+        return status == LoadStatus::CouldNotOpen ? kExitCouldNotOpen : kExitNotAReplay;
+    }
+    const AnalysisResult result = RunAnalysis(replay, AnalysisOptions{.batch = true});
+    out << PlainText(result.headerText) << "\n\n" << PlainText(result.settingsText) << '\n';
+    if (!result.players.empty()) out << "\nPlayers:\n";
+    for (const PlayerRecord& player : result.players) out << PlayerLine(player) << '\n';
+    return kExitOk;
+}
+
+}  // namespace tarnwick::cli
