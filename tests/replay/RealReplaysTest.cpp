@@ -1,0 +1,81 @@
+// The players' real replays (current game release) read as an independent parser reads them.
+#include <gtest/gtest.h>
+
+#include "replay/Analysis.h"
+#include "replay/ReplayFile.h"
+#include "tests/support/RealReplays.h"
+
+namespace tarnwick {
+namespace {
+
+struct ExpectedPlayer {
+    std::u16string name;
+    const char* kind;
+    const char* faction;
+};
+
+struct RealReplayCase {
+    const char* file;
+    const char* length;
+    const char* date;
+    bool hasMatchName;
+    const char* matchName;
+    std::u16string internalName;
+    const char* recordedBy;
+    std::vector<ExpectedPlayer> players;
+};
+
+std::string ValueAfter(const WideRuns& runs, const std::u16string& label) {
+    for (std::size_t i = 0; i + 1 < runs.size(); ++i)
+        if (runs[i].text == label) return Utf8FromUtf16(runs[i + 1].text);
+    return "<missing>";
+}
+
+TEST(RealReplays, HeaderFactsOfEachReplay) {
+    const RealReplayCase cases[] = {
+        {"nsv-1v1-semois.rec", "00:35:53", "29/10/2024 22:01", true, "automatch", u"", "?",
+         {{u"\u2660", "local human", "US"}, {u"yoda_s92", "remote human", "PE"}}},
+        {"nsv-2v2-duclair.rec", "00:26:00", "10-12-2016 20:32", true, "automatch", u"Pretty GG", "FkNoobs",
+         {{u"ACsHouse", "remote human", "US"},
+          {u"bjeepin420", "remote human", "GB"},
+          {u"IIRevolutionII", "remote human", "PE"},
+          {u"FkNoobs", "local human", "WM"}}},
+        {"nsv-2v2-custom-duclair.rec", "00:36:08", "14/04/2025 00:35", true, "2", u"", "????",
+         {{u"Brutal Hummel", "remote human", "US"},
+          {u"aSIINeMKe", "remote human", "US"},
+          {u"\u03b7\u039f\u039f\u03b2", "local human", "WM"},
+          {u"\u0392\u03b7c|Diamondback", "remote human", "WM"}}},
+        {"nsv-2v2-custom-beaux.rec", "00:34:37", "14/07/2025 23:59", true, "2v2 beaux beta", u"", "Red\x99 ?",
+         {{u"\u0392\u03b7c|Diamondback", "remote human", "US"},
+          {u"Statement", "remote human", "US"},
+          {u"aSIIMaccaronni", "remote human", "WM"},
+          {u"Red\u2122 \U0001F3C5", "local human", "WM"}}},
+    };
+    int present = 0;
+    for (const RealReplayCase& c : cases) {
+        const auto path = test::RealReplayPath(c.file);
+        if (path.empty()) continue;
+        ++present;
+        SCOPED_TRACE(c.file);
+        Replay replay;
+        ASSERT_EQ(LoadReplayFile(path, replay), LoadStatus::Loaded);
+        const AnalysisResult result = RunAnalysis(replay, {});
+        EXPECT_EQ(ValueAfter(result.headerText, u"\nLength: "), c.length);
+        EXPECT_EQ(ValueAfter(result.headerText, u"\nDate: "), c.date);
+        EXPECT_EQ(ValueAfter(result.headerText, u"\nVersion: "), "2.6+");
+        EXPECT_EQ(result.match.hasMatchName, c.hasMatchName);
+        EXPECT_EQ(result.match.matchName, c.matchName);
+        EXPECT_EQ(result.match.internalName, c.internalName);
+        EXPECT_EQ(result.match.recordedBy, c.recordedBy);
+        ASSERT_EQ(result.players.size(), c.players.size());
+        for (std::size_t i = 0; i < c.players.size(); ++i) {
+            EXPECT_EQ(result.players[i].wideName, c.players[i].name);
+            EXPECT_EQ(result.players[i].kindText, c.players[i].kind);
+            EXPECT_EQ(result.players[i].faction, c.players[i].faction);
+        }
+    }
+    if (present == 0) GTEST_SKIP() << "no real replays present";
+}
+
+}  // namespace
+}  // namespace tarnwick
