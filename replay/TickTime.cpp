@@ -1,0 +1,92 @@
+// Tick time. Current replays keep ticks as records (type, size, body), which we index once; the
+// marker search of older replays stays as it was for them and for anything past a broken record.
+#include "replay/TickTime.h"
+
+#include <algorithm>
+
+namespace tarnwick {
+namespace {
+
+constexpr Pos kChunkyHeadSize = 36;
+constexpr Pos kChunkHeadSize = 28;
+
+bool IsChunkTag(const Replay& replay, Pos p) {
+    const std::string tag = Slice(replay, p, 4);
+    return tag == "FOLD" || tag == "DATA";
+}
+
+// The record sequence starts right after the top-level chunks of the second chunk file.
+Pos RecordStreamStart(const Replay& replay) {
+    const Pos first = Find(replay, "Relic Chunky", 0);
+    const Pos second = first == kNotFound ? kNotFound : Find(replay, "Relic Chunky", first + 1);
+    if (second == kNotFound) return kNotFound;
+    std::int64_t p = std::int64_t{second} + kChunkyHeadSize;
+    while (p + kChunkHeadSize <= Size(replay) && IsChunkTag(replay, static_cast<Pos>(p))) {
+        const Pos head = static_cast<Pos>(p);
+        p += kChunkHeadSize + std::int64_t{U32(replay, head + 16)} + U32(replay, head + 12);
+    }
+    return p <= Size(replay) ? static_cast<Pos>(p) : kNotFound;
+}
+
+int SecondsOfTicks(std::uint32_t ticks) {
+    const std::uint32_t seconds = ticks / 8;
+    return seconds == 0 ? 1 : static_cast<int>(std::min<std::uint32_t>(seconds, INT32_MAX));
+}
+
+// Searches back for an acceptable tick marker before the position.
+int MarkerTimeSeconds(const Replay& replay, const TickClock& clock, Pos position) {
+    Pos from = position - 1;
+    while (from >= 0) {
+        const Pos i = RFind(replay, clock.marker, from);
+        if (i == kNotFound) return 1;
+        const Pos k = clock.tickOneByteEarlier ? i - 1 : i;
+        const bool accepted = (Byte(replay, k + 5) != 0 || Byte(replay, k + 6) != 0) && Byte(replay, k + 7) == 0 &&
+                              Byte(replay, k + 8) == 0 && Byte(replay, i - 1) != 0;
+        if (accepted) return SecondsOfTicks(U24(replay, k + 5));
+        from = k - 1;  // below 0 the search ends instead of wrapping round to the end
+    }
+    return 1;
+}
+
+}  // namespace
+
+TickIndex BuildTickIndex(const Replay& replay) {
+    TickIndex index;
+    if (Byte(replay, 0) < 7) return index;
+    const Pos start = RecordStreamStart(replay);
+    if (start == kNotFound) return index;
+    std::int64_t p = start;
+    const std::int64_t size = Size(replay);
+    while (p + 8 <= size) {
+        const Pos head = static_cast<Pos>(p);
+        const std::uint32_t type = U32(replay, head);
+        const std::int64_t next = p + 8 + U32(replay, head + 4);
+        if (type > 1 || next > size) break;
+        if (type == 0) {
+            index.starts.push_back(head);
+            index.ticks.push_back(U32(replay, head + 8));
+        }
+        p = next;
+    }
+    index.walkedUntil = static_cast<Pos>(p >= size ? size + 1 : p);  // a complete walk covers the end too
+    return index;
+}
+
+std::string_view TickMarker(VersionBand band) {
+    using namespace std::string_view_literals;
+    return band <= 2 ? "\0\0\0\x80"sv : "\0\0\0\x20"sv;
+}
+
+TickClock MakeTickClock(const Replay& replay, VersionBand band) {
+    return TickClock{TickMarker(band), band >= 7 && band <= 9, BuildTickIndex(replay)};
+}
+
+int TickTimeSeconds(const Replay& replay, const TickClock& clock, Pos position) {
+    const TickIndex& index = clock.index;
+    if (index.starts.empty() || position >= index.walkedUntil) return MarkerTimeSeconds(replay, clock, position);
+    const auto after = std::upper_bound(index.starts.begin(), index.starts.end(), position);
+    if (after == index.starts.begin()) return 1;
+    return SecondsOfTicks(index.ticks[static_cast<std::size_t>(after - index.starts.begin()) - 1]);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,38 @@
+// Game time of a replay position: from the tick records of current replays, or by searching back
+// for the tick markers of older ones.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "gamedata/VersionDetection.h"
+#include "replay/Replay.h"
+
+namespace tarnwick {
+
+// Where each tick record of a file version 7+ replay starts, in file order.
+struct TickIndex {
+    std::vector<Pos> starts;
+    std::vector<std::uint32_t> ticks;
+    Pos walkedUntil = 0;  // positions from here on are not covered by the index
+};
+
+// Empty for file versions below 7, and when no record sequence can be found.
+TickIndex BuildTickIndex(const Replay& replay);
+
+// The tick marker of the older replays: 00 00 00 80 for bands 0-2, 00 00 00 20 for the others.
+std::string_view TickMarker(VersionBand band);
+
+struct TickClock {
+    std::string_view marker;
+    bool tickOneByteEarlier = false;  // bands 7-9
+    TickIndex index;
+};
+
+TickClock MakeTickClock(const Replay& replay, VersionBand band);
+
+// Whole seconds, at least 1.
+int TickTimeSeconds(const Replay& replay, const TickClock& clock, Pos position);
+
+}  // namespace tarnwick
