@@ -1,0 +1,34 @@
+// Reading tarnwick.dat: names that users add or replace, and whole new version bands.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "gamedata/BandNames.h"
+#include "gamedata/IdTables.h"
+
+namespace tarnwick {
+
+inline constexpr std::string_view kExternalIdDataFileName = "tarnwick.dat";
+
+// Anything past this is ignored: real data files are a few hundred kilobytes, and a huge or
+// binary file must not exhaust memory.
+inline constexpr std::size_t kMaxExternalIdDataBytes = 16u * 1024u * 1024u;
+
+// Appends the name to the band list and one empty BandEntries to each operation kind; returns
+// the new band, or nothing when the list already holds kMaxBandCount bands.
+std::optional<VersionBand> AddExternalBand(BandNameList& bands, ExternalIdData& data, const NarrowText& name);
+
+// Applies every line of text in the data-file format (CR LF lines of six comma-separated
+// fields); malformed lines are skipped one by one. May append bands.
+void ApplyIdDataText(std::string_view text, BandNameList& bands, ExternalIdData& data);
+
+// Reads the data file at path. A missing, unreadable or non-regular file adds nothing, silently.
+void LoadExternalIdData(const std::filesystem::path& file, BandNameList& bands, ExternalIdData& data);
+
+// Where the program looks for the data file: beside its executable.
+std::filesystem::path ExternalIdDataPath(const std::filesystem::path& programFolder);
+
+}  // namespace tarnwick

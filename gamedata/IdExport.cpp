@@ -1,0 +1,65 @@
+// The identifier export: the text of every named slot, and writing it to a file.
+#include "gamedata/IdExport.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+namespace tarnwick {
+namespace {
+
+std::string LowercaseHex(std::uint32_t value) {
+    constexpr char kDigits[] = "0123456789abcdef";
+    std::string out;
+    do {
+        out.insert(out.begin(), kDigits[value & 0xFu]);
+        value >>= 4;
+    } while (value != 0);
+    return out;
+}
+
+}  // namespace
+
+NarrowText IdExportLine(VersionBand band, OperationKind operation, IdCategory category, std::uint32_t identifier,
+                        const IdSlot& slot) {
+    const bool positional = CarriesPositional(category) && slot.positional != 0;
+    NarrowText line = std::to_string(band) + ',' + std::to_string(operation) + ',';
+    line += IdCategoryKeyword(category);
+    line += ",\"" + slot.name + "\",0x" + LowercaseHex(identifier) + ',' + (positional ? '1' : '0');
+    line += "\r\n";
+    return line;
+}
+
+NarrowText ExportIdText(const BandNameList& bands, const ExternalIdData& external) {
+    NarrowText text;
+    for (VersionBand band = 0; band < kBuiltInBandCount; ++band) {
+        text += "\r\n// " + BandName(bands, band) + "\r\n";
+        for (OperationKind operation = 0; operation < kOperationKindCount; ++operation) {
+            const IdTables tables = BuildIdTables(band, operation, external);
+            for (const IdCategory category : kIdCategories) {
+                const auto& table = tables.tables[static_cast<std::size_t>(category)];
+                for (std::uint32_t identifier = 0; identifier < table.size(); ++identifier) {
+                    if (!table[identifier].name.empty()) {
+                        text += IdExportLine(band, operation, category, identifier, table[identifier]);
+                    }
+                }
+            }
+        }
+    }
+    return text;
+}
+
+FileWriteResult WriteIdExport(const std::filesystem::path& file, std::string_view text) {
+    errno = 0;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        const int error = errno;
+        return {false, error != 0 ? std::strerror(error) : "cannot create the file"};
+    }
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.close();
+    if (!out) return {false, "cannot write the file"};
+    return {true, {}};
+}
+
+}  // namespace tarnwick

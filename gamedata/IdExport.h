@@ -1,0 +1,32 @@
+// The identifier export: every name of the ten built-in bands, written in the tarnwick.dat format.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "gamedata/BandNames.h"
+#include "gamedata/IdTables.h"
+
+namespace tarnwick {
+
+inline constexpr std::string_view kDefaultIdExportFileName = "tarnwick_ids.txt";
+
+// For bands 0 to 9: an empty line, "// " and the band's name, then one line per named slot of
+// operation kinds 0 to 3, categories in order, identifiers ascending; CR LF after every line.
+// The tables are built here, so the caller's tables (the loaded replay's) stay as they are.
+NarrowText ExportIdText(const BandNameList& bands, const ExternalIdData& external);
+
+// One data line: band,operation,KEYWORD,"name",0x<lowercase hex>,<0|1> and CR LF.
+NarrowText IdExportLine(VersionBand band, OperationKind operation, IdCategory category, std::uint32_t identifier,
+                        const IdSlot& slot);
+
+struct FileWriteResult {
+    bool ok = false;
+    std::string reason;  // why it failed, for the user; empty on success
+};
+
+// Creates or replaces the file and writes the text in one piece.
+FileWriteResult WriteIdExport(const std::filesystem::path& file, std::string_view text);
+
+}  // namespace tarnwick

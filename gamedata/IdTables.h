@@ -1,0 +1,83 @@
+// The identifier-to-name tables of one version band and operation kind, and how they are built.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "gamedata/VersionDetection.h"
+#include "replay/TextEncoding.h"
+
+namespace tarnwick {
+
+// The six categories, always taken in this order.
+enum class IdCategory : std::uint8_t { Unit, Building, CommandTree, Upgrade, SpecialAbility, UnitCommand };
+inline constexpr std::size_t kIdCategoryCount = 6;
+inline constexpr std::array<IdCategory, kIdCategoryCount> kIdCategories = {
+    IdCategory::Unit,    IdCategory::Building,       IdCategory::CommandTree,
+    IdCategory::Upgrade, IdCategory::SpecialAbility, IdCategory::UnitCommand};
+
+// "UNIT", "BUILDING", "COMMANDTREE", "UPGRADE", "SPECIALABILITY", "UNITCOMMAND": the keywords of
+// tarnwick.dat and of the export, case included.
+std::string_view IdCategoryKeyword(IdCategory category);
+std::optional<IdCategory> IdCategoryFromKeyword(std::string_view keyword);
+// Only special abilities and unit commands say whether they target a map position.
+bool CarriesPositional(IdCategory category);
+
+// The match's operation mode: 0 none, 1 Stonewall, 2 Panzerkrieg, 3 Assault.
+using OperationKind = std::uint8_t;
+inline constexpr std::size_t kOperationKindCount = 4;
+
+// Slots per table. Identifiers are 16-bit in the command stream but no band names one above 3071.
+inline constexpr std::size_t kIdSlotCount = 3072;
+
+struct IdSlot {
+    NarrowText name;              // empty: no name in the tables in use
+    std::uint8_t positional = 0;  // 1: the command carries a target position
+};
+
+// Empty until the first build; after every build each table has exactly kIdSlotCount slots.
+struct IdTables {
+    std::array<std::vector<IdSlot>, kIdCategoryCount> tables;
+};
+
+// One name for one identifier, from tarnwick.dat or from the built-in rows.
+struct ExternalIdEntry {
+    NarrowText name;
+    std::uint16_t identifier = 0;  // below kIdSlotCount
+    std::uint8_t positional = 0;   // kept for special abilities and unit commands only
+};
+
+// Per category, the entries in the order they were read.
+struct BandEntries {
+    std::array<std::vector<ExternalIdEntry>, kIdCategoryCount> categories;
+};
+
+// For each operation kind, one BandEntries per band of the BandNameList; the four lists always
+// have the list's length. The built-in rows are held in the same shape.
+struct ExternalIdData {
+    std::array<std::vector<BandEntries>, kOperationKindCount> operations;
+};
+
+// Four operation kinds of ten empty records, one per built-in band.
+ExternalIdData InitExternalIdData();
+
+// The caller guarantees operation < 4, band < the list length and identifier < 3072; an
+// entry outside that is dropped rather than written out of range.
+void AddExternalEntry(ExternalIdData& data, OperationKind operation, VersionBand band, IdCategory category,
+                      ExternalIdEntry entry);
+
+// Built-in rows of the band (with the four common rows for operation 0, and the operation rows
+// of bands 8 and 9 otherwise), then the external entries of that band and operation kind.
+// A later write to a slot replaces an earlier one.
+IdTables BuildIdTables(VersionBand band, OperationKind operation, const ExternalIdData& external);
+
+// Identifiers outside the table (3072 and up, or before the first build) have the empty name
+// and positional 0.
+std::string_view LookupIdName(const IdTables& tables, IdCategory category, std::uint32_t identifier);
+std::uint8_t LookupPositional(const IdTables& tables, IdCategory category, std::uint32_t identifier);
+
+}  // namespace tarnwick
