@@ -42,6 +42,7 @@ ReplayBuilder& ReplayBuilder::MapSize(std::int16_t width, std::int16_t height) {
     mapHeight_ = height;
     return *this;
 }
+ReplayBuilder& ReplayBuilder::AfterMapPath(const std::string& bytes) { afterMapPath_ = bytes; return *this; }
 ReplayBuilder& ReplayBuilder::MatchType(std::uint8_t type) { matchType_ = type; return *this; }
 ReplayBuilder& ReplayBuilder::StartingLocation(std::uint8_t value) { startingLocation_ = value; return *this; }
 ReplayBuilder& ReplayBuilder::StartingResources(std::uint8_t value) { startingResources_ = value; return *this; }
@@ -75,12 +76,17 @@ std::string ReplayBuilder::Header() const {
     // Scenario description: version byte at tag + 8, the map path, then two "$" references
     // whose last one is followed 16 bytes on by the map width and 20 bytes on by its height.
     out += "DATASDSC" + LE32(descriptionVersion_) + LE32(0) + LE32(0) + LE32(0xFFFFFFFF) + LE32(0);
-    out += LE32(static_cast<std::uint32_t>(mapPath_.size())) + mapPath_ + std::string(1, '\0');
-    out += std::string(16, '\0');
-    out += LE32(6) + Utf16Bytes(u"$60967") + LE32(0);
-    out += LE32(6) + Utf16Bytes(u"$60954") + LE32(2);  // 12 bytes of reference, then 4
-    out += LE16(static_cast<std::uint16_t>(mapWidth_)) + LE16(0) + LE16(static_cast<std::uint16_t>(mapHeight_)) + LE16(0);
-    out += std::string(24, '\0');
+    out += LE32(static_cast<std::uint32_t>(mapPath_.size())) + mapPath_;
+    if (afterMapPath_) {
+        out += *afterMapPath_;
+    } else {
+        out += std::string(1, '\0');
+        out += std::string(16, '\0');
+        out += LE32(6) + Utf16Bytes(u"$60967") + LE32(0);
+        out += LE32(6) + Utf16Bytes(u"$60954") + LE32(2);  // 12 bytes of reference, then 4
+        out += LE16(static_cast<std::uint16_t>(mapWidth_)) + LE16(0) + LE16(static_cast<std::uint16_t>(mapHeight_)) + LE16(0);
+        out += std::string(24, '\0');
+    }
 
     out += "FOLDINFO" + LE32(1) + LE32(0x2a6) + LE32(0) + LE32(0);
     // Match type at DATABASE + 28.

@@ -33,6 +33,10 @@ public:
     ReplayBuilder& DescriptionVersion(std::uint8_t version);  // the DATASDSC version byte
     ReplayBuilder& MapPath(const std::string& path);          // e.g. "DATA:scenarios\\mp\\2p_semois.sgb"
     ReplayBuilder& MapSize(std::int16_t width, std::int16_t height);
+    // Raw bytes between the map path's text and FOLDINFO, in place of the default terminator,
+    // references and size (MapSize is then unused): hash bytes, plain-text descriptions, or
+    // values at the fallback distances before FOLDINFO.
+    ReplayBuilder& AfterMapPath(const std::string& bytes);
     ReplayBuilder& MatchType(std::uint8_t type);
     ReplayBuilder& StartingLocation(std::uint8_t value);  // 0 random
     ReplayBuilder& StartingResources(std::uint8_t value); // 0 standard
@@ -61,6 +65,7 @@ private:
     std::string mapPath_ = "DATA:scenarios\\mp\\2p_semois.sgb";
     std::int16_t mapWidth_ = 352;
     std::int16_t mapHeight_ = 352;
+    std::optional<std::string> afterMapPath_;
     std::uint8_t matchType_ = 3;
     std::uint8_t startingLocation_ = 0;
     std::uint8_t startingResources_ = 0;
