@@ -1,0 +1,46 @@
+// Version override: menu commands, the band the tables use, and the version line.
+#include <gtest/gtest.h>
+
+#include "gamedata/VersionSelection.h"
+
+namespace tarnwick {
+namespace {
+
+TEST(VersionMenu, CommandsChooseBandsOfTheListOrDetection) {
+    BandNameList bands = InitBandNameList();
+    struct Case { int command; std::size_t bandCount; std::optional<VersionOverride> expected; } cases[] = {
+        {5199, 10, VersionOverride{}},
+        {5100, 10, VersionOverride{true, 0}},
+        {5107, 10, VersionOverride{true, 7}},
+        {5109, 10, VersionOverride{true, 9}},
+        {5110, 10, std::nullopt},
+        {5110, 11, VersionOverride{true, 10}},
+        {5198, 99, VersionOverride{true, 98}},
+        {5099, 10, std::nullopt},
+        {6000, 10, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        bands.names.resize(c.bandCount, "External");
+        const auto choice = VersionOverrideFromMenuCommand(c.command, bands);
+        ASSERT_EQ(choice.has_value(), c.expected.has_value()) << c.command;
+        if (!choice) continue;
+        EXPECT_EQ(choice->active, c.expected->active) << c.command;
+        EXPECT_EQ(choice->band, c.expected->band) << c.command;
+    }
+}
+
+TEST(VersionOverride, ChangesOnlyTheTablesBandAndMarksTheVersionLine) {
+    const BandNameList bands = InitBandNameList();
+    const HeaderVersion detected{1, ""};
+    const VersionOverride none;
+    const VersionOverride band7{true, 7};
+    EXPECT_EQ(IdTablesBand(detected.band, none), 1);
+    EXPECT_EQ(IdTablesBand(detected.band, band7), 7);
+    EXPECT_EQ(VersionText(detected, none, bands), "1.3 - 1.5");
+    EXPECT_EQ(VersionText(detected, band7, bands), "2.400*");
+    EXPECT_EQ(VersionText(HeaderVersion{8, "2.502"}, none, bands), "2.502");
+    EXPECT_EQ(VersionText(HeaderVersion{8, "2.502"}, VersionOverride{true, 3}, bands), "2.101*");
+}
+
+}  // namespace
+}  // namespace tarnwick
