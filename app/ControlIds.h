@@ -1,0 +1,31 @@
+// Ids of the main window's child controls; other parts of the program write into them by these.
+#pragma once
+
+namespace tarnwick::app {
+
+enum ControlId : int {
+    kOpenReplayButton = 101,
+    kFilterCommandLogButton = 112,
+    kOpenMapViewButton = 113,
+    kShowLagCheckBox = 114,
+    kChatLogView = 303,
+    kCommandLogView = 304,
+    kAlliedTree = 305,
+    kGameSettingsBox = 306,
+    kMatchInfoBox = 307,
+    kPlayerFilter = 312,
+    kClassFilter = 313,
+    kStatusBar = 320,
+    kReadmeView = 321,
+    kTabStrip = 322,
+    kAxisTree = 327,
+    kStatsHeaderLine = 331,
+    kGraphArea = 1001,
+    kAlliedList = 6665,
+    kAxisList = 6666,
+};
+
+// Tabs of the tab strip, in their order.
+enum TabIndex : int { kChatLogTab = 0, kCommandLogTab = 1, kStatisticsTab = 2, kCpmGraphTab = 3, kReadmeTab = 4 };
+
+}  // namespace tarnwick::app

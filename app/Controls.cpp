@@ -1,0 +1,125 @@
+// The main window's control table, created by one loop, and the per-control settings after it.
+#include "app/Controls.h"
+
+#include <commctrl.h>
+#include <richedit.h>
+
+#include <array>
+#include <optional>
+
+#include "app/ClassFilter.h"
+#include "app/ControlIds.h"
+#include "app/ReadmeText.h"
+#include "app/win/CommonControls.h"
+#include "app/win/RichEdit.h"
+
+namespace tarnwick::app {
+
+namespace {
+
+using namespace tarnwick::win;
+
+constexpr int kProgressBarId = 1;
+
+struct ControlSpec {
+    int id;
+    const wchar_t* className;
+    const wchar_t* text;
+    DWORD style;
+    DWORD exStyle;
+    LayoutRect fixed;                           // used when `resizable` is null
+    LayoutRect MainWindowLayout::*resizable;    // place from the layout function
+};
+
+constexpr DWORD kChild = WS_CHILD;
+constexpr DWORD kShown = WS_CHILD | WS_VISIBLE;
+constexpr DWORD kRichText = ES_MULTILINE | ES_READONLY | WS_VSCROLL | ES_AUTOVSCROLL;
+
+// In creation order; a later control lies below an earlier one where they overlap.
+const std::array<ControlSpec, 19> kControls{{
+    {kGraphArea, L"STATIC", L"", kChild, 0, {}, &MainWindowLayout::graphArea},
+    {kOpenReplayButton, L"BUTTON", L"Open replay...", kShown | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, {10, 55, 200, 45}, nullptr},
+    {kFilterCommandLogButton, L"BUTTON", L"Filter Command Log", kChild | BS_PUSHBUTTON, 0, {20, 375, 120, 20}, nullptr},
+    {kShowLagCheckBox, L"BUTTON", L"Show lag messages", kShown | WS_DISABLED | BS_AUTOCHECKBOX, 0, {20, 320, 150, 20}, nullptr},
+    {kOpenMapViewButton, L"BUTTON", L"Open Map View Player", kShown | BS_PUSHBUTTON, 0, {570, 285, 225, 25}, nullptr},
+    {kMatchInfoBox, L"RichEdit20W", L"No replay selected.", kShown | kRichText, WS_EX_STATICEDGE, {10, 105, 200, 110}, nullptr},
+    {kGameSettingsBox, L"RichEdit20A", L"", kShown | kRichText, 0, {10, 238, 200, 42}, nullptr},
+    {kAlliedList, WC_LISTVIEWW, L"Allies", kShown | LVS_REPORT, 0, {220, 75, 340, 88}, nullptr},
+    {kAxisList, WC_LISTVIEWW, L"Axis", kShown | LVS_REPORT, 0, {220, 192, 340, 88}, nullptr},
+    {kChatLogView, L"RichEdit20W", L"", kChild | kRichText, WS_EX_STATICEDGE, {}, &MainWindowLayout::chatLog},
+    {kCommandLogView, L"RichEdit20A", L"", kChild | kRichText, WS_EX_STATICEDGE, {}, &MainWindowLayout::commandLog},
+    {kReadmeView, L"RichEdit20A", L"", kShown | kRichText, WS_EX_STATICEDGE, {}, &MainWindowLayout::readme},
+    {kStatsHeaderLine, L"EDIT", L"", kChild | ES_READONLY, WS_EX_STATICEDGE, {}, &MainWindowLayout::statsHeader},
+    {kAlliedTree, WC_TREEVIEWW, L"Tree View", kChild | TVS_HASLINES | TVS_HASBUTTONS | TVS_DISABLEDRAGDROP, WS_EX_STATICEDGE, {}, &MainWindowLayout::alliedTree},
+    {kAxisTree, WC_TREEVIEWW, L"Tree View2", kChild | TVS_HASLINES | TVS_HASBUTTONS | TVS_DISABLEDRAGDROP, WS_EX_STATICEDGE, {}, &MainWindowLayout::axisTree},
+    {kPlayerFilter, WC_COMBOBOXW, nullptr, kChild | CBS_DROPDOWNLIST | WS_VSCROLL, 0, {20, 325, 120, 300}, nullptr},
+    {kClassFilter, WC_COMBOBOXW, nullptr, kChild | CBS_DROPDOWNLIST | WS_VSCROLL, 0, {20, 350, 120, 300}, nullptr},
+    // Clipping its siblings keeps the strip from painting over the views that lie on it.
+    {kTabStrip, WC_TABCONTROLW, nullptr, kShown | WS_CLIPSIBLINGS, 0, {}, &MainWindowLayout::tabStrip},
+    {kStatusBar, STATUSCLASSNAMEW, nullptr, kShown | SBARS_TOOLTIPS, 0, {}, nullptr},
+}};
+
+void CreateFromTable(HWND parent, HINSTANCE instance, const MainWindowLayout& layout) {
+    for (const ControlSpec& spec : kControls) {
+        const LayoutRect r = spec.resizable != nullptr ? layout.*spec.resizable : spec.fixed;
+        CreateWindowExW(spec.exStyle, spec.className, spec.text, spec.style, r.x, r.y, r.width, r.height, parent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), instance, nullptr);
+    }
+}
+
+void SetUpPlayerList(HWND list, Rgb background) {
+    ListView_AddColumn(list, 0, L"", 53, LVCFMT_CENTER);
+    ListView_AddColumn(list, 1, L"Player", 135, LVCFMT_LEFT);
+    ListView_AddColumn(list, 2, L"Command Tree", 152, LVCFMT_LEFT);
+    ListView_SetColours(list, kWhite, background);
+}
+
+void SetUpTabs(HWND tabs) {
+    const wchar_t* const names[] = {L"Chat Log", L"Command Log", L"Command Statistics", L"CPM Graph", L"Readme"};
+    int index = 0;
+    for (const wchar_t* name : names) Tab_Add(tabs, index++, name);
+}
+
+void SetUpStatusBar(HWND status, HINSTANCE instance) {
+    const int rightEdges[] = {45, -1};
+    StatusBar_SetParts(status, rightEdges, 2);
+    CreateWindowExW(0, PROGRESS_CLASSW, nullptr, WS_CHILD, 0, 0, 0, 0, status,
+                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(kProgressBarId)), instance, nullptr);
+}
+
+BOOL CALLBACK SetDefaultFont(HWND child, LPARAM font) {
+    SendMessageW(child, WM_SETFONT, static_cast<WPARAM>(font), FALSE);
+    return TRUE;
+}
+
+}  // namespace
+
+void CreateMainControls(HWND parent, HINSTANCE instance, int clientWidth, int clientHeight) {
+    CreateFromTable(parent, instance, LayOutMainWindow(clientWidth, clientHeight));
+    auto item = [parent](int id) { return GetDlgItem(parent, id); };
+
+    RichEdit_SetBackground(item(kMatchInfoBox), kWhite);
+    RichEdit_SetBackground(item(kGameSettingsBox), Rgb{70, 70, 70});
+    SetUpPlayerList(item(kAlliedList), Rgb{65, 75, 100});
+    SetUpPlayerList(item(kAxisList), Rgb{120, 70, 70});
+    for (const ClassFilterRow& row : kClassFilterRows) ComboBox_Add(item(kClassFilter), row.text);
+    SetUpTabs(item(kTabStrip));
+    SetUpStatusBar(item(kStatusBar), instance);
+
+    EnumChildWindows(parent, SetDefaultFont, reinterpret_cast<LPARAM>(GetStockObject(DEFAULT_GUI_FONT)));
+    HWND readme = item(kReadmeView);
+    RichEdit_DetectUrls(readme);
+    SetWindowTextA(readme, ReadmeText().c_str());
+}
+
+void PlaceResizableControls(HWND parent, const MainWindowLayout& layout) {
+    for (const ControlSpec& spec : kControls) {
+        if (spec.resizable == nullptr) continue;
+        const LayoutRect r = layout.*spec.resizable;
+        MoveWindow(GetDlgItem(parent, spec.id), r.x, r.y, r.width, r.height, TRUE);
+    }
+}
+
+HWND ProgressBarOf(HWND parent) { return GetDlgItem(GetDlgItem(parent, kStatusBar), kProgressBarId); }
+
+}  // namespace tarnwick::app

@@ -1,0 +1,30 @@
+// Message boxes and file dialogs behind one interface, so tests can answer them without blocking.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+namespace tarnwick::app {
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual void ShowInfo(HWND owner, const std::wstring& text) = 0;
+    virtual void ShowError(HWND owner, const std::wstring& text) = 0;
+    virtual bool AskOkCancel(HWND owner, const std::wstring& text) = 0;
+    // The replay the user picked, starting from `currentPath`; nothing when cancelled.
+    virtual std::optional<std::wstring> ChooseReplay(HWND owner, const std::wstring& currentPath) = 0;
+};
+
+// The real boxes and dialogs of the system.
+class SystemDialogs final : public Dialogs {
+public:
+    void ShowInfo(HWND owner, const std::wstring& text) override;
+    void ShowError(HWND owner, const std::wstring& text) override;
+    bool AskOkCancel(HWND owner, const std::wstring& text) override;
+    std::optional<std::wstring> ChooseReplay(HWND owner, const std::wstring& currentPath) override;
+};
+
+}  // namespace tarnwick::app

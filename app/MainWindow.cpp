@@ -1,0 +1,219 @@
+// Main window messages, replay opening, enabling and tab switching.
+#include "app/MainWindow.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <array>
+#include <filesystem>
+
+#include "app/ControlIds.h"
+#include "app/Controls.h"
+#include "app/MainWindowLayout.h"
+#include "app/ProgramInfo.h"
+#include "app/win/BitmapPicture.h"
+#include "app/win/CommonControls.h"
+#include "app/win/RichEdit.h"
+#include "app/win/WindowThunk.h"
+#include "replay/ReplayFile.h"
+#include "replay/TextEncoding.h"
+#include "resources/ResourceIds.h"
+
+namespace tarnwick::app {
+
+namespace {
+
+using namespace tarnwick::win;
+
+constexpr int kInitialWidth = 815;
+constexpr int kInitialHeight = 595;
+constexpr int kMapPictureX = 570;
+constexpr int kMapPictureY = 55;
+
+// Position of "&Override ID data" in the "&Options" menu, the second menu of the bar.
+constexpr int kOptionsMenu = 1;
+constexpr int kOverridePopupPosition = 6;
+
+struct TabMembers {
+    int tab;
+    std::array<int, 4> controls;  // 0 ends the list
+};
+
+// Which controls each tab shows; the CPM Graph tab shows none of these.
+constexpr std::array<TabMembers, 4> kTabMembers{{
+    {kChatLogTab, {kChatLogView, kShowLagCheckBox, 0, 0}},
+    {kCommandLogTab, {kCommandLogView, kFilterCommandLogButton, kPlayerFilter, kClassFilter}},
+    {kStatisticsTab, {kStatsHeaderLine, kAlliedTree, kAxisTree, 0}},
+    {kReadmeTab, {kReadmeView, 0, 0, 0}},
+}};
+
+bool RegisterMainClass(HINSTANCE instance) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = WindowThunk<MainWindow>;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_PROGRAM), IMAGE_ICON, 32, 32, LR_SHARED));
+    windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_PROGRAM), IMAGE_ICON, 16, 16, LR_SHARED));
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszMenuName = MAKEINTRESOURCEW(IDR_MAIN_MENU);
+    windowClass.lpszClassName = kWindowClassName;
+    // Tests create several main windows in one process; the class then already exists.
+    return RegisterClassExW(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+void InitCommonControlClasses() {
+    INITCOMMONCONTROLSEX classes{sizeof classes, ICC_LISTVIEW_CLASSES | ICC_TREEVIEW_CLASSES | ICC_TAB_CLASSES |
+                                                     ICC_BAR_CLASSES | ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&classes);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(HINSTANCE instance, Dialogs& dialogs) : instance_(instance), dialogs_(dialogs) {}
+
+MainWindow::~MainWindow() {
+    if (window_ != nullptr) DestroyWindow(window_);
+}
+
+bool MainWindow::Create() {
+    InitCommonControlClasses();
+    richEdit_.Reset(LoadRichEdit());
+    if (!RegisterMainClass(instance_)) return false;
+    CreateWindowExW(0, kWindowClassName, kWindowTitle, WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN,
+                    CW_USEDEFAULT, CW_USEDEFAULT, kInitialWidth, kInitialHeight, nullptr, nullptr, instance_, this);
+    return window_ != nullptr;
+}
+
+LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE: return OnCreate();
+    case WM_SIZE: OnSize(LOWORD(lParam), HIWORD(lParam)); return 0;
+    case WM_GETMINMAXINFO: OnMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam)); return 0;
+    case WM_COMMAND: OnCommand(LOWORD(wParam)); return 0;
+    case WM_NOTIFY: return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
+    case WM_CTLCOLORSTATIC: return OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), message, wParam, lParam);
+    case WM_PAINT: { PaintDc dc(window_); Paint(dc.Get()); return 0; }
+    case WM_PRINTCLIENT: Paint(reinterpret_cast<HDC>(wParam)); return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    default: return DefWindowProcW(window_, message, wParam, lParam);
+    }
+}
+
+LRESULT MainWindow::OnCreate() {
+    AddBitmapPicture(instance_, IDB_BANNER, 0, 0, window_);
+    AddBitmapPicture(instance_, IDB_GAME_SETUP_HEADING, 10, 223, window_);
+    AddBitmapPicture(instance_, IDB_ALLIED_HEADING, 220, 55, window_);
+    AddBitmapPicture(instance_, IDB_AXIS_HEADING, 220, 172, window_);
+    RECT client{};
+    GetClientRect(window_, &client);
+    CreateMainControls(window_, instance_, client.right, client.bottom);
+    mapPicture_ = std::make_unique<MapPicture>(instance_, IDB_COVER);
+    EnableReplayControls(false);
+    Button_SetCheck(Control(kShowLagCheckBox), BST_UNCHECKED);
+    SelectTab(kReadmeTab);
+    return 0;
+}
+
+void MainWindow::OnSize(int clientWidth, int clientHeight) {
+    if (Control(kTabStrip) == nullptr) return;  // WM_SIZE can come before the controls exist
+    PlaceResizableControls(window_, LayOutMainWindow(clientWidth, clientHeight));
+    // The CPM Graph is redrawn for the new size here once it exists.
+    HWND status = Control(kStatusBar);
+    SendMessageW(status, WM_SIZE, 0, 0);
+    RECT statusClient{};
+    GetClientRect(status, &statusClient);
+    const LayoutRect bar = LayOutProgressBar(statusClient.right, statusClient.bottom);
+    MoveWindow(ProgressBarOf(window_), bar.x, bar.y, bar.width, bar.height, TRUE);
+}
+
+void MainWindow::OnMinMaxInfo(MINMAXINFO& info) const {
+    info.ptMinTrackSize = {kInitialWidth, kInitialHeight};
+}
+
+// Commands whose work belongs to later parts of the program are accepted here and do nothing yet.
+void MainWindow::OnCommand(int id) {
+    switch (id) {
+    case IDM_OPEN_REPLAY: ChooseAndOpenReplay(); break;
+    case IDM_EXIT: PostMessageW(window_, WM_CLOSE, 0, 0); break;
+    case kShowLagCheckBox: showLag_ = !showLag_; break;
+    default: break;
+    }
+}
+
+LRESULT MainWindow::OnNotify(const NMHDR& header) {
+    if (header.idFrom == kTabStrip && header.code == TCN_SELCHANGE) SelectTab(Tab_Selected(header.hwndFrom));
+    return 0;
+}
+
+LRESULT MainWindow::OnControlColour(HDC dc, HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (GetDlgCtrlID(control) != kShowLagCheckBox) return DefWindowProcW(window_, message, wParam, lParam);
+    SetBkMode(dc, TRANSPARENT);
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
+void MainWindow::Paint(HDC dc) const {
+    if (mapPicture_) mapPicture_->PaintAt(dc, kMapPictureX, kMapPictureY);
+}
+
+void MainWindow::ChooseAndOpenReplay() {
+    const std::optional<std::wstring> chosen = dialogs_.ChooseReplay(window_, state_.replayPath);
+    if (!chosen) return;
+    state_.replayPath = *chosen;
+    OpenReplay(false);
+}
+
+void MainWindow::OpenReplay(bool batch) {
+    const LoadStatus status = LoadReplayFile(std::filesystem::path(state_.replayPath), state_.replay);
+    if (status != LoadStatus::Loaded) {
+        ShowLoadFailure(LoadStatusMessage(status));
+        return;
+    }
+    state_.analysis = RunAnalysis(state_.replay, AnalysisOptions{batch, false, 0});
+    state_.analysed = true;
+    ShowAnalysis();
+    EnableReplayControls(true);
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+void MainWindow::ShowLoadFailure(const char* message) {
+    EnableReplayControls(false);
+    HWND box = Control(kMatchInfoBox);
+    RichEdit_Clear(box);
+    RichEdit_Append(box, FromWindows1252(message), kBlack);
+}
+
+void MainWindow::ShowAnalysis() {
+    HWND settings = Control(kGameSettingsBox);
+    HWND header = Control(kMatchInfoBox);
+    RichEdit_Clear(settings);
+    RichEdit_Clear(header);
+    RichEdit_AppendRuns(header, state_.analysis.headerText);
+    RichEdit_AppendRuns(settings, state_.analysis.settingsText);
+}
+
+void MainWindow::EnableReplayControls(bool enabled) {
+    for (const int id : {kFilterCommandLogButton, kPlayerFilter, kClassFilter, kOpenMapViewButton})
+        Window_Enable(Control(id), enabled);
+    HMENU menu = GetMenu(window_);
+    const UINT state = MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED);
+    EnableMenuItem(menu, IDM_EDIT_INTERNAL_NAME, state);
+    EnableMenuItem(menu, IDM_COPY_AND_START_GAME, state);
+    EnableMenuItem(GetSubMenu(menu, kOptionsMenu), kOverridePopupPosition,
+                   MF_BYPOSITION | (enabled ? MF_ENABLED : MF_GRAYED));
+    DrawMenuBar(window_);
+}
+
+void MainWindow::SelectTab(int tab) {
+    Tab_Select(Control(kTabStrip), tab);
+    selectedTab_ = tab;
+    for (const TabMembers& members : kTabMembers)
+        for (const int id : members.controls)
+            if (id != 0) Window_Show(Control(id), members.tab == tab);
+    cpmGraphShowing_ = tab == kCpmGraphTab;
+    // The graph area stays hidden until a replay has been analysed; the graph itself comes later.
+    Window_Show(Control(kGraphArea), cpmGraphShowing_ && state_.analysed);
+    if (cpmGraphShowing_) InvalidateRect(window_, nullptr, TRUE);
+}
+
+}  // namespace tarnwick::app

@@ -1,0 +1,30 @@
+// Where the resizable controls of the main window go, as a pure function of the client size.
+#pragma once
+
+namespace tarnwick::app {
+
+struct LayoutRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const LayoutRect&, const LayoutRect&) = default;
+};
+
+struct MainWindowLayout {
+    LayoutRect tabStrip;
+    LayoutRect graphArea;
+    LayoutRect chatLog;
+    LayoutRect commandLog;
+    LayoutRect statsHeader;
+    LayoutRect alliedTree;
+    LayoutRect axisTree;
+    LayoutRect readme;
+};
+
+MainWindowLayout LayOutMainWindow(int clientWidth, int clientHeight);
+
+// The progress bar inside the status bar, from the status bar's client size.
+LayoutRect LayOutProgressBar(int statusWidth, int statusHeight);
+
+}  // namespace tarnwick::app

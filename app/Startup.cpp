@@ -1,0 +1,50 @@
+// Start-up order, the command-line actions and the message loop.
+#include "app/Startup.h"
+
+#include "app/MainWindow.h"
+#include "app/win/CommandLineWords.h"
+
+namespace tarnwick::app {
+
+std::optional<int> OpenFromCommandLine(MainWindow& window, const CommandLine& line, const ReportExport& exportReport) {
+    AppState& state = window.State();
+    state.programFolder = line.programFolder;
+    if (line.action == LaunchAction::None) return std::nullopt;
+    state.replayPath = line.replayPath;
+    switch (line.action) {
+    case LaunchAction::Open:
+        window.OpenReplay(false);
+        return std::nullopt;
+    case LaunchAction::OpenBatch:
+        // A file that is no replay still gets its (empty) report and exit code 0.
+        window.OpenReplay(true);
+        exportReport(state);
+        return 0;
+    case LaunchAction::StorePathOnly:
+    case LaunchAction::None:
+        break;
+    }
+    return std::nullopt;
+}
+
+int RunMessageLoop() {
+    MSG message{};
+    for (;;) {
+        const BOOL fetched = GetMessageW(&message, nullptr, 0, 0);
+        if (fetched == 0) break;
+        if (fetched == -1) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return 0;
+}
+
+int RunApplication(HINSTANCE instance, const wchar_t* commandLine, Dialogs& dialogs, const ReportExport& exportReport) {
+    MainWindow window(instance, dialogs);
+    if (!window.Create()) return 0;
+    const CommandLine line = ParseCommandLine(win::SplitCommandLine(commandLine));
+    if (const std::optional<int> exitCode = OpenFromCommandLine(window, line, exportReport)) return *exitCode;
+    return RunMessageLoop();
+}
+
+}  // namespace tarnwick::app

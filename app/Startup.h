@@ -1,0 +1,26 @@
+// Start-up of tarnwick.exe: the window, the command line, batch mode and the message loop.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+
+#include "app/BatchReport.h"
+#include "app/CommandLine.h"
+#include "app/Dialogs.h"
+
+namespace tarnwick::app {
+
+class MainWindow;
+
+// Acts on the parsed command line. Returns the exit code when the process is to end now (batch
+// mode), nothing when the message loop should run.
+std::optional<int> OpenFromCommandLine(MainWindow& window, const CommandLine& line, const ReportExport& exportReport);
+
+// Fetches and dispatches messages until WM_QUIT; a failed fetch is skipped.
+int RunMessageLoop();
+
+// The whole program: returns the process exit code.
+int RunApplication(HINSTANCE instance, const wchar_t* commandLine, Dialogs& dialogs, const ReportExport& exportReport);
+
+}  // namespace tarnwick::app

@@ -1,0 +1,47 @@
+// Common-control wrappers: each one is a single message with its parameters spelt out.
+#include "app/win/CommonControls.h"
+
+#include <commctrl.h>
+
+#include "app/win/RichEdit.h"
+
+namespace tarnwick::win {
+
+void Window_Show(HWND window, bool visible) { ShowWindow(window, visible ? SW_SHOW : SW_HIDE); }
+void Window_Enable(HWND window, bool enabled) { EnableWindow(window, enabled ? TRUE : FALSE); }
+
+void ListView_AddColumn(HWND list, int index, const wchar_t* caption, int width, int format) {
+    LVCOLUMNW column{};
+    column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
+    column.fmt = format;
+    column.cx = width;
+    column.pszText = const_cast<wchar_t*>(caption);
+    SendMessageW(list, LVM_INSERTCOLUMNW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&column));
+}
+
+void ListView_SetColours(HWND list, Rgb text, Rgb background) {
+    SendMessageW(list, LVM_SETTEXTCOLOR, 0, static_cast<LPARAM>(ToColorRef(text)));
+    SendMessageW(list, LVM_SETBKCOLOR, 0, static_cast<LPARAM>(ToColorRef(background)));
+    SendMessageW(list, LVM_SETTEXTBKCOLOR, 0, static_cast<LPARAM>(ToColorRef(background)));
+}
+
+void Tab_Add(HWND tabs, int index, const wchar_t* text) {
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = const_cast<wchar_t*>(text);
+    SendMessageW(tabs, TCM_INSERTITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+}
+
+void Tab_Select(HWND tabs, int index) { SendMessageW(tabs, TCM_SETCURSEL, static_cast<WPARAM>(index), 0); }
+int Tab_Selected(HWND tabs) { return static_cast<int>(SendMessageW(tabs, TCM_GETCURSEL, 0, 0)); }
+
+void ComboBox_Add(HWND combo, const wchar_t* text) {
+    SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+}
+void ComboBox_Select(HWND combo, int index) { SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0); }
+
+void StatusBar_SetParts(HWND status, const int* rightEdges, int count) {
+    SendMessageW(status, SB_SETPARTS, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(rightEdges));
+}
+
+}  // namespace tarnwick::win

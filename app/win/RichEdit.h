@@ -1,0 +1,30 @@
+// Typed wrappers over the messages of the rich edit 2.0 control.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+#include "replay/ColoredText.h"
+
+namespace tarnwick::win {
+
+// Makes the RichEdit20A/RichEdit20W classes available; release the module after the controls are gone.
+HMODULE LoadRichEdit();
+
+// Appends in the given colour: a format holding only the colour goes onto the empty selection at the
+// end, and the text replaces that selection. The wide variant is for RichEdit20W views, the narrow one
+// sends the ANSI message so that Windows-1252 bytes reach a RichEdit20A view unchanged.
+void RichEdit_Append(HWND edit, std::u16string_view text, Rgb colour);
+void RichEdit_AppendNarrow(HWND edit, std::string_view text, Rgb colour);
+void RichEdit_AppendRuns(HWND edit, const WideRuns& runs);
+void RichEdit_AppendRuns(HWND edit, const NarrowRuns& runs);
+
+void RichEdit_Clear(HWND edit);
+void RichEdit_SetBackground(HWND edit, Rgb colour);
+void RichEdit_DetectUrls(HWND edit);
+
+COLORREF ToColorRef(Rgb colour);
+
+}  // namespace tarnwick::win

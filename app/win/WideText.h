@@ -1,0 +1,12 @@
+// The one place where the core's UTF-16 text meets wchar_t (both 16-bit on Windows).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tarnwick::win {
+
+inline std::wstring ToWide(std::u16string_view text) { return {text.begin(), text.end()}; }
+inline std::u16string ToUtf16(std::wstring_view text) { return {text.begin(), text.end()}; }
+
+}  // namespace tarnwick::win

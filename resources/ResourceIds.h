@@ -1,0 +1,21 @@
+// Numbers of the resources and menu commands, shared by the resource script and the shell.
+#pragma once
+
+#define IDI_PROGRAM 49
+#define IDB_ALLIED_HEADING 50
+#define IDB_AXIS_HEADING 51
+#define IDB_BANNER 52
+#define IDB_GAME_SETUP_HEADING 53
+#define IDB_COVER 59
+#define IDR_MAIN_MENU 400
+
+#define IDM_OPEN_REPLAY 101
+#define IDM_ABOUT 102
+#define IDM_EDIT_INTERNAL_NAME 103
+#define IDM_EXIT 128
+#define IDM_COPY_TO_PLAYBACK 129
+#define IDM_COPY_AND_START_GAME 130
+#define IDM_ASSOCIATE_FILES 1032
+#define IDM_PARSE_WITH_BAND_FIRST 5100
+#define IDM_AUTO_DETECT_BAND 5199
+#define IDM_EXPORT_ID_DATA 6000

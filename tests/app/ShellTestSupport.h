@@ -1,0 +1,53 @@
+// Helpers for the shell's in-process tests: answered dialogs, message pumping, reading controls back.
+#pragma once
+
+#include <windows.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Dialogs.h"
+
+namespace tarnwick::test {
+
+// Answers every dialog at once and remembers what was asked.
+class FakeDialogs final : public app::Dialogs {
+public:
+    void ShowInfo(HWND, const std::wstring& text) override { shown.push_back(text); }
+    void ShowError(HWND, const std::wstring& text) override { shown.push_back(text); }
+    bool AskOkCancel(HWND, const std::wstring& text) override {
+        shown.push_back(text);
+        return answerOk;
+    }
+    std::optional<std::wstring> ChooseReplay(HWND, const std::wstring&) override { return replayToChoose; }
+
+    std::vector<std::wstring> shown;
+    bool answerOk = true;
+    std::optional<std::wstring> replayToChoose;
+};
+
+// Dispatches everything already queued for this thread, without waiting for more.
+void PumpPendingMessages();
+
+// The control's text as WM_GETTEXT gives it.
+std::wstring WindowText(HWND window);
+std::string WindowTextNarrow(HWND window);
+
+// A fresh folder under the temporary folder, removed with everything in it.
+class TempFolder {
+public:
+    TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    ~TempFolder();
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
+
+}  // namespace tarnwick::test
