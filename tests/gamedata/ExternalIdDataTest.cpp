@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gamedata/ExternalIdData.h"
-#include "tests/gamedata/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace tarnwick {
 namespace {
@@ -169,7 +169,7 @@ TEST(ExternalIdText, ArbitraryBytesNeverCrash) {
 
 TEST(ExternalIdFile, MissingFolderOrDirectoryAddsNothing) {
     const test::TempFolder folder;
-    for (const auto& path : {folder.path() / "tarnwick.dat", folder.path()}) {
+    for (const auto& path : {folder.Path() / "tarnwick.dat", folder.Path()}) {
         Loaded loaded;
         LoadExternalIdData(path, loaded.bands, loaded.data);
         EXPECT_TRUE(Flatten(loaded.data).empty());
@@ -181,7 +181,7 @@ TEST(ExternalIdFile, ReadsTheFileBesideTheProgram) {
     const test::TempFolder folder;
     folder.Write("tarnwick.dat", "\r\n// 1.0 - 1.2\r\n0,0,UNIT,\"Sappers\",0xa,0\r\nPatch X,0,UNIT,Y,0x1,0");
     Loaded loaded;
-    LoadExternalIdData(ExternalIdDataPath(folder.path()), loaded.bands, loaded.data);
+    LoadExternalIdData(ExternalIdDataPath(folder.Path()), loaded.bands, loaded.data);
     const std::vector<FlatEntry> expected = {{0, 0, C::Unit, 10, "Sappers", 0}, {0, 10, C::Unit, 1, "Y", 0}};
     EXPECT_EQ(Flatten(loaded.data), expected);
 }

@@ -5,7 +5,7 @@
 
 #include "gamedata/ExternalIdData.h"
 #include "gamedata/IdExport.h"
-#include "tests/gamedata/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace tarnwick {
 namespace {
@@ -152,12 +152,12 @@ TEST(IdExportFile, WritesTheTextAndReplacesAnOldFile) {
     const FileWriteResult result = WriteIdExport(file, "\r\n// x\r\n");
     EXPECT_TRUE(result.ok);
     EXPECT_TRUE(result.reason.empty());
-    EXPECT_EQ(test::ReadFile(file), "\r\n// x\r\n");
+    EXPECT_EQ(test::ReadFileBytes(file), "\r\n// x\r\n");
 }
 
 TEST(IdExportFile, ReportsWhyAFileCannotBeCreated) {
     const test::TempFolder folder;
-    for (const auto& file : {folder.path() / "no such folder" / "ids.txt", folder.path()}) {
+    for (const auto& file : {folder.Path() / "no such folder" / "ids.txt", folder.Path()}) {
         const FileWriteResult result = WriteIdExport(file, "text");
         EXPECT_FALSE(result.ok) << file;
         EXPECT_FALSE(result.reason.empty()) << file;

@@ -1,0 +1,65 @@
+// tarnwick-cli ids: the export file, the data file it reads, and a file that cannot be written.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "cli/IdsCommand.h"
+#include "gamedata/ExternalIdData.h"
+#include "gamedata/IdExport.h"
+#include "tests/support/TempFolder.h"
+
+namespace tarnwick::cli {
+namespace {
+
+std::string ExpectedExport(const std::string& dataText) {
+    BandNameList bands = InitBandNameList();
+    ExternalIdData external = InitExternalIdData();
+    ApplyIdDataText(dataText, bands, external);
+    return ExportIdText(bands, external);
+}
+
+TEST(IdsCommand, WritesTheExportWithTheDataFileBesideTheProgram) {
+    const test::TempFolder folder;
+    folder.Write("tarnwick.dat", "0,0,UNIT,Sappers,0xa,0\r\n");
+    const auto outFile = folder.Path() / "ids.txt";
+    std::ostringstream out, err;
+    EXPECT_EQ(RunIdsCommand(outFile, std::nullopt, folder.Path(), out, err), 0);
+    EXPECT_EQ(test::ReadFileBytes(outFile), ExpectedExport("0,0,UNIT,Sappers,0xa,0\r\n"));
+    EXPECT_EQ(out.str(), "Wrote 345 identifier lines to " + outFile.string() + "\n");
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST(IdsCommand, DataOptionReplacesTheProgramFolderFile) {
+    const test::TempFolder folder;
+    folder.Write("tarnwick.dat", "0,0,UNIT,Beside,0xa,0\r\n");
+    const auto dataFile = folder.Write("other.dat", "0,0,UNIT,Given,0xa,0\r\n");
+    const auto outFile = folder.Path() / "ids.txt";
+    std::ostringstream out, err;
+    EXPECT_EQ(RunIdsCommand(outFile, dataFile, folder.Path(), out, err), 0);
+    EXPECT_EQ(test::ReadFileBytes(outFile), ExpectedExport("0,0,UNIT,Given,0xa,0\r\n"));
+}
+
+TEST(IdsCommand, MissingDataFileMeansBuiltInRowsOnly) {
+    const test::TempFolder folder;
+    const auto outFile = folder.Path() / "ids.txt";
+    std::ostringstream out, err;
+    EXPECT_EQ(RunIdsCommand(outFile, folder.Path() / "absent.dat", folder.Path(), out, err), 0);
+    EXPECT_EQ(test::ReadFileBytes(outFile), ExpectedExport(""));
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST(IdsCommand, UnwritableFileIsReportedWithExitFour) {
+    const test::TempFolder folder;
+    for (const auto& outFile : {folder.Path() / "no such folder" / "ids.txt", folder.Path()}) {
+        std::ostringstream out, err;
+        EXPECT_EQ(RunIdsCommand(outFile, std::nullopt, folder.Path(), out, err), kExitCannotWrite);
+        const std::string message = err.str();
+        EXPECT_EQ(message.rfind("tarnwick-cli: cannot write " + outFile.string() + ": ", 0), 0u) << message;
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+        EXPECT_EQ(out.str(), "");
+    }
+}
+
+}  // namespace
+}  // namespace tarnwick::cli
