@@ -11,6 +11,7 @@
 #include "tests/app/ShellTestSupport.h"
 #include "tests/support/RealReplays.h"
 #include "tests/support/ReplayBuilder.h"
+#include "tests/support/TempFolder.h"
 
 namespace tarnwick::app {
 namespace {
@@ -156,11 +157,12 @@ class OpenFromCommandLineTest : public MainWindowTest, public testing::WithParam
 
 TEST_P(OpenFromCommandLineTest, WritesTheMatchInformationBox) {
     const OpenCase& c = GetParam();
-    const std::filesystem::path path = folder.Path() / "my replays" / "match one.rec";
-    std::filesystem::create_directories(path.parent_path());
-    if (c.file == OpenCase::File::NotAReplay) test::WriteBytes(path, "not a replay at all");
+    std::filesystem::create_directories(folder.Path() / "my replays");
+    const std::string name = "my replays\\match one.rec";  // blanks: the path must arrive quoted
+    std::filesystem::path path = folder.Path() / name;
+    if (c.file == OpenCase::File::NotAReplay) path = folder.Write(name, "not a replay at all");
     if (c.file == OpenCase::File::Replay)
-        test::WriteBytes(path, test::ReplayBuilder().AddPlayer({u"Alice", 0, 6}).AddPlayer({u"Bob", 2, 4}).Build());
+        path = folder.Write(name, test::ReplayBuilder().AddPlayer({u"Alice", 0, 6}).AddPlayer({u"Bob", 2, 4}).Build());
 
     std::wstring arguments = Quoted(path);
     if (c.switchWord != nullptr) arguments += std::wstring(L" ") + c.switchWord;
@@ -185,8 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<OpenCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, ReplayFillsBothBoxesAndAFailureLaterDisablesAgain) {
-    const std::filesystem::path replay = folder.Path() / "a.rec";
-    test::WriteBytes(replay, test::ReplayBuilder().AddPlayer({u"Alice", 0, 6}).Build());
+    const auto replay = folder.Write("a.rec", test::ReplayBuilder().AddPlayer({u"Alice", 0, 6}).Build());
     StartWith(Quoted(replay));
     EXPECT_NE(WindowText(window.Control(kMatchInfoBox)).find(L"Alice"), std::wstring::npos);
     EXPECT_FALSE(WindowText(window.Control(kGameSettingsBox)).empty());
@@ -199,8 +200,7 @@ TEST_F(MainWindowTest, ReplayFillsBothBoxesAndAFailureLaterDisablesAgain) {
 }
 
 TEST_F(MainWindowTest, BatchSwitchOpensExportsAndEnds) {
-    const std::filesystem::path path = folder.Path() / "junk.rec";
-    test::WriteBytes(path, "junk");
+    const auto path = folder.Write("junk.rec", "junk");
     const std::optional<int> exitCode = StartWith(Quoted(path) + L" -x ignored");
     ASSERT_TRUE(exitCode.has_value());
     EXPECT_EQ(*exitCode, 0);
@@ -209,8 +209,7 @@ TEST_F(MainWindowTest, BatchSwitchOpensExportsAndEnds) {
 }
 
 TEST_F(MainWindowTest, OpenCommandLoadsTheChosenReplay) {
-    const std::filesystem::path replay = folder.Path() / "chosen.rec";
-    test::WriteBytes(replay, test::ReplayBuilder().AddPlayer({u"Carol", 0, 17}).Build());
+    const auto replay = folder.Write("chosen.rec", test::ReplayBuilder().AddPlayer({u"Carol", 0, 17}).Build());
     dialogs.replayToChoose = replay.wstring();
     SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(IDM_OPEN_REPLAY, 0), 0);
     PumpPendingMessages();

@@ -1,8 +1,5 @@
-// Message pumping, control text and temporary folders for the shell's tests.
+// Message pumping and control text for the shell's tests.
 #include "tests/app/ShellTestSupport.h"
-
-#include <atomic>
-#include <fstream>
 
 namespace tarnwick::test {
 
@@ -29,22 +26,6 @@ std::string WindowTextNarrow(HWND window) {
     const auto copied = SendMessageA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
     text.resize(static_cast<std::size_t>(copied));
     return text;
-}
-
-TempFolder::TempFolder() {
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("tarnwick-shell-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(path_);
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
-
-void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 }  // namespace tarnwick::test

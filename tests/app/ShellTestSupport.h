@@ -3,7 +3,6 @@
 
 #include <windows.h>
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,20 +33,5 @@ void PumpPendingMessages();
 // The control's text as WM_GETTEXT gives it.
 std::wstring WindowText(HWND window);
 std::string WindowTextNarrow(HWND window);
-
-// A fresh folder under the temporary folder, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder();
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
 
 }  // namespace tarnwick::test

@@ -3,14 +3,14 @@
 
 #include "app/Startup.h"
 #include "tests/app/ShellTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 namespace tarnwick::app {
 namespace {
 
 TEST(Startup, BatchOnANonReplayExitsWithZeroWithoutAMessageLoop) {
     test::TempFolder folder;
-    const std::filesystem::path path = folder.Path() / "not a replay.rec";
-    test::WriteBytes(path, "plain text");
+    const auto path = folder.Write("not a replay.rec", "plain text");
     // A message loop would take this marker out of the queue; batch mode must leave it there.
     constexpr UINT kMarker = WM_APP + 7;
     ASSERT_TRUE(PostThreadMessageW(GetCurrentThreadId(), kMarker, 0, 0));
