@@ -34,6 +34,10 @@ AnalysisResult RunAnalysis(const Replay& replay, const AnalysisOptions& options)
     match.axisCount = entries.axisCount;
     match.emptySlotCount = entries.emptySlotCount;
 
+    // The map is identified with the band the header gave, before any refinement.
+    result.map = IdentifyMap(replay, match.versionBand);
+    match.mapName = result.map.mapName;
+
     result.settings = ReadGameSettings(replay, cursor);
     match.operationKind = result.settings.operationKind;
     result.searchCursor = cursor;

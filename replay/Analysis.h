@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "gamedata/MapCatalogue.h"
 #include "replay/ColoredText.h"
 #include "replay/GameSettings.h"
 #include "replay/MatchHeader.h"
@@ -19,6 +20,7 @@ struct AnalysisOptions {
 struct AnalysisResult {
     MatchInfo match;
     std::vector<PlayerRecord> players;  // header order
+    MapIdentification map;              // CurrentMap, mapKnown and MapExtent
     GameSettings settings;
     WideRuns headerText;                // the match information box
     NarrowRuns settingsText;            // the game settings box

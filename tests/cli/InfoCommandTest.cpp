@@ -23,7 +23,7 @@ TEST(InfoCommand, PrintsHeaderSettingsAndPlayers) {
     EXPECT_EQ(RunInfoCommand(path, out, err), kExitOk);
     EXPECT_EQ(out.str(),
               "Name: Final\nMatch: automatch\nVersion: 2.6+\nType: Multiplayer\nLength: 00:01:01\n"
-              "Date: 29/10/2024 22:01\nMap: \nRecorded by: ?\n\n"
+              "Date: 29/10/2024 22:01\nMap: Semois\nRecorded by: ?\n\n"
               "Win condition: Victory Point (500 pts)\nStarting Location: Random\nStarting Resources: Standard\n\n"
               "Players:\n  1. \u2660 (local human, US, allies)\n  2. Otto (remote human, WM, axis)\n");
     EXPECT_EQ(err.str(), "");

@@ -171,7 +171,7 @@ TEST(MatchHeader, HeaderTextBlockHasGreyLabelsAndBlackValues) {
         {u"Name: ", grey},     {u"Final \u2660", kBlack},      {u"\nMatch: ", grey},      {u"automatch", kBlack},
         {u"\nVersion: ", grey}, {u"2.6+", kBlack},             {u"\nType: ", grey},       {u"Multiplayer", kBlack},
         {u"\nLength: ", grey},  {u"00:00:00", kBlack},         {u"\nDate: ", grey},       {u"10-12-2016 20:32", kBlack},
-        {u"\nMap: ", grey},     {u"", kBlack},                 {u"\nRecorded by: ", grey}, {u"Red\u2122", kBlack},
+        {u"\nMap: ", grey},     {u"Semois", kBlack},                {u"\nRecorded by: ", grey}, {u"Red\u2122", kBlack},
     };
     EXPECT_EQ(result.headerText, expected);
 }

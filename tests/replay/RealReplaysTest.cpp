@@ -18,6 +18,7 @@ struct RealReplayCase {
     const char* file;
     const char* length;
     const char* date;
+    const char* map;
     bool hasMatchName;
     const char* matchName;
     std::u16string internalName;
@@ -33,19 +34,19 @@ std::string ValueAfter(const WideRuns& runs, const std::u16string& label) {
 
 TEST(RealReplays, HeaderFactsOfEachReplay) {
     const RealReplayCase cases[] = {
-        {"nsv-1v1-semois.rec", "00:35:53", "29/10/2024 22:01", true, "automatch", u"", "?",
+        {"nsv-1v1-semois.rec", "00:35:53", "29/10/2024 22:01", "Semois", true, "automatch", u"", "?",
          {{u"\u2660", "local human", "US"}, {u"yoda_s92", "remote human", "PE"}}},
-        {"nsv-2v2-duclair.rec", "00:26:00", "10-12-2016 20:32", true, "automatch", u"Pretty GG", "FkNoobs",
+        {"nsv-2v2-duclair.rec", "00:26:00", "10-12-2016 20:32", "Duclair", true, "automatch", u"Pretty GG", "FkNoobs",
          {{u"ACsHouse", "remote human", "US"},
           {u"bjeepin420", "remote human", "GB"},
           {u"IIRevolutionII", "remote human", "PE"},
           {u"FkNoobs", "local human", "WM"}}},
-        {"nsv-2v2-custom-duclair.rec", "00:36:08", "14/04/2025 00:35", true, "2", u"", "????",
+        {"nsv-2v2-custom-duclair.rec", "00:36:08", "14/04/2025 00:35", "4P_DUCLAIR_BETTER_PATHING_02", true, "2", u"", "????",
          {{u"Brutal Hummel", "remote human", "US"},
           {u"aSIINeMKe", "remote human", "US"},
           {u"\u03b7\u039f\u039f\u03b2", "local human", "WM"},
           {u"\u0392\u03b7c|Diamondback", "remote human", "WM"}}},
-        {"nsv-2v2-custom-beaux.rec", "00:34:37", "14/07/2025 23:59", true, "2v2 beaux beta", u"", "Red\x99 ?",
+        {"nsv-2v2-custom-beaux.rec", "00:34:37", "14/07/2025 23:59", "4P_BEAUX LOWLANDS_V0_2", true, "2v2 beaux beta", u"", "Red\x99 ?",
          {{u"\u0392\u03b7c|Diamondback", "remote human", "US"},
           {u"Statement", "remote human", "US"},
           {u"aSIIMaccaronni", "remote human", "WM"},
@@ -63,6 +64,7 @@ TEST(RealReplays, HeaderFactsOfEachReplay) {
         EXPECT_EQ(ValueAfter(result.headerText, u"\nLength: "), c.length);
         EXPECT_EQ(ValueAfter(result.headerText, u"\nDate: "), c.date);
         EXPECT_EQ(ValueAfter(result.headerText, u"\nVersion: "), "2.6+");
+        EXPECT_EQ(ValueAfter(result.headerText, u"\nMap: "), c.map);
         EXPECT_EQ(result.match.hasMatchName, c.hasMatchName);
         EXPECT_EQ(result.match.matchName, c.matchName);
         EXPECT_EQ(result.match.internalName, c.internalName);
