@@ -5,6 +5,7 @@
 
 #include "app/ControlIds.h"
 #include "app/MainWindow.h"
+#include "app/MapPicture.h"
 #include "app/Startup.h"
 #include "app/win/CommandLineWords.h"
 #include "resources/ResourceIds.h"
@@ -143,6 +144,19 @@ TEST_F(MainWindowTest, TabsShowTheirOwnControls) {
     }
     window.SelectTab(kCpmGraphTab);
     EXPECT_FALSE(IsWindowVisible(window.Control(kGraphArea))) << "nothing analysed yet";
+}
+
+TEST_F(MainWindowTest, PaintsTheCoverPictureWhereTheMapGoes) {
+    // WM_PRINTCLIENT runs the same painting as WM_PAINT, into a DC the test owns.
+    HDC screen = GetDC(nullptr);
+    win::UniqueDc dc(CreateCompatibleDC(screen));
+    win::UniqueBitmap canvas(CreateCompatibleBitmap(screen, 815, 595));
+    ReleaseDC(nullptr, screen);
+    win::SelectScope selection(dc.Get(), canvas.Get());
+    SendMessageW(window.Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.Get()), PRF_CLIENT);
+    const MapPicture cover(GetModuleHandleW(nullptr), IDB_COVER);
+    for (const POINT p : {POINT{0, 0}, POINT{112, 112}, POINT{224, 224}})
+        EXPECT_EQ(GetPixel(dc.Get(), 570 + p.x, 55 + p.y), GetPixel(cover.Dc(), p.x, p.y)) << p.x;
 }
 
 struct OpenCase {
