@@ -36,34 +36,20 @@ private:
     Handle handle_{};
 };
 
-template <typename GdiHandle>
-struct GdiObjectTraits {
-    using Handle = GdiHandle;
-    static void Close(Handle handle) noexcept { DeleteObject(handle); }
+// Traits of a handle type released by one function of the system.
+template <typename H, auto CloseFunction>
+struct ClosedBy {
+    using Handle = H;
+    static void Close(Handle handle) noexcept { CloseFunction(handle); }
 };
 
-struct DcTraits {
-    using Handle = HDC;
-    static void Close(Handle handle) noexcept { DeleteDC(handle); }
-};
-
-struct WindowTraits {
-    using Handle = HWND;
-    static void Close(Handle handle) noexcept { DestroyWindow(handle); }
-};
-
-struct ModuleTraits {
-    using Handle = HMODULE;
-    static void Close(Handle handle) noexcept { FreeLibrary(handle); }
-};
-
-using UniqueFont = UniqueHandle<GdiObjectTraits<HFONT>>;
-using UniquePen = UniqueHandle<GdiObjectTraits<HPEN>>;
-using UniqueBrush = UniqueHandle<GdiObjectTraits<HBRUSH>>;
-using UniqueBitmap = UniqueHandle<GdiObjectTraits<HBITMAP>>;
-using UniqueDc = UniqueHandle<DcTraits>;
-using UniqueWindow = UniqueHandle<WindowTraits>;
-using UniqueModule = UniqueHandle<ModuleTraits>;
+using UniqueFont = UniqueHandle<ClosedBy<HFONT, &DeleteObject>>;
+using UniquePen = UniqueHandle<ClosedBy<HPEN, &DeleteObject>>;
+using UniqueBrush = UniqueHandle<ClosedBy<HBRUSH, &DeleteObject>>;
+using UniqueBitmap = UniqueHandle<ClosedBy<HBITMAP, &DeleteObject>>;
+using UniqueDc = UniqueHandle<ClosedBy<HDC, &DeleteDC>>;
+using UniqueWindow = UniqueHandle<ClosedBy<HWND, &DestroyWindow>>;
+using UniqueModule = UniqueHandle<ClosedBy<HMODULE, &FreeLibrary>>;
 
 // Selects a GDI object into a DC and puts the previous one back when it goes out of scope.
 class SelectScope {
