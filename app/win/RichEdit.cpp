@@ -3,6 +3,8 @@
 
 #include <richedit.h>
 
+#include "app/win/WideText.h"
+
 namespace tarnwick::win {
 
 namespace {
@@ -33,7 +35,7 @@ COLORREF ToColorRef(Rgb colour) { return RGB(colour.red, colour.green, colour.bl
 void RichEdit_Append(HWND edit, std::u16string_view text, Rgb colour) {
     SelectEnd(edit);
     SetSelectionColour(edit, colour);
-    const std::wstring copy(text.begin(), text.end());
+    const std::wstring copy = ToWide(text);
     SendMessageW(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(copy.c_str()));
 }
 

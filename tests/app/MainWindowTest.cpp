@@ -236,7 +236,7 @@ TEST_F(MainWindowTest, RealReplayShowsItsHeader) {
     StartWith(Quoted(std::filesystem::absolute(path)));
     const std::wstring header = WindowText(window.Control(kMatchInfoBox));
     EXPECT_EQ(header.rfind(L"Name: ", 0), 0u);
-    for (const wchar_t* fact : {L"Match: automatch", L"Length: 00:35:53", L"Date: 29/10/2024 22:01"})
+    for (const wchar_t* fact : {L"Match: automatch", L"Length: 00:35:53", L"Date: 29/10/2024 22:01", L"Map: Semois"})
         EXPECT_NE(header.find(fact), std::wstring::npos) << testing::PrintToString(header);
 }
 
