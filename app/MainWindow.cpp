@@ -169,7 +169,7 @@ void MainWindow::OpenReplay(bool batch) {
         ShowLoadFailure(LoadStatusMessage(status));
         return;
     }
-    state_.analysis = RunAnalysis(state_.replay, AnalysisOptions{batch, false, 0});
+    state_.analysis = RunAnalysis(state_.replay, AnalysisOptions{batch, false, 0}, state_.gameData);
     state_.analysed = true;
     ShowAnalysis();
     EnableReplayControls(true);

@@ -1,7 +1,10 @@
 // Start-up order, the command-line actions and the message loop.
 #include "app/Startup.h"
 
+#include <filesystem>
+
 #include "app/MainWindow.h"
+#include "gamedata/ExternalIdData.h"
 #include "app/win/CommandLineWords.h"
 
 namespace tarnwick::app {
@@ -43,6 +46,8 @@ int RunApplication(HINSTANCE instance, const wchar_t* commandLine, Dialogs& dial
     MainWindow window(instance, dialogs);
     if (!window.Create()) return 0;
     const CommandLine line = ParseCommandLine(win::SplitCommandLine(commandLine));
+    // Extra identifier data is read once, from beside the program, before any replay opens.
+    window.State().gameData = LoadGameData(ExternalIdDataPath(std::filesystem::path(line.programFolder)));
     if (const std::optional<int> exitCode = OpenFromCommandLine(window, line, exportReport)) return *exitCode;
     return RunMessageLoop();
 }

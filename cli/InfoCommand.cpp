@@ -28,7 +28,7 @@ int RunInfoCommand(const std::filesystem::path& replayPath, std::ostream& out, s
         err << "tarnwick-cli: " << replayPath.string() << ": " << LoadStatusMessage(status) << '\n';
         return status == LoadStatus::CouldNotOpen ? kExitCouldNotOpen : kExitNotAReplay;
     }
-    const AnalysisResult result = RunAnalysis(replay, AnalysisOptions{.batch = true});
+    const AnalysisResult result = RunAnalysis(replay, AnalysisOptions{.batch = true}, BuiltInGameData());
     out << PlainText(result.headerText) << "\n\n" << PlainText(result.settingsText) << '\n';
     if (!result.players.empty()) out << "\nPlayers:\n";
     for (const PlayerRecord& player : result.players) out << PlayerLine(player) << '\n';

@@ -2,20 +2,11 @@
 // cursor, and later steps depend on the band and the operation found by earlier ones.
 #include "replay/Analysis.h"
 
+#include "gamedata/VersionSelection.h"
+
 namespace tarnwick {
-namespace {
 
-void CompleteVersionText(MatchInfo& match, const AnalysisOptions& options) {
-    if (options.overrideBand) {
-        match.versionText = NarrowText(BuiltInBandName(options.band)) + "*";
-    } else if (match.versionText.empty()) {
-        match.versionText = BuiltInBandName(match.versionBand);
-    }
-}
-
-}  // namespace
-
-AnalysisResult RunAnalysis(const Replay& replay, const AnalysisOptions& options) {
+AnalysisResult RunAnalysis(const Replay& replay, const AnalysisOptions& options, const GameData& gameData) {
     AnalysisResult result;
     MatchInfo& match = result.match;
     Pos cursor = 0;
@@ -58,7 +49,7 @@ AnalysisResult RunAnalysis(const Replay& replay, const AnalysisOptions& options)
     match.matchName = matchName.name;
     match.matchType = ReadMatchType(replay, cursor);
     match.date = ReadDate(replay);
-    CompleteVersionText(match, options);
+    match.versionText = VersionText(version, VersionOverride{options.overrideBand, options.band}, gameData.bandNames);
     result.headerText = BuildHeaderText(match);
     return result;
 }

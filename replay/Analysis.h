@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "gamedata/GameData.h"
 #include "gamedata/MapCatalogue.h"
 #include "replay/ColoredText.h"
 #include "replay/GameSettings.h"
@@ -27,6 +28,7 @@ struct AnalysisResult {
     Pos searchCursor = 0;               // where the settings reader left the shared cursor
 };
 
-AnalysisResult RunAnalysis(const Replay& replay, const AnalysisOptions& options);
+// `gameData` gives the band names (for the version line) and the extra identifier data.
+AnalysisResult RunAnalysis(const Replay& replay, const AnalysisOptions& options, const GameData& gameData);
 
 }  // namespace tarnwick

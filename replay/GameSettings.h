@@ -3,15 +3,14 @@
 
 #include <cstdint>
 
+#include "gamedata/IdTables.h"
 #include "replay/ColoredText.h"
 #include "replay/Replay.h"
 
 namespace tarnwick {
 
-enum OperationKind : std::uint8_t { kNoOperation = 0, kStonewall = 1, kPanzerkrieg = 2, kAssault = 3 };
-
 struct GameSettings {
-    std::uint8_t operationKind = kNoOperation;
+    OperationKind operationKind = kNoOperation;
     NarrowText victoryPoints;      // "250", "500", "1000" or empty
     bool randomStart = false;      // starting location; only read when there is no operation
     NarrowText startingResources;  // "Standard" or "High"

@@ -165,7 +165,7 @@ TEST(MatchHeader, HeaderTextBlockHasGreyLabelsAndBlackValues) {
                              .LengthTicks(0)
                              .Date(u"10-12-2016 20:32")
                              .AddPlayer({u"Red\u2122", 0, 4})),
-                    {});
+                    {}, BuiltInGameData());
     const Rgb grey{100, 100, 100};
     const WideRuns expected = {
         {u"Name: ", grey},     {u"Final \u2660", kBlack},      {u"\nMatch: ", grey},      {u"automatch", kBlack},
@@ -178,10 +178,14 @@ TEST(MatchHeader, HeaderTextBlockHasGreyLabelsAndBlackValues) {
 
 TEST(MatchHeader, VersionLineShowsTheOverriddenBandWithAnAsterisk) {
     const Replay r = Make(ReplayBuilder().FileVersion(8).NoMatchName());
-    const AnalysisResult detected = RunAnalysis(r, {});
+    const AnalysisResult detected = RunAnalysis(r, {}, BuiltInGameData());
     EXPECT_EQ(detected.match.versionText, "2.6+");
     EXPECT_EQ(detected.headerText[2].text, u"\nVersion: ");  // no match line without "matchname"
-    EXPECT_EQ(RunAnalysis(r, {.overrideBand = true, .band = 3}).match.versionText, "2.101*");
+    EXPECT_EQ(RunAnalysis(r, {.overrideBand = true, .band = 3}, BuiltInGameData()).match.versionText, "2.101*");
+    // A band that tarnwick.dat added shows under its own name.
+    GameData withExternal = BuiltInGameData();
+    withExternal.bandNames.names.push_back("Community 3.0");
+    EXPECT_EQ(RunAnalysis(r, {.overrideBand = true, .band = 10}, withExternal).match.versionText, "Community 3.0*");
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST(RealReplays, HeaderFactsOfEachReplay) {
         SCOPED_TRACE(c.file);
         Replay replay;
         ASSERT_EQ(LoadReplayFile(path, replay), LoadStatus::Loaded);
-        const AnalysisResult result = RunAnalysis(replay, {});
+        const AnalysisResult result = RunAnalysis(replay, {}, BuiltInGameData());
         EXPECT_EQ(ValueAfter(result.headerText, u"\nLength: "), c.length);
         EXPECT_EQ(ValueAfter(result.headerText, u"\nDate: "), c.date);
         EXPECT_EQ(ValueAfter(result.headerText, u"\nVersion: "), "2.6+");
