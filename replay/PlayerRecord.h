@@ -1,17 +1,40 @@
-// One player of the loaded replay, as read from its header entry; later steps add counters.
+// One player of the loaded replay: identity from the header entry, the player byte by which the
+// command stream names the player, side and colour, and the counters the command scan fills.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "replay/TextEncoding.h"
 
 namespace tarnwick {
 
+inline constexpr std::size_t kMinutesCounted = 256;   // commands per minute beyond are dropped
+inline constexpr std::size_t kGroupSizesCounted = 16; // finished move runs by length
+inline constexpr std::size_t kCountedIdentifiers = 3072;
+
+// Per-command-category counters, in the order the statistics list them.
+enum class Counter : std::size_t {
+    Production, Buildings, Defenses, UnitUpgrades, GlobalUpgrades, AbilitiesObtained, AbilitiesUsed,
+    UnitCommands, Moves, GroupedMoves, AttackUnit, AttackBuilding, AttackGround, AttackMove, Retreat,
+    Reinforce, RepairVehicle, RepairBuilding, RepairUnknown, Capture, Enter, ExitBuildingAll, ExitBuildingOne,
+    ExitVehicleAll, ExitVehicleOne, Halt, RallyPoint, CancelProduction, CancelConstruction, DirectFire,
+    Count
+};
+
+// Per-identifier count arrays.
+enum class IdCounter : std::size_t {
+    UnitsProduced, BuildingsBuilt, DefensesBuilt, AbilitiesObtained, AbilitiesUsed, UnitUpgrades,
+    GlobalUpgrades, UnitCommands, Count
+};
+
 struct PlayerRecord {
-    int playerNumber = 0;        // 1-based among the non-empty entries
+    int playerNumber = 0;        // 1-based among the non-empty entries; the player's filter row
     int slot = 0;                // 0-based among all entries, empty slots included
-    int playerByte = 0;          // 232 + slot; the low byte of the player's id in the command stream
+    int playerByte = 0;          // 232 + slot at set-up; corrected by chat and the slot check
     std::string rawName;         // the name's UTF-16LE bytes without the last byte
     WideText wideName;           // the name as the replay stores it
     NarrowText displayName;      // Windows-1252, '?' for characters without a code
@@ -21,7 +44,31 @@ struct PlayerRecord {
     NarrowText faction;          // "US", "GB", "WM", "PE" or empty
     int factionCode = 0;         // the faction byte
     bool upgradeMarker = false;  // faction upgrade seen in the entry's DATAPBGA chunk (bands 8, 9)
-    NarrowText doctrine;
+    NarrowText doctrine;         // "None" when the run found no doctrine choice
+    int colourSlot = -1;         // index into the colour table; -1 without a side
+    int lastCommandSeconds = 0;
+    NarrowText cpmText;
+    std::array<int, kMinutesCounted> commandsPerMinute{};
+    int totalCommands = 0;       // last sequence number + 1, raised to commandsFound when lower
+    int commandsFound = 0;
+    std::array<int, static_cast<std::size_t>(Counter::Count)> counters{};
+    std::array<int, kGroupSizesCounted> finishedGroupsBySize{};
+    std::uint8_t callInCount = 0;
+    std::uint8_t obtainCount = 0;
+    std::int32_t aiTakeoverPosition = 0;  // 0 while no takeover was seen
+    bool learnedFromChat = false;
+    // Per-identifier counts, IdCounter-major; identifiers of 3072 and more count nowhere.
+    std::vector<int> idCounts = std::vector<int>(static_cast<std::size_t>(IdCounter::Count) * kCountedIdentifiers);
+
+    int& Count(Counter c) { return counters[static_cast<std::size_t>(c)]; }
+    int Count(Counter c) const { return counters[static_cast<std::size_t>(c)]; }
+    // Counts one command of `identifier`; out-of-range identifiers are ignored.
+    void CountId(IdCounter c, std::uint32_t identifier) {
+        if (identifier < kCountedIdentifiers) ++idCounts[static_cast<std::size_t>(c) * kCountedIdentifiers + identifier];
+    }
+    int IdCount(IdCounter c, std::uint32_t identifier) const {
+        return identifier < kCountedIdentifiers ? idCounts[static_cast<std::size_t>(c) * kCountedIdentifiers + identifier] : 0;
+    }
 };
 
 }  // namespace tarnwick
