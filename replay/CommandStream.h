@@ -1,0 +1,60 @@
+// Finding a player's commands in the replay: the candidate walk, the fields of a command, the
+// command-code table of each band group and the last command of each player.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "gamedata/VersionDetection.h"
+#include "replay/PlayerRecord.h"
+#include "replay/Replay.h"
+#include "replay/TickTime.h"
+
+namespace tarnwick {
+
+// The kinds of command, numbered as the command-code table indexes them (4 to 32).
+enum class CommandKind : std::size_t {
+    Attack = 4, AttackMove, CancelProduction, CancelConstruction, Capture, Build, LayDefenses,
+    PlaceDemolitions, DetonateDemolitions, ObtainSpecialAbility, Enter, ExitBuilding, ExitVehicle, Halt,
+    HelpConstruct, FireMode, Move, Produce, CallIn, SetRallyPoint, Reinforce, Retreat, UseSpecialAbility,
+    UnitCommand, UnitCommandSecond, GlobalUpgrade, UnitUpgrade, DirectFireTracking, DirectFire
+};
+
+inline constexpr std::size_t kCommandCodeTableSize = 33;  // indices 0-3 unused
+
+struct CommandCodeTable {
+    std::array<std::uint8_t, kCommandCodeTableSize> codes{};
+    // 0 for a kind the band does not have; a command's type byte is never 0.
+    std::uint8_t Code(CommandKind kind) const { return codes[static_cast<std::size_t>(kind)]; }
+    bool Is(CommandKind kind, std::uint8_t type) const { return Code(kind) != 0 && Code(kind) == type; }
+};
+
+// Group A (bands 0-2), B (3-7), C (8), D (9 and external bands).
+CommandCodeTable ChooseCommandCodeTable(VersionBand band);
+
+// Bands from 3 on store positions 3 bytes further on, among other changes.
+inline bool UsesNewLayout(VersionBand band) { return band >= 3; }
+
+// One accepted command; offsets are from the position of the player byte.
+struct CommandRecord {
+    Pos position = 0;
+    std::uint8_t length = 0;      // at -4
+    std::uint8_t type = 0;        // at -2
+    std::uint16_t sequence = 0;   // at +2
+    std::uint32_t identifier = 0; // at +10, 16 bits; 0 when +11 is past the end
+};
+
+// Whether the bytes around h have the shape of a command.
+bool IsCommandCandidate(const Replay& replay, Pos h);
+
+// The next accepted position of the player byte after `previousHit` (0 to start), or -1 at the
+// end. Hits closer than 8 bytes to the previous one are never examined.
+Pos NextCommandPosition(const Replay& replay, std::uint8_t playerByte, Pos previousHit);
+
+CommandRecord ReadCommand(const Replay& replay, Pos h);
+
+// Fills each player's total commands and last-command time; returns the match's last-command time.
+int FindLastCommands(const Replay& replay, const TickClock& clock, std::vector<PlayerRecord>& players);
+
+}  // namespace tarnwick
