@@ -22,9 +22,6 @@ struct HeaderVersion {
 
 HeaderVersion DetectVersionFromHeader(const Replay& replay);
 
-// Second stage, with the command-stream reader: bands 1 and 3 are refined from the allied
-// players' first commands (1 -> 2, 3 -> 4 or 5, and 4 back to 3 on ability codes); every other
-// band stays. The analysis calls it after the slot check and only without an override:
-//   VersionBand RefineVersionFromCommands(const Replay&, const PlayerList&, VersionBand band);
+// The second stage, from the commands, is RefineVersionFromCommands in VersionRefinement.h.
 
 }  // namespace tarnwick
