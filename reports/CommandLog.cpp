@@ -1,0 +1,416 @@
+// The Command Log scan: every accepted command of every player is classified, counted, described
+// and, when it carries a place, marked on the map. Also the sorts and the filtered view text.
+#include "reports/CommandLog.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "reports/GameTime.h"
+#include "reports/PositionDecoding.h"
+
+namespace tarnwick {
+namespace {
+
+using K = CommandKind;
+
+// What one classified command leaves for the log step.
+struct Description {
+    NarrowText text;  // empty: the minute is counted but no line is written
+    int commandClass = 0;
+    int markKind = 0;  // 0: no mark
+    std::uint32_t markIdentifier = 0;
+    DescribedPosition where;
+};
+
+// Lasts for the whole scan: move runs continue across players, and marks of " AI" players take
+// the time most recently looked up by anyone.
+// Most lines have no place on the map.
+Description Line(NarrowText text, int commandClass) {
+    Description d;
+    d.text = std::move(text);
+    d.commandClass = commandClass;
+    return d;
+}
+
+struct ScanState {
+    Pos lastMovePosition = kNotFound;
+    int lastSeconds = 0;
+};
+
+struct PlayerScanState {
+    int moveRun = 0;
+    std::uint16_t previousSequence = 0;
+};
+
+class Classifier {
+public:
+    Classifier(const CommandScanInput& input, const CommandRecord& command, PlayerRecord& player)
+        : in_(input), c_(command), player_(player), newLayout_(UsesNewLayout(input.detectedBand)),
+          a_(command.identifier), low_(static_cast<std::uint8_t>(command.identifier & 0xFF)) {}
+
+    // Rows 3 to 29 in their order; nothing when the command has no log step.
+    std::optional<Description> Classify() {
+        const CommandCodeTable& t = in_.codes;
+        const std::uint8_t type = c_.type;
+        if (t.Is(K::AttackMove, type)) {
+            Count(Counter::AttackMove);
+            return WithPoint("orders unit to Attack Move to ", 1000, Shifted(11), 1);
+        }
+        if (t.Is(K::Retreat, type)) return Counted(Counter::Retreat, "retreats a squad", 10);
+        if (t.Is(K::Attack, type) && a_ != 0) return Attack();
+        if (t.Is(K::Produce, type)) return Produce();
+        if (newLayout_ && t.Is(K::CallIn, type)) return CallIn();
+        if (t.Is(K::UnitUpgrade, type)) return UnitUpgrade();
+        if (t.Is(K::GlobalUpgrade, type)) return GlobalUpgrade();
+        if (t.Is(K::Capture, type)) return Counted(Counter::Capture, "orders unit to capture a point", 12);
+        if (t.Is(K::Reinforce, type)) return Counted(Counter::Reinforce, "reinforces 1 soldier", 2);
+        if (t.Is(K::ObtainSpecialAbility, type)) return Obtain();
+        if (t.Is(K::Build, type)) {
+            Count(Counter::Buildings);
+            player_.CountId(IdCounter::BuildingsBuilt, a_);
+            return WithPoint("gives order to build " + Name(IdCategory::Building, a_) + " at ", 3, 26, 2, a_);
+        }
+        if (t.Is(K::LayDefenses, type)) {
+            Count(Counter::Defenses);
+            player_.CountId(IdCounter::DefensesBuilt, a_);
+            return WithPoint("gives order to lay down some " + Name(IdCategory::Building, a_) + " from ", 4, 14, 3, a_,
+                             true);
+        }
+        if (t.Is(K::HelpConstruct, type)) return Line("orders unit to help with construction", 1004);
+        if (t.Is(K::UseSpecialAbility, type)) return UseSpecialAbility();
+        // Older bands also record ability use with a type of its own, the ability in the low byte.
+        if (type == 15 && c_.length == 19 && in_.detectedBand < 6) {
+            Count(Counter::AbilitiesUsed);
+            player_.CountId(IdCounter::AbilitiesUsed, low_);
+            return Line("uses special ability: " + Name(IdCategory::SpecialAbility, low_), 8);
+        }
+        if (t.Is(K::UnitCommand, type) || t.Is(K::UnitCommandSecond, type)) return UnitCommand();
+        if (t.Is(K::Halt, type)) return Counted(Counter::Halt, "orders unit to stop", 1005);
+        if (t.Is(K::FireMode, type)) return FireMode();
+        if (t.Is(K::PlaceDemolitions, type)) return UnitCommandCounted(508, "gives order to place Demolitions", 1008);
+        if (t.Is(K::DetonateDemolitions, type)) return UnitCommandCounted(509, "detonates Demolitions", 1009);
+        if (t.Is(K::Enter, type)) return Counted(Counter::Enter, "orders unit(s) to enter a building / vehicle", 1010);
+        if (t.Is(K::ExitVehicle, type))
+            return Exit("vehicle", Counter::ExitVehicleAll, Counter::ExitVehicleOne, 1013);
+        if (t.Is(K::ExitBuilding, type))
+            return Exit("building", Counter::ExitBuildingAll, Counter::ExitBuildingOne, 1016);
+        if (t.Is(K::SetRallyPoint, type)) {
+            Count(Counter::RallyPoint);
+            return WithPoint("sets rally point to ", 1019, Shifted(11), 6);
+        }
+        if (t.Is(K::CancelProduction, type)) return Counted(Counter::CancelProduction, "cancels unit production", 1020);
+        if (t.Is(K::CancelConstruction, type)) return Counted(Counter::CancelConstruction, "cancels construction", 1021);
+        if (t.Is(K::DirectFire, type)) return Counted(Counter::DirectFire, "gives tank order to Direct-Fire a round", 1022);
+        return std::nullopt;
+    }
+
+private:
+    // Position offsets of the new layout lie 3 bytes further on for most kinds.
+    Pos Shifted(Pos oldOffset) const { return newLayout_ ? oldOffset + 3 : oldOffset; }
+
+    void Count(Counter counter) { ++player_.Count(counter); }
+
+    NarrowText Name(IdCategory category, std::uint32_t identifier) const {
+        return NarrowText(LookupIdName(in_.tables, category, identifier));
+    }
+
+    DescribedPosition Where(Pos offset, bool twoPoints = false) const {
+        return DescribePosition(in_.replay, c_.position, offset, twoPoints, in_.extent, in_.currentMap);
+    }
+
+    Description Counted(Counter counter, const char* text, int commandClass) {
+        Count(counter);
+        return Line(text, commandClass);
+    }
+
+    Description UnitCommandCounted(std::uint32_t identifier, NarrowText text, int commandClass) {
+        Count(Counter::UnitCommands);
+        player_.CountId(IdCounter::UnitCommands, identifier);
+        return Line(std::move(text), commandClass);
+    }
+
+    // A line ending in the coordinates, and the mark that places it.
+    Description WithPoint(const NarrowText& prefix, int commandClass, Pos offset, int markKind,
+                          std::uint32_t markIdentifier = 0, bool twoPoints = false) const {
+        Description d{prefix, commandClass, markKind, markIdentifier, Where(offset, twoPoints)};
+        d.text += d.where.text;
+        return d;
+    }
+
+    std::optional<Description> Attack() {
+        switch (c_.length) {
+            case 17: case 20: return Counted(Counter::AttackUnit, "orders unit to attack another unit", 1001);
+            case 19: case 22: return Counted(Counter::AttackBuilding, "orders unit to attack a building", 1002);
+            case 27: case 30: return Counted(Counter::AttackGround, "orders a unit to Attack Ground", 1003);
+            default: return std::nullopt;
+        }
+    }
+
+    Description Produce() {
+        Count(Counter::Production);
+        player_.CountId(IdCounter::UnitsProduced, a_);
+        const NarrowText name = Name(IdCategory::Unit, a_);
+        // In Assault the unit produced stands for the player's choice of side.
+        if (in_.operationKind == kAssault) player_.doctrine = name;
+        return Line("starts producing " + name, 1);
+    }
+
+    Description CallIn() {
+        Count(Counter::Production);
+        player_.CountId(IdCounter::UnitsProduced, a_);
+        if (c_.length != 54) return Line("starts producing " + Name(IdCategory::Unit, a_), 1);
+        // Length 54 is a truck call-in; the first one is always the field support truck.
+        ++player_.callInCount;
+        return Line(player_.callInCount == 1 ? "calls in Field Support Truck" : "calls in Armor Command Truck", 1);
+    }
+
+    Description UnitUpgrade() {
+        // Two upgrade identifiers stand for one unit command, counted under identifier 2816.
+        constexpr std::uint32_t kUpgradeAsCommand = 2816;
+        if (a_ == 88 || a_ == 91)
+            return UnitCommandCounted(kUpgradeAsCommand,
+                                      "issues command: " + Name(IdCategory::UnitCommand, kUpgradeAsCommand), 13);
+        Count(Counter::UnitUpgrades);
+        player_.CountId(IdCounter::UnitUpgrades, a_);
+        return Line("researches unit upgrade " + Name(IdCategory::Upgrade, a_), 5);
+    }
+
+    Description GlobalUpgrade() {
+        if (low_ == 0x26 || low_ == 0x5E || low_ == 0x5F) {
+            Count(Counter::UnitUpgrades);
+            player_.CountId(IdCounter::UnitUpgrades, a_);
+            return Line("researches bunker upgrade " + Name(IdCategory::Upgrade, a_), 5);
+        }
+        Count(Counter::GlobalUpgrades);
+        player_.CountId(IdCounter::GlobalUpgrades, a_);
+        return Line("researches global upgrade " + Name(IdCategory::Upgrade, a_), 11);
+    }
+
+    Description Obtain() {
+        const NarrowText name = Name(IdCategory::CommandTree, a_);
+        if (++player_.obtainCount == 1) {
+            player_.doctrine = name;
+            return Line("chooses " + name, 6);
+        }
+        Count(Counter::AbilitiesObtained);
+        player_.CountId(IdCounter::AbilitiesObtained, a_);
+        return Line("obtains special ability: " + name, 7);
+    }
+
+    Description UseSpecialAbility() {
+        Count(Counter::AbilitiesUsed);
+        player_.CountId(IdCounter::AbilitiesUsed, a_);
+        const NarrowText text = "uses special ability: " + Name(IdCategory::SpecialAbility, a_);
+        switch (LookupPositional(in_.tables, IdCategory::SpecialAbility, a_)) {
+            case 0: return Line(text, 8);
+            case 1: return WithPoint(text + " at ", 8, Shifted(17), 5, a_);
+            default: return Line("", 8);
+        }
+    }
+
+    Description UnitCommand() {
+        const std::uint8_t b8 = Byte(in_.replay, c_.position + 8);
+        if (low_ == 3 || low_ == 4 || low_ == 0x61 || b8 == 0x20) {
+            Description d = Line("", 9);
+            if (low_ == 3) {
+                d.text = "gives order to repair a building";
+                Count(Counter::RepairBuilding);
+            }
+            if (low_ == 4) {
+                d.text = "gives order to repair a vehicle";
+                Count(Counter::RepairVehicle);
+            }
+            if (low_ == 0x61 || b8 == 0x20) {
+                d.text = "gives order to repair a vehicle/building";
+                Count(Counter::RepairUnknown);
+            }
+            return d;
+        }
+        Count(Counter::UnitCommands);
+        player_.CountId(IdCounter::UnitCommands, a_);
+        const NarrowText text = "issues command: " + Name(IdCategory::UnitCommand, a_);
+        switch (LookupPositional(in_.tables, IdCategory::UnitCommand, a_)) {
+            case 0: return Line(text, 13);
+            case 1:
+                // Only a target of kind 2 is a place on the map.
+                if (Byte(in_.replay, c_.position + 16) == 2) return WithPoint(text + " at ", 13, Shifted(17), 4, a_);
+                return Line(text, 13);
+            default: return Line("", 13);
+        }
+    }
+
+    std::optional<Description> FireMode() {
+        switch (low_) {
+            case 0: return UnitCommandCounted(511, "issues command: Fire at Will", 1006);
+            case 1: return UnitCommandCounted(510, "issues command: Hold Fire", 1007);
+            default: return std::nullopt;
+        }
+    }
+
+    std::optional<Description> Exit(const std::string& place, Counter all, Counter one, int firstClass) {
+        switch (c_.length) {
+            case 13:
+                Count(all);
+                return Line("orders all units inside a " + place + " to exit", firstClass);
+            case 17: case 20:
+                Count(one);
+                return Line("orders a unit to exit a " + place, firstClass + 1);
+            case 30: case 36:
+                Count(one);
+                return WithPoint("orders a unit to exit a " + place + " and move to ", firstClass + 2, Shifted(11), 1);
+            default: return std::nullopt;
+        }
+    }
+
+    const CommandScanInput& in_;
+    const CommandRecord& c_;
+    PlayerRecord& player_;
+    bool newLayout_;
+    std::uint32_t a_;
+    std::uint8_t low_;
+};
+
+void CountMinute(PlayerRecord& player, int seconds) {
+    const auto minute = static_cast<std::size_t>(seconds / 60);
+    if (seconds >= 0 && minute < kMinutesCounted) ++player.commandsPerMinute[minute];
+}
+
+MapMark MakeMark(int seconds, std::size_t playerIndex, int kind, std::uint32_t identifier,
+                 const DescribedPosition& where) {
+    return MapMark{seconds, static_cast<int>(playerIndex), kind, static_cast<int>(identifier),
+                   where.x, where.y, where.x2, where.y2};
+}
+
+// Back-to-back moves form a run; a run is finished by the next move that does not follow on.
+void CountMoveRun(PlayerRecord& player, PlayerScanState& own, ScanState& shared, Pos position, bool newLayout) {
+    const Pos moveSize = newLayout ? 34 : 27;
+    const bool continues = shared.lastMovePosition != kNotFound && position == shared.lastMovePosition + moveSize;
+    if (continues) {
+        if (own.moveRun == 0) {
+            own.moveRun = 2;
+            player.Count(Counter::GroupedMoves) += 2;
+        } else {
+            ++own.moveRun;
+            ++player.Count(Counter::GroupedMoves);
+        }
+    } else if (own.moveRun > 0) {
+        if (static_cast<std::size_t>(own.moveRun) < kGroupSizesCounted)
+            ++player.finishedGroupsBySize[static_cast<std::size_t>(own.moveRun)];
+        own.moveRun = 0;
+    }
+    shared.lastMovePosition = position;
+}
+
+bool IsAiPlayer(const PlayerRecord& player) { return player.kindText.find(" AI") != NarrowText::npos; }
+
+// Walks one player's commands until the end or an AI takeover.
+void ScanPlayer(const CommandScanInput& input, std::size_t index, std::vector<PlayerRecord>& players,
+                ScanState& shared, CommandLogScan& scan) {
+    PlayerRecord& player = players[index];
+    PlayerScanState own;
+    const bool newLayout = UsesNewLayout(input.detectedBand);
+    const bool aiPlayer = IsAiPlayer(player);
+    const auto playerByte = static_cast<std::uint8_t>(player.playerByte);
+    for (Pos h = NextCommandPosition(input.replay, playerByte, 0); h != kNotFound;
+         h = NextCommandPosition(input.replay, playerByte, h)) {
+        if (player.aiTakeoverPosition != 0) break;
+        const CommandRecord command = ReadCommand(input.replay, h);
+        ++player.commandsFound;
+        ++scan.processed;
+
+        // Moves and direct-fire tracking are marked at once, for " AI" players too.
+        if (input.codes.Is(K::Move, command.type)) {
+            ++player.Count(Counter::Moves);
+            CountMoveRun(player, own, shared, h, newLayout);
+            shared.lastSeconds = TickTimeSeconds(input.replay, input.clock, h);
+            CountMinute(player, shared.lastSeconds);
+            const DescribedPosition where =
+                DescribePosition(input.replay, h, newLayout ? 14 : 11, false, input.extent, input.currentMap);
+            scan.marks.push_back(MakeMark(shared.lastSeconds, index, 1, 0, where));
+            continue;
+        }
+        if (input.codes.Is(K::DirectFireTracking, command.type)) {
+            shared.lastSeconds = TickTimeSeconds(input.replay, input.clock, h);
+            const DescribedPosition where = DescribePosition(input.replay, h, 14, false, input.extent, input.currentMap);
+            scan.marks.push_back(MakeMark(shared.lastSeconds, index, 7, 0, where));
+            continue;
+        }
+
+        std::optional<Description> description = Classifier(input, command, player).Classify();
+        if (!description) continue;
+
+        // " AI" players issue very many commands; they get no time lookup, line or minute.
+        if (!aiPlayer) {
+            if (newLayout) {
+                // The sequence restarts when an AI takes the seat over.
+                if (command.sequence < own.previousSequence) {
+                    player.aiTakeoverPosition = h;
+                    description->text = "[ >>> AI takeover detected, ceasing output from this player. ]";
+                    description->commandClass = 0;
+                    description->markKind = 0;
+                }
+                own.previousSequence = command.sequence;
+            }
+            shared.lastSeconds = TickTimeSeconds(input.replay, input.clock, h);
+            if (!description->text.empty())
+                scan.entries.push_back(LogEntry{FormatGameTime(shared.lastSeconds), h, player.teamMarker,
+                                                player.displayName, player.playerNumber, description->commandClass,
+                                                description->text});
+            CountMinute(player, shared.lastSeconds);
+        }
+        if (description->markKind != 0)
+            scan.marks.push_back(MakeMark(shared.lastSeconds, index, description->markKind,
+                                          description->markIdentifier, description->where));
+    }
+}
+
+Rgb ClassColour(int commandClass) {
+    switch (commandClass) {
+        case 1: return {0, 0, 150};
+        case 2: return {0, 190, 0};
+        case 3: return {100, 100, 100};
+        case 4: return {150, 100, 0};
+        case 5: return {255, 150, 0};
+        case 6: return {255, 0, 150};
+        case 7: return {180, 0, 255};
+        case 8: return {255, 0, 255};
+        case 9: return {0, 150, 0};
+        case 10: return {255, 0, 0};
+        case 11: return {255, 100, 0};
+        case 12: return {0, 0, 255};
+        default: return kBlack;
+    }
+}
+
+}  // namespace
+
+CommandLogScan RunCommandLogScan(const CommandScanInput& input, std::vector<PlayerRecord>& players) {
+    CommandLogScan scan;
+    ScanState shared;
+    for (std::size_t index = 0; index < players.size(); ++index) ScanPlayer(input, index, players, shared, scan);
+    return scan;
+}
+
+void SortLogEntries(std::vector<LogEntry>& entries) {
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const LogEntry& a, const LogEntry& b) { return a.position < b.position; });
+}
+
+void SortMapMarks(std::vector<MapMark>& marks) {
+    std::stable_sort(marks.begin(), marks.end(), [](const MapMark& a, const MapMark& b) { return a.time < b.time; });
+}
+
+NarrowRuns ShowCommandLog(const std::vector<LogEntry>& entries, int playerFilter, int classFilter) {
+    NarrowRuns runs;
+    for (const LogEntry& entry : entries) {
+        if (playerFilter != kAllPlayers && playerFilter != entry.playerNumber) continue;
+        if (classFilter != kAllCommandClasses && classFilter != entry.commandClass) continue;
+        const Rgb side = entry.teamMarker == '*' ? Rgb{50, 100, 200} : Rgb{180, 30, 20};
+        runs.push_back({entry.timeText + " " + entry.playerName + " ", side});
+        runs.push_back({entry.text + "\r\n", ClassColour(entry.commandClass)});
+    }
+    return runs;
+}
+
+}  // namespace tarnwick
