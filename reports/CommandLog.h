@@ -1,5 +1,5 @@
 // Command Log: the scan that describes, counts and places every command of every player, the
-// position decoding, and the filtered coloured view text.
+// sorts, and the filtered coloured view text (positions are decoded in PositionDecoding.h).
 #pragma once
 
 #include <cstdint>
