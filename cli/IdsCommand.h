@@ -5,10 +5,9 @@
 #include <iosfwd>
 #include <optional>
 
-namespace tarnwick::cli {
+#include "cli/ExitCodes.h"
 
-// The export file could not be created or written.
-inline constexpr int kExitCannotWrite = 4;
+namespace tarnwick::cli {
 
 // Reads tarnwick.dat from dataFile when given, else from beside the program (a missing file
 // means built-in rows only), and writes the export to outFile. Returns 0, or kExitCannotWrite

@@ -5,8 +5,7 @@
 #include <string>
 
 #include "cli/PlainText.h"
-#include "replay/Analysis.h"
-#include "replay/ReplayFile.h"
+#include "reports/GameTime.h"
 
 namespace tarnwick::cli {
 namespace {
@@ -16,19 +15,17 @@ std::string PlayerLine(const PlayerRecord& player) {
     std::string line = "  " + std::to_string(player.playerNumber) + ". " + Utf8FromUtf16(player.wideName) + " (" +
                        player.kindText;
     if (!player.faction.empty()) line += ", " + player.faction + (player.teamMarker == '*' ? ", allies" : ", axis");
-    return line + ")";
+    return line + "), last command " + FormatGameTime(player.lastCommandSeconds) + ", " +
+           std::to_string(player.commandsFound) + " commands found";
 }
 
 }  // namespace
 
-int RunInfoCommand(const std::filesystem::path& replayPath, std::ostream& out, std::ostream& err) {
-    Replay replay;
-    const LoadStatus status = LoadReplayFile(replayPath, replay);
-    if (status != LoadStatus::Loaded) {
-        err << "tarnwick-cli: " << replayPath.string() << ": " << LoadStatusMessage(status) << '\n';
-        return status == LoadStatus::CouldNotOpen ? kExitCouldNotOpen : kExitNotAReplay;
-    }
-    const AnalysisResult result = RunAnalysis(replay, AnalysisOptions{.batch = true}, BuiltInGameData());
+int RunInfoCommand(const std::filesystem::path& replayPath, const CommonOptions& options, std::ostream& out,
+                   std::ostream& err) {
+    AnalysedReplay analysed;
+    if (const int code = LoadAndAnalyse(replayPath, options, err, analysed); code != kExitOk) return code;
+    const AnalysisResult& result = analysed.result;
     out << PlainText(result.headerText) << "\n\n" << PlainText(result.settingsText) << '\n';
     if (!result.players.empty()) out << "\nPlayers:\n";
     for (const PlayerRecord& player : result.players) out << PlayerLine(player) << '\n';

@@ -4,14 +4,12 @@
 #include <filesystem>
 #include <iosfwd>
 
+#include "cli/ExitCodes.h"
+#include "cli/ReplayAnalysis.h"
+
 namespace tarnwick::cli {
 
-// Exit codes shared by the commands that read a replay.
-inline constexpr int kExitOk = 0;
-inline constexpr int kExitUsage = 1;
-inline constexpr int kExitCouldNotOpen = 2;
-inline constexpr int kExitNotAReplay = 3;
-
-int RunInfoCommand(const std::filesystem::path& replayPath, std::ostream& out, std::ostream& err);
+int RunInfoCommand(const std::filesystem::path& replayPath, const CommonOptions& options, std::ostream& out,
+                   std::ostream& err);
 
 }  // namespace tarnwick::cli

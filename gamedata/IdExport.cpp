@@ -1,9 +1,6 @@
 // The identifier export: the text of every named slot, and writing it to a file.
 #include "gamedata/IdExport.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 
 namespace tarnwick {
 namespace {
@@ -50,16 +47,7 @@ NarrowText ExportIdText(const BandNameList& bands, const ExternalIdData& externa
 }
 
 FileWriteResult WriteIdExport(const std::filesystem::path& file, std::string_view text) {
-    errno = 0;
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        const int error = errno;
-        return {false, error != 0 ? std::strerror(error) : "cannot create the file"};
-    }
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) return {false, "cannot write the file"};
-    return {true, {}};
+    return WriteWholeFile(file, text);
 }
 
 }  // namespace tarnwick

@@ -7,6 +7,7 @@
 
 #include "gamedata/BandNames.h"
 #include "gamedata/IdTables.h"
+#include "replay/WholeFile.h"
 
 namespace tarnwick {
 
@@ -20,11 +21,6 @@ NarrowText ExportIdText(const BandNameList& bands, const ExternalIdData& externa
 // One data line: band,operation,KEYWORD,"name",0x<lowercase hex>,<0|1> and CR LF.
 NarrowText IdExportLine(VersionBand band, OperationKind operation, IdCategory category, std::uint32_t identifier,
                         const IdSlot& slot);
-
-struct FileWriteResult {
-    bool ok = false;
-    std::string reason;  // why it failed, for the user; empty on success
-};
 
 // Creates or replaces the file and writes the text in one piece.
 FileWriteResult WriteIdExport(const std::filesystem::path& file, std::string_view text);

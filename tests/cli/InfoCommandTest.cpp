@@ -20,12 +20,13 @@ TEST(InfoCommand, PrintsHeaderSettingsAndPlayers) {
                                                 .AddPlayer({u"Otto", 2, 4})
                                                 .Build());
     std::ostringstream out, err;
-    EXPECT_EQ(RunInfoCommand(path, out, err), kExitOk);
+    EXPECT_EQ(RunInfoCommand(path, {}, out, err), kExitOk);
     EXPECT_EQ(out.str(),
               "Name: Final\nMatch: automatch\nVersion: 2.6+\nType: Multiplayer\nLength: 00:01:01\n"
               "Date: 29/10/2024 22:01\nMap: Semois\nRecorded by: ?\n\n"
               "Win condition: Victory Point (500 pts)\nStarting Location: Random\nStarting Resources: Standard\n\n"
-              "Players:\n  1. \u2660 (local human, US, allies)\n  2. Otto (remote human, WM, axis)\n");
+              "Players:\n  1. \u2660 (local human, US, allies), last command 00:00:00, 0 commands found\n"
+              "  2. Otto (remote human, WM, axis), last command 00:00:00, 0 commands found\n");
     EXPECT_EQ(err.str(), "");
 }
 
@@ -40,7 +41,7 @@ TEST(InfoCommand, BadInputGivesTheMessageAndItsExitCode) {
     };
     for (const Case& c : cases) {
         std::ostringstream out, err;
-        EXPECT_EQ(RunInfoCommand(c.path, out, err), c.code);
+        EXPECT_EQ(RunInfoCommand(c.path, {}, out, err), c.code);
         EXPECT_EQ(out.str(), "");
         EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
         EXPECT_NE(err.str().find(c.path.string()), std::string::npos) << err.str();

@@ -29,6 +29,16 @@ std::string ChunkHead(const std::string& tag, std::uint32_t version) {
     return tag + LE32(version) + LE32(0) + LE32(0) + LE32(0xFFFFFFFF) + LE32(0);
 }
 
+std::string FactionName(std::uint8_t length) {
+    switch (length) {
+    case 4: return "axis";
+    case 6: return "allies";
+    case 17: return "axis_panzer_elite";
+    case 19: return "allies_commonwealth";
+    default: return std::string(length, 'x');
+    }
+}
+
 }  // namespace
 
 ReplayBuilder& ReplayBuilder::FileVersion(std::uint8_t version) { fileVersion_ = version; return *this; }
@@ -131,7 +141,8 @@ std::string ReplayBuilder::PlayerChunks() const {
         // then kind (32-bit) and faction (32-bit) right after the name.
         out += LE32(player.writeNameLength ? static_cast<std::uint32_t>(player.name.size()) : 0);
         out += Utf16Bytes(player.name);
-        out += LE32(player.kind) + LE32(0) + LE32(player.faction) + std::string(16, '\0');
+        // The "faction byte" is the length of the faction's name, which follows it.
+        out += LE32(player.kind) + LE32(0) + LE32(player.faction) + FactionName(player.faction) + std::string(16, '\0');
         if (!player.upgrades.empty()) {
             out += ChunkHead("DATAPBGA", 2000) + LE32(static_cast<std::uint32_t>(player.upgrades.size())) +
                    player.upgrades;

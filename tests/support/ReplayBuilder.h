@@ -16,7 +16,7 @@ std::string Utf16Bytes(const std::u16string& text);
 struct PlayerSpec {
     std::u16string name;
     std::uint8_t kind = 2;       // 0 local human, 1 local AI, 2 remote human, 3 remote AI
-    std::uint8_t faction = 6;    // 4/21 WM, 6/20 US, 17 PE, 19 GB
+    std::uint8_t faction = 6;    // 4/21 WM, 6/20 US, 17 PE, 19 GB: the length of the faction name written after it
     bool emptySlot = false;      // byte 5 where the name would start
     bool writeNameLength = true; // false: a zero length field, as older replays may have
     std::string upgrades;        // e.g. "upgrade\\upgrade_allied_hellcat" in a DATAPBGA chunk

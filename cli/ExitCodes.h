@@ -1,0 +1,12 @@
+// Exit codes of tarnwick-cli, the same for every command.
+#pragma once
+
+namespace tarnwick::cli {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitUsage = 1;
+inline constexpr int kExitCouldNotOpen = 2;
+inline constexpr int kExitNotAReplay = 3;
+inline constexpr int kExitCannotWrite = 4;
+
+}  // namespace tarnwick::cli

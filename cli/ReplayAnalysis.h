@@ -1,0 +1,35 @@
+// What every replay command of tarnwick-cli does first: read the game data, load the replay and
+// run the analysis as the desktop program's batch mode does.
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+
+#include "cli/CliArguments.h"
+#include "gamedata/GameData.h"
+#include "replay/Analysis.h"
+
+namespace tarnwick::cli {
+
+struct CommonOptions {
+    std::optional<int> band;                        // --band N: force the identifier band
+    std::optional<std::filesystem::path> dataFile;  // --data FILE instead of tarnwick.dat beside the CLI
+    std::filesystem::path programFolder;
+};
+
+struct AnalysedReplay {
+    Replay replay;
+    GameData gameData;
+    AnalysisResult result;
+};
+
+// Reads --band and --data; a malformed band is a usage error (message in `error`).
+CommonOptions ReadCommonOptions(const CliArguments& args, const std::filesystem::path& programFolder, std::string& error);
+
+// Returns kExitOk and fills `analysed`, or prints one line naming the file and the reason and
+// returns the exit code.
+int LoadAndAnalyse(const std::filesystem::path& replayPath, const CommonOptions& options, std::ostream& err,
+                   AnalysedReplay& analysed);
+
+}  // namespace tarnwick::cli

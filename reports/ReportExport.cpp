@@ -1,0 +1,27 @@
+// Batch report text and file.
+#include "reports/ReportExport.h"
+
+namespace tarnwick {
+
+NarrowText BuildReportText(const std::vector<LogEntry>& entries) {
+    NarrowText text;
+    for (const LogEntry& entry : entries) text += entry.timeText + " " + entry.playerName + " " + entry.text + "\r\n";
+    return text;
+}
+
+std::optional<std::filesystem::path> ReportPathFor(const std::filesystem::path& replayPath, std::size_t maxPathUnits) {
+    std::filesystem::path report = replayPath;
+    report += ".txt";
+    // Counted in UTF-16 units as the desktop program holds paths, plus the terminator.
+    if (report.u16string().size() + 1 > maxPathUnits) return std::nullopt;
+    return report;
+}
+
+FileWriteResult ExportReport(const std::filesystem::path& replayPath, const std::vector<LogEntry>& entries,
+                             std::size_t maxPathUnits) {
+    const std::optional<std::filesystem::path> report = ReportPathFor(replayPath, maxPathUnits);
+    if (!report) return {false, "the path is too long to add \".txt\""};
+    return WriteWholeFile(*report, BuildReportText(entries));
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,89 @@
+// tarnwick-cli export, log and chat on synthetic and real replays; --band and its errors.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cli/InfoCommand.h"
+#include "cli/ReportCommands.h"
+#include "tests/support/CommandRecordBytes.h"
+#include "tests/support/RealReplays.h"
+#include "tests/support/ReplayBuilder.h"
+#include "tests/support/TempFolder.h"
+
+namespace tarnwick::cli {
+namespace {
+
+// A 1v1 of the current release: one retreat (group D code 63) by the first player.
+std::string RetreatReplay() {
+    return test::ReplayBuilder()
+        .AddPlayer({u"Able", 2, 6})
+        .AddPlayer({u"Otto", 2, 4})
+        .Body(std::string(16, '\x11') + test::RawCommandBytes({.playerByte = 232, .length = 16, .type = 63}))
+        .Build();
+}
+
+TEST(ReportCommands, ExportWritesTheBatchReportAndLogPrintsTheSameLines) {
+    test::TempFolder folder;
+    const auto replay = folder.Write("m.rec", RetreatReplay());
+    std::ostringstream out, err;
+    ASSERT_EQ(RunExportCommand(replay, {}, out, err), kExitOk) << err.str();
+    EXPECT_EQ(test::ReadFileBytes(folder.Path() / "m.rec.txt"), "00:00:01 Able retreats a squad\r\n");
+
+    struct Case { LogFilter filter; const char* expected; } cases[] = {
+        {{}, "00:00:01 Able retreats a squad\n"},
+        {{.player = 1, .commandClass = 10}, "00:00:01 Able retreats a squad\n"},
+        {{.player = 2}, ""},
+        {{.commandClass = 1}, ""},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream logOut, logErr;
+        EXPECT_EQ(RunLogCommand(replay, {}, c.filter, logOut, logErr), kExitOk);
+        EXPECT_EQ(logOut.str(), c.expected);
+    }
+}
+
+TEST(ReportCommands, BadInputAndUnwritableOutput) {
+    test::TempFolder folder;
+    const auto notReplay = folder.Write("x.rec", "plain text");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunExportCommand(folder.Path() / "missing.rec", {}, out, err), kExitCouldNotOpen);
+    EXPECT_EQ(RunChatCommand(notReplay, {}, false, out, err), kExitNotAReplay);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "x.rec.txt"));
+    // The report's name is taken by a folder, so the file cannot be created.
+    const auto replay = folder.Write("y.rec", RetreatReplay());
+    std::filesystem::create_directory(folder.Path() / "y.rec.txt");
+    std::ostringstream writeErr;
+    EXPECT_EQ(RunExportCommand(replay, {}, out, writeErr), kExitCannotWrite);
+    EXPECT_NE(writeErr.str().find("y.rec.txt"), std::string::npos);
+    std::ostringstream bandErr;
+    EXPECT_EQ(RunInfoCommand(replay, {.band = 42}, out, bandErr), kExitUsage);
+}
+
+TEST(ReportCommands, RealReplaysExportAndChatInOrder) {
+    int present = 0;
+    for (const char* name : {"nsv-1v1-semois.rec", "nsv-2v2-duclair.rec", "nsv-2v2-custom-duclair.rec",
+                             "nsv-2v2-custom-beaux.rec"}) {
+        const auto source = test::RealReplayPath(name);
+        if (source.empty()) continue;
+        ++present;
+        test::TempFolder folder;
+        const auto copy = folder.Path() / name;
+        std::filesystem::copy_file(source, copy);
+        std::ostringstream out, err;
+        ASSERT_EQ(RunExportCommand(copy, {}, out, err), kExitOk) << name;
+        const std::string report = test::ReadFileBytes(copy.string() + ".txt");
+        EXPECT_GT(report.size(), 1000u) << name;
+        std::istringstream lines(report);
+        std::string line, previous;
+        while (std::getline(lines, line)) {
+            EXPECT_GE(line.substr(0, 8), previous) << name;  // hh:mm:ss sorts as text
+            previous = line.substr(0, 8);
+        }
+        std::ostringstream chat, chatErr;
+        EXPECT_EQ(RunChatCommand(copy, {}, true, chat, chatErr), kExitOk);
+    }
+    if (present == 0) GTEST_SKIP() << "no real replays present";
+}
+
+}  // namespace
+}  // namespace tarnwick::cli

@@ -1,0 +1,47 @@
+// The batch report: exact bytes, the file beside the replay, and what happens when it cannot be written.
+#include <gtest/gtest.h>
+
+#include "reports/ReportExport.h"
+#include "tests/support/TempFolder.h"
+
+namespace tarnwick {
+namespace {
+
+std::vector<LogEntry> Entries() {
+    LogEntry first;
+    first.timeText = "00:00:05";
+    first.playerName = "Red\x99 ?";
+    first.text = "starts producing Riflemen";
+    LogEntry second = first;
+    second.timeText = "01:02:03";
+    second.playerName = "Otto";
+    second.text = "retreats a squad";
+    return {first, second};
+}
+
+TEST(ReportExport, ExactBytesBesideTheReplayReplacingAnOldReport) {
+    test::TempFolder folder;
+    const auto replay = folder.Write("match.rec", "replay bytes");
+    folder.Write("match.rec.txt", "an older, longer report that must go");
+    ASSERT_TRUE(ExportReport(replay, Entries()).ok);
+    EXPECT_EQ(test::ReadFileBytes(folder.Path() / "match.rec.txt"),
+              "00:00:05 Red\x99 ? starts producing Riflemen\r\n01:02:03 Otto retreats a squad\r\n");
+    ASSERT_TRUE(ExportReport(replay, {}).ok);
+    EXPECT_EQ(test::ReadFileBytes(folder.Path() / "match.rec.txt"), "");  // an empty log gives an empty file
+}
+
+TEST(ReportExport, FailuresAreReportedNotHidden) {
+    test::TempFolder folder;
+    const FileWriteResult missingFolder = ExportReport(folder.Path() / "no" / "such" / "match.rec", Entries());
+    EXPECT_FALSE(missingFolder.ok);
+    EXPECT_FALSE(missingFolder.reason.empty());
+    // A path that cannot take ".txt" within 260 units is refused, not cut.
+    const std::filesystem::path longPath = folder.Path() / (std::string(300, 'a') + ".rec");
+    EXPECT_FALSE(ReportPathFor(longPath).has_value());
+    EXPECT_FALSE(ExportReport(longPath, Entries()).ok);
+    const std::filesystem::path fits = std::string(255 - 4, 'b');
+    EXPECT_EQ(ReportPathFor(fits)->string().size(), 255u);
+}
+
+}  // namespace
+}  // namespace tarnwick
