@@ -81,3 +81,58 @@ TEST(RealReplays, HeaderFactsOfEachReplay) {
 
 }  // namespace
 }  // namespace tarnwick
+
+namespace tarnwick {
+namespace {
+
+int Seconds(const NarrowText& timeText) {
+    return std::stoi(timeText.substr(0, 2)) * 3600 + std::stoi(timeText.substr(3, 2)) * 60 + std::stoi(timeText.substr(6, 2));
+}
+
+// The whole run on each real replay gives a plausible match: times in order, last commands near
+// the end, believable commands per minute, and minutes counted up to the end of the game.
+TEST(RealReplays, AnalysisIsPlausible) {
+    int present = 0;
+    for (const char* file : {"nsv-1v1-semois.rec", "nsv-2v2-duclair.rec", "nsv-2v2-custom-duclair.rec",
+                             "nsv-2v2-custom-beaux.rec"}) {
+        const auto path = test::RealReplayPath(file);
+        if (path.empty()) continue;
+        ++present;
+        SCOPED_TRACE(file);
+        Replay replay;
+        ASSERT_EQ(LoadReplayFile(path, replay), LoadStatus::Loaded);
+        const AnalysisResult result = RunAnalysis(replay, {}, BuiltInGameData());
+        const int length = result.match.lengthSeconds;
+
+        int previous = 0;
+        for (const LogEntry& entry : result.logEntries) {
+            EXPECT_GE(Seconds(entry.timeText), previous);
+            previous = Seconds(entry.timeText);
+        }
+        previous = 0;
+        for (const ChatRecord& record : result.chat) {
+            EXPECT_GE(Seconds(record.timeText), previous);
+            previous = Seconds(record.timeText);
+        }
+        EXPECT_NEAR(result.matchLastCommandSeconds, length, 60);
+
+        int lastCountedMinute = -1;
+        for (const PlayerRecord& player : result.players) {
+            ASSERT_GT(player.lastCommandSeconds, 0) << player.displayName;
+            const double cpm = player.commandsFound / (player.lastCommandSeconds / 60.0);
+            EXPECT_GE(cpm, 5.0) << player.displayName;
+            EXPECT_LE(cpm, 300.0) << player.displayName;
+            EXPECT_GE(player.playerByte, 232);
+            EXPECT_LT(player.playerByte, 236);
+            for (int minute = 0; minute < static_cast<int>(kMinutesCounted); ++minute)
+                if (player.commandsPerMinute[static_cast<std::size_t>(minute)] > 0)
+                    lastCountedMinute = std::max(lastCountedMinute, minute);
+        }
+        EXPECT_GE(lastCountedMinute, length / 60 - 1);
+        EXPECT_EQ(result.selectedTab, kChatLogTab);  // every one of them has chat
+    }
+    if (present == 0) GTEST_SKIP() << "no real replays present";
+}
+
+}  // namespace
+}  // namespace tarnwick
