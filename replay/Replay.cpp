@@ -2,6 +2,7 @@
 #include "replay/Replay.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace tarnwick {
 
@@ -19,11 +20,30 @@ Pos Find(const Replay& replay, std::string_view seq, Pos from) {
 
 Pos RFind(const Replay& replay, std::string_view seq, Pos from) {
     const Pos size = Size(replay);
-    if (seq.empty() || from < kNotFound) return kNotFound;
-    const std::string_view hay(replay.bytes.data(), static_cast<std::size_t>(size));
-    const std::size_t start = from == kNotFound ? std::string_view::npos : static_cast<std::size_t>(from);
-    const std::size_t p = hay.rfind(seq, start);
-    return p == std::string_view::npos ? kNotFound : static_cast<Pos>(p);
+    const auto length = static_cast<Pos>(seq.size());
+    if (seq.empty() || from < kNotFound || length > size) return kNotFound;
+    const Pos last = size - length;
+    Pos p = from == kNotFound ? last : std::min(from, last);
+    const char* data = replay.bytes.data();
+    const char first = seq[0];
+    const auto matchesAt = [&](Pos q) {
+        return data[q] == first && std::memcmp(data + q, seq.data(), seq.size()) == 0;
+    };
+    // Whole-file searches from the end are common: test blocks for the first byte without
+    // branching (the compiler vectorises that) and look closer only at blocks that hold it.
+    constexpr Pos kBlock = 64;
+    while (p >= kBlock) {
+        const char* block = data + p - kBlock + 1;
+        bool any = false;
+        for (Pos i = 0; i < kBlock; ++i) any |= block[i] == first;
+        if (any)
+            for (Pos q = p; q > p - kBlock; --q)
+                if (matchesAt(q)) return q;
+        p -= kBlock;
+    }
+    for (; p >= 0; --p)
+        if (matchesAt(p)) return p;
+    return kNotFound;
 }
 
 std::uint8_t Byte(const Replay& replay, Pos p) {

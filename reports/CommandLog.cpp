@@ -393,8 +393,15 @@ CommandLogScan RunCommandLogScan(const CommandScanInput& input, std::vector<Play
 }
 
 void SortLogEntries(std::vector<LogEntry>& entries) {
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const LogEntry& a, const LogEntry& b) { return a.position < b.position; });
+    // Entries carry several strings: sort their order by position, then move each once.
+    std::vector<std::size_t> order(entries.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&entries](std::size_t a, std::size_t b) { return entries[a].position < entries[b].position; });
+    std::vector<LogEntry> sorted;
+    sorted.reserve(entries.size());
+    for (const std::size_t i : order) sorted.push_back(std::move(entries[i]));
+    entries = std::move(sorted);
 }
 
 void SortMapMarks(std::vector<MapMark>& marks) {

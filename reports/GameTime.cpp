@@ -1,14 +1,29 @@
 // hh:mm:ss formatting of game seconds.
 #include "reports/GameTime.h"
 
-#include <cstdio>
+#include <string>
 
 namespace tarnwick {
 
+namespace {
+
+void AppendTwoDigits(NarrowText& text, int value) {
+    text += static_cast<char>('0' + value / 10);
+    text += static_cast<char>('0' + value % 10);
+}
+
+}  // namespace
+
+// Written by hand: every command line of a run gets one, and printf-style formatting showed.
 NarrowText FormatGameTime(int seconds) {
     if (seconds < 0) seconds = 0;
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    const int hours = seconds / 3600;
+    NarrowText text = hours < 100 ? NarrowText{} : std::to_string(hours / 100);
+    AppendTwoDigits(text, hours % 100);
+    text += ':';
+    AppendTwoDigits(text, seconds / 60 % 60);
+    text += ':';
+    AppendTwoDigits(text, seconds % 60);
     return text;
 }
 

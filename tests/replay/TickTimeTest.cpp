@@ -86,6 +86,16 @@ TEST(TickTime, ABrokenRecordEndsTheIndexAndTheMarkerRuleTakesOver) {
     EXPECT_EQ(BuildTickIndex(Replay{RecordReplay(TickRecord(8) + LE32(0) + LE32(1000))}).ticks.size(), 1u);
 }
 
+TEST(TickTime, BuilderRecordStreamIsIndexed) {
+    const Replay r{test::ReplayBuilder()
+                       .SecondChunkFile()
+                       .Body(test::TickRecord(16, "first") + test::TickRecord(17, "") + test::TickRecord(800, "late"))
+                       .Build()};
+    const TickClock clock = MakeTickClock(r, 9);
+    EXPECT_EQ(clock.index.ticks, (std::vector<std::uint32_t>{16, 17, 800}));
+    EXPECT_EQ(TickTimeSeconds(r, clock, Find(r, "late", 0)), 100);
+}
+
 TEST(TickTime, RealReplaysEndNearTheirGameLength) {
     const char* files[] = {"nsv-1v1-semois.rec", "nsv-2v2-duclair.rec", "nsv-2v2-custom-duclair.rec",
                            "nsv-2v2-custom-beaux.rec"};

@@ -21,6 +21,10 @@ std::string Utf16Bytes(const std::u16string& text) {
     return out;
 }
 
+std::string TickRecord(std::uint32_t tick, const std::string& body) {
+    return LE32(0) + LE32(static_cast<std::uint32_t>(8 + body.size())) + LE32(tick) + LE32(0) + body;
+}
+
 namespace {
 
 // A chunk tag followed by version, size, name length and the -1/0 words the game writes;
@@ -68,6 +72,7 @@ ReplayBuilder& ReplayBuilder::NoMatchName() { matchName_.reset(); return *this; 
 ReplayBuilder& ReplayBuilder::GameMajorVersionByte(std::uint8_t value) { gameMajorVersionByte_ = value; return *this; }
 ReplayBuilder& ReplayBuilder::AddPlayer(const PlayerSpec& player) { players_.push_back(player); return *this; }
 ReplayBuilder& ReplayBuilder::Body(const std::string& bytes) { body_ += bytes; return *this; }
+ReplayBuilder& ReplayBuilder::SecondChunkFile() { secondChunkFile_ = true; return *this; }
 
 std::string ReplayBuilder::Header() const {
     std::string out;
@@ -153,7 +158,13 @@ std::string ReplayBuilder::PlayerChunks() const {
 }
 
 std::string ReplayBuilder::Build() const {
-    return Header() + PlayerChunks() + body_;
+    std::string second;
+    if (secondChunkFile_) {
+        // Chunk-file head (36 bytes), then one empty chunk whose head gives its true size.
+        second = std::string("Relic Chunky\r\n\x1a\0", 16) + LE32(3) + LE32(1) + LE32(36) + LE32(28) + LE32(1);
+        second += "DATAPAD " + LE32(1) + LE32(0) + LE32(0) + LE32(0xFFFFFFFF) + LE32(0);
+    }
+    return Header() + PlayerChunks() + second + body_;
 }
 
 void ReplayBuilder::WriteTo(const std::string& path) const {

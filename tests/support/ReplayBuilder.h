@@ -12,6 +12,8 @@ namespace tarnwick::test {
 std::string LE16(std::uint32_t value);
 std::string LE32(std::uint32_t value);
 std::string Utf16Bytes(const std::u16string& text);
+// One record of the tick stream of current replays: type 0, size, tick number, then the body.
+std::string TickRecord(std::uint32_t tick, const std::string& body);
 
 struct PlayerSpec {
     std::u16string name;
@@ -49,6 +51,9 @@ public:
     ReplayBuilder& AddPlayer(const PlayerSpec& player);
     // Bytes appended after the header chunks: the tick stream of later fixtures.
     ReplayBuilder& Body(const std::string& bytes);
+    // Ends the header with a second chunk file, as current replays do, so that a body made of
+    // TickRecord()s is read as their record stream.
+    ReplayBuilder& SecondChunkFile();
 
     std::string Build() const;
     void WriteTo(const std::string& path) const;
@@ -77,6 +82,7 @@ private:
     std::uint8_t gameMajorVersionByte_ = 0;
     std::vector<PlayerSpec> players_;
     std::string body_;
+    bool secondChunkFile_ = false;
 };
 
 }  // namespace tarnwick::test
