@@ -9,6 +9,7 @@
 #include "gamedata/VersionSelection.h"
 #include "replay/SlotCheck.h"
 #include "replay/TickTime.h"
+#include "reports/CpmGraph.h"
 
 namespace tarnwick {
 namespace {
@@ -114,7 +115,12 @@ AnalysisResult RunAnalysis(const Replay& replay, const AnalysisOptions& options,
 
     result.matchLastCommandSeconds = FindLastCommands(replay, clock, result.players);
     result.teams = BuildTeamLists(result.players, match.operationKind);
-    // Statistics trees and the CPM graph are filled here for interactive runs.
+    if (!options.batch) {
+        const StatisticsInput statisticsInput{result.tables, match.lengthSeconds, result.matchLastCommandSeconds,
+                                              TakeoverSeconds(replay, clock, result.players)};
+        result.statistics = BuildStatistics(result.players, statisticsInput);
+        result.cpmGraphScale = PrepareCpmGraph(result.players, match.lengthMinutes);
+    }
 
     ReadNames(replay, match, cursor);
     version.band = match.versionBand;

@@ -16,6 +16,7 @@
 #include "replay/TeamLists.h"
 #include "reports/ChatLog.h"
 #include "reports/CommandLog.h"
+#include "reports/Statistics.h"
 
 namespace tarnwick {
 
@@ -59,6 +60,8 @@ struct AnalysisResult {
     WideRuns chatView;
     NarrowRuns commandLogView;
     int selectedTab = -1;               // -1: leave the tab as it is (batch runs)
+    Statistics statistics;              // the summary line and both trees
+    int cpmGraphScale = 0;              // the CPM Graph's count scale
 };
 
 // `gameData` gives the band names (for the version line) and the extra identifier data.

@@ -1,0 +1,69 @@
+// The small drawing surface the reports and the map draw on: GDI in the shell, SVG for the CLI,
+// a recording in tests.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "replay/ColoredText.h"
+#include "replay/TextEncoding.h"
+
+namespace tarnwick {
+
+// Pixels, x to the right and y downward from the top-left corner.
+struct Point {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
+// Right and bottom are outside the rectangle, as in GDI.
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+struct Pen {
+    Rgb colour;
+    int width = 1;
+    friend bool operator==(const Pen&, const Pen&) = default;
+};
+
+// An empty face means the surface's default font (the DC's own font in GDI); height in pixels,
+// 0 for the face's default; weight 400 normal, 700 bold.
+struct FontSpec {
+    NarrowText face;
+    int height = 0;
+    int weight = 400;
+    friend bool operator==(const FontSpec&, const FontSpec&) = default;
+};
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    virtual void FillRect(const Rect& rect, Rgb colour) = 0;
+    // A border one pixel wide just inside the rectangle.
+    virtual void FrameRect(const Rect& rect, Rgb colour) = 0;
+    // The end point itself is not drawn, as with GDI's LineTo.
+    virtual void Line(Point from, Point to, const Pen& pen) = 0;
+    // Closed outline with the pen; filled when `fill` is given.
+    virtual void Polygon(const std::vector<Point>& points, const Pen& pen, std::optional<Rgb> fill) = 0;
+    // The ellipse inscribed in `bounds`.
+    virtual void Ellipse(const Rect& bounds, const Pen& pen, std::optional<Rgb> fill) = 0;
+    virtual void Pixel(Point at, Rgb colour) = 0;
+    // Windows-1252 text with its top-left corner at `topLeft`; an opaque background when given.
+    virtual void Text(Point topLeft, std::string_view text, const FontSpec& font, Rgb colour,
+                      std::optional<Rgb> background) = 0;
+
+protected:
+    Canvas() = default;
+    Canvas(const Canvas&) = default;
+    Canvas& operator=(const Canvas&) = default;
+};
+
+}  // namespace tarnwick

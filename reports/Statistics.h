@@ -1,0 +1,56 @@
+// Command Statistics: commands per minute, the match summary line and the two team trees.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "gamedata/IdTables.h"
+#include "replay/PlayerRecord.h"
+#include "replay/Replay.h"
+#include "replay/TextEncoding.h"
+#include "replay/TickTime.h"
+
+namespace tarnwick {
+
+// One tree item: a plain text and the items under it, in display order.
+struct StatisticsItem {
+    NarrowText text;
+    std::vector<StatisticsItem> children;
+    friend bool operator==(const StatisticsItem&, const StatisticsItem&) = default;
+};
+
+struct Statistics {
+    NarrowText summary;      // "Total Commands: ..." above the trees
+    StatisticsItem allied;   // "Allied Team -  ..." with one child per allied player
+    StatisticsItem axis;     // "Axis Team -  ..." with one child per axis player
+};
+
+// Everything the statistics read besides the players.
+struct StatisticsInput {
+    const IdTables& tables;             // names for the count lists
+    int matchLengthSeconds = 0;
+    int matchLastCommandSeconds = 0;
+    // Game time of each player's takeover position, in player order; only read for players
+    // whose aiTakeoverPosition is not 0 (see TakeoverSeconds).
+    std::vector<int> takeoverSeconds;
+};
+
+// A player's CPM over the time up to its own last command, in single precision with one
+// decimal: "0" without commands, "0.0" when no last command was found.
+NarrowText FormatCpm(const PlayerRecord& player);
+// A team or match CPM over the whole match; "0.0" for a match length of 0.
+NarrowText FormatCpm(int commandCount, int matchLengthSeconds);
+
+// The game time of each player's takeover position (0 for players without a takeover).
+std::vector<int> TakeoverSeconds(const Replay& replay, const TickClock& clock, const std::vector<PlayerRecord>& players);
+
+// Adds "name: count" under `parent` for each identifier in rising order whose count is above 0
+// and whose name in `category` is not empty.
+void AddCountList(StatisticsItem& parent, std::span<const int> counts, const IdTables& tables, IdCategory category);
+
+// Raises each player's total commands to its commands found and writes its cpmText, then
+// builds the summary and both trees. Players without a team marker count in the match total
+// but appear in neither tree.
+Statistics BuildStatistics(std::vector<PlayerRecord>& players, const StatisticsInput& input);
+
+}  // namespace tarnwick
