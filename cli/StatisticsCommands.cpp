@@ -1,0 +1,83 @@
+// The statistics commands of tarnwick-cli.
+#include "cli/StatisticsCommands.h"
+
+#include <charconv>
+#include <fstream>
+#include <ostream>
+
+#include "gamedata/VersionDetection.h"
+#include "reports/CpmGraph.h"
+#include "reports/Statistics.h"
+#include "reports/SvgCanvas.h"
+
+namespace tarnwick::cli {
+namespace {
+
+// The CLI analyses as the batch mode does, which builds no statistics; they are built here
+// the way an interactive run builds them. The tick clock follows the band read from the
+// header, as in the analysis run.
+Statistics BuildStatisticsOf(AnalysedReplay& analysed) {
+    AnalysisResult& result = analysed.result;
+    const TickClock clock = MakeTickClock(analysed.replay, DetectVersionFromHeader(analysed.replay).band);
+    const StatisticsInput input{result.tables, result.match.lengthSeconds, result.matchLastCommandSeconds,
+                                TakeoverSeconds(analysed.replay, clock, result.players)};
+    return BuildStatistics(result.players, input);
+}
+
+void WriteTree(std::ostream& out, const StatisticsItem& item, int depth) {
+    out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << Utf8FromWindows1252(item.text) << '\n';
+    for (const StatisticsItem& child : item.children) WriteTree(out, child, depth + 1);
+}
+
+bool ReadSide(std::string_view text, int& value) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc{} && end == text.data() + text.size() && value >= 1 && value <= kMaxGraphSide;
+}
+
+}  // namespace
+
+bool ParseGraphSize(std::string_view text, int& width, int& height) {
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string_view::npos) return false;
+    int w = 0, h = 0;
+    if (!ReadSide(text.substr(0, x), w) || !ReadSide(text.substr(x + 1), h)) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+int RunStatsCommand(const std::filesystem::path& replayPath, const CommonOptions& options, std::ostream& out,
+                    std::ostream& err) {
+    AnalysedReplay analysed;
+    if (const int code = LoadAndAnalyse(replayPath, options, err, analysed); code != kExitOk) return code;
+    const Statistics statistics = BuildStatisticsOf(analysed);
+    out << Utf8FromWindows1252(statistics.summary) << '\n';
+    WriteTree(out, statistics.allied, 0);
+    WriteTree(out, statistics.axis, 0);
+    return kExitOk;
+}
+
+int RunGraphCommand(const std::filesystem::path& replayPath, const CommonOptions& options,
+                    const std::filesystem::path& outFile, int width, int height, std::ostream& out, std::ostream& err) {
+    AnalysedReplay analysed;
+    if (const int code = LoadAndAnalyse(replayPath, options, err, analysed); code != kExitOk) return code;
+    const AnalysisResult& result = analysed.result;
+    const int lengthMinutes = result.match.lengthMinutes;
+    const CpmGraphInput input{result.players, result.colours, lengthMinutes, PrepareCpmGraph(result.players, lengthMinutes)};
+    SvgCanvas canvas(width, height);
+    DrawCpmGraph(canvas, width, height, input);
+
+    const std::string document = canvas.Document();
+    std::ofstream file(outFile, std::ios::binary | std::ios::trunc);
+    if (file) file.write(document.data(), static_cast<std::streamsize>(document.size()));
+    if (file) file.close();
+    if (!file) {
+        err << "tarnwick-cli: cannot write " << outFile.string() << '\n';
+        return kExitCannotWrite;
+    }
+    out << "Wrote the CPM Graph (" << width << 'x' << height << ", " << result.players.size() << " players, "
+        << lengthMinutes << " minutes) to " << outFile.string() << '\n';
+    return kExitOk;
+}
+
+}  // namespace tarnwick::cli

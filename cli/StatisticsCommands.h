@@ -1,0 +1,28 @@
+// `stats` and `graph`: the Command Statistics as indented text and the CPM Graph as SVG.
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <string_view>
+
+#include "cli/ExitCodes.h"
+#include "cli/ReplayAnalysis.h"
+
+namespace tarnwick::cli {
+
+inline constexpr int kDefaultGraphWidth = 800;
+inline constexpr int kDefaultGraphHeight = 400;
+inline constexpr int kMaxGraphSide = 10000;
+
+// "WxH" with both sides from 1 to kMaxGraphSide; false for anything else.
+bool ParseGraphSize(std::string_view text, int& width, int& height);
+
+// The summary line, then the allied and the axis tree, two blanks of indentation a level, UTF-8.
+int RunStatsCommand(const std::filesystem::path& replayPath, const CommonOptions& options, std::ostream& out,
+                    std::ostream& err);
+
+// Writes the CPM Graph of `width` x `height` pixels to `outFile` as SVG.
+int RunGraphCommand(const std::filesystem::path& replayPath, const CommonOptions& options,
+                    const std::filesystem::path& outFile, int width, int height, std::ostream& out, std::ostream& err);
+
+}  // namespace tarnwick::cli
