@@ -31,6 +31,10 @@ std::string Stroke(const Pen& pen) {
 
 std::string Fill(std::optional<Rgb> fill) { return " fill=\"" + (fill ? Colour(*fill) : std::string("none")) + "\""; }
 
+// Filled shapes and text say "no stroke" outright: some renderers (ImageMagick's own) otherwise
+// outline them.
+std::string FillOnly(Rgb fill) { return Fill(fill) + " stroke=\"none\""; }
+
 // XML escapes; control characters are not allowed in XML 1.0 and become '?'.
 std::string Escaped(std::string_view utf8) {
     std::string out;
@@ -54,7 +58,7 @@ SvgCanvas::SvgCanvas(int width, int height) : width_(std::max(width, 0)), height
 void SvgCanvas::FillRect(const Rect& rect, Rgb colour) {
     if (rect.right <= rect.left || rect.bottom <= rect.top) return;
     body_ += "<rect x=\"" + Num(rect.left) + "\" y=\"" + Num(rect.top) + "\" width=\"" + Num(rect.right - rect.left) +
-             "\" height=\"" + Num(rect.bottom - rect.top) + "\"" + Fill(colour) + "/>\n";
+             "\" height=\"" + Num(rect.bottom - rect.top) + "\"" + FillOnly(colour) + "/>\n";
 }
 
 void SvgCanvas::FrameRect(const Rect& rect, Rgb colour) {
@@ -84,7 +88,7 @@ void SvgCanvas::Ellipse(const Rect& bounds, const Pen& pen, std::optional<Rgb> f
 }
 
 void SvgCanvas::Pixel(Point at, Rgb colour) {
-    body_ += "<rect x=\"" + Num(at.x) + "\" y=\"" + Num(at.y) + "\" width=\"1\" height=\"1\"" + Fill(colour) + "/>\n";
+    body_ += "<rect x=\"" + Num(at.x) + "\" y=\"" + Num(at.y) + "\" width=\"1\" height=\"1\"" + FillOnly(colour) + "/>\n";
 }
 
 void SvgCanvas::Text(Point topLeft, std::string_view text, const FontSpec& font, Rgb colour,
@@ -93,16 +97,16 @@ void SvgCanvas::Text(Point topLeft, std::string_view text, const FontSpec& font,
     const double size = cell * 0.8;
     const std::string utf8 = Utf8FromWindows1252(text);
     if (background) {
-        // No text measuring here: a generous average width keeps the digits on their ground.
-        const double width = static_cast<double>(text.size()) * size * 0.62;
+        // No text measuring here: an average width of about half the font size covers digits and most words.
+        const double width = static_cast<double>(text.size()) * size * 0.56;
         body_ += "<rect x=\"" + Num(topLeft.x) + "\" y=\"" + Num(topLeft.y) + "\" width=\"" + Num(width) +
-                 "\" height=\"" + Num(cell) + "\"" + Fill(background) + "/>\n";
+                 "\" height=\"" + Num(cell) + "\"" + FillOnly(*background) + "/>\n";
     }
     std::string face = Escaped(Utf8FromWindows1252(font.face));
     std::erase(face, '\'');  // the face is quoted with these inside the attribute
     const std::string family = face.empty() ? "sans-serif" : "'" + face + "', sans-serif";
     body_ += "<text x=\"" + Num(topLeft.x) + "\" y=\"" + Num(topLeft.y + size) + "\" font-family=\"" + family +
-             "\" font-size=\"" + Num(size) + "\" font-weight=\"" + std::to_string(font.weight) + "\"" + Fill(colour) +
+             "\" font-size=\"" + Num(size) + "\" font-weight=\"" + std::to_string(font.weight) + "\"" + FillOnly(colour) +
              ">" + Escaped(utf8) + "</text>\n";
 }
 

@@ -57,7 +57,7 @@ bool WellFormed(const std::string& doc, std::string& why) {
 TEST(SvgCanvas, OneElementPerCall) {
     struct Case { const char* name; void (*draw)(Canvas&); const char* expected; } cases[] = {
         {"fill", [](Canvas& c) { c.FillRect({1, 2, 11, 7}, Rgb{255, 128, 0}); },
-         "<rect x=\"1\" y=\"2\" width=\"10\" height=\"5\" fill=\"#ff8000\"/>\n"},
+         "<rect x=\"1\" y=\"2\" width=\"10\" height=\"5\" fill=\"#ff8000\" stroke=\"none\"/>\n"},
         {"empty fill draws nothing", [](Canvas& c) { c.FillRect({5, 5, 5, 9}, kBlack); }, ""},
         {"frame on pixel centres", [](Canvas& c) { c.FrameRect({0, 0, 800, 400}, kBlack); },
          "<rect x=\"0.5\" y=\"0.5\" width=\"799\" height=\"399\" fill=\"none\" stroke=\"#000000\" stroke-width=\"1\"/>\n"},
@@ -71,13 +71,13 @@ TEST(SvgCanvas, OneElementPerCall) {
         {"open ellipse", [](Canvas& c) { c.Ellipse({10, 10, 15, 13}, Pen{kBlack, 1}, std::nullopt); },
          "<ellipse cx=\"12.5\" cy=\"11.5\" rx=\"2\" ry=\"1\" fill=\"none\" stroke=\"#000000\" stroke-width=\"1\"/>\n"},
         {"pixel", [](Canvas& c) { c.Pixel({3, 4}, kWhite); },
-         "<rect x=\"3\" y=\"4\" width=\"1\" height=\"1\" fill=\"#ffffff\"/>\n"},
+         "<rect x=\"3\" y=\"4\" width=\"1\" height=\"1\" fill=\"#ffffff\" stroke=\"none\"/>\n"},
         {"text escaped and in UTF-8", [](Canvas& c) { c.Text({60, 3}, "a<b & \"c\" \xe9", FontSpec{}, kBlack, std::nullopt); },
-         "<text x=\"60\" y=\"15.8\" font-family=\"sans-serif\" font-size=\"12.8\" font-weight=\"400\" fill=\"#000000\">"
+         "<text x=\"60\" y=\"15.8\" font-family=\"sans-serif\" font-size=\"12.8\" font-weight=\"400\" fill=\"#000000\" stroke=\"none\">"
          "a&lt;b &amp; &quot;c&quot; \xc3\xa9</text>\n"},
         {"text with a face and a ground", [](Canvas& c) { c.Text({0, 0}, "5", FontSpec{"Arial", 10, 700}, kBlack, kWhite); },
-         "<rect x=\"0\" y=\"0\" width=\"5\" height=\"10\" fill=\"#ffffff\"/>\n"
-         "<text x=\"0\" y=\"8\" font-family=\"'Arial', sans-serif\" font-size=\"8\" font-weight=\"700\" fill=\"#000000\">5</text>\n"},
+         "<rect x=\"0\" y=\"0\" width=\"4.5\" height=\"10\" fill=\"#ffffff\" stroke=\"none\"/>\n"
+         "<text x=\"0\" y=\"8\" font-family=\"'Arial', sans-serif\" font-size=\"8\" font-weight=\"700\" fill=\"#000000\" stroke=\"none\">5</text>\n"},
     };
     const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\" viewBox=\"0 0 20 10\" "
