@@ -7,22 +7,10 @@
 
 #include "gamedata/VersionDetection.h"
 #include "reports/CpmGraph.h"
-#include "reports/Statistics.h"
 #include "reports/SvgCanvas.h"
 
 namespace tarnwick::cli {
 namespace {
-
-// The CLI analyses as the batch mode does, which builds no statistics; they are built here
-// the way an interactive run builds them. The tick clock follows the band read from the
-// header, as in the analysis run.
-Statistics BuildStatisticsOf(AnalysedReplay& analysed) {
-    AnalysisResult& result = analysed.result;
-    const TickClock clock = MakeTickClock(analysed.replay, DetectVersionFromHeader(analysed.replay).band);
-    const StatisticsInput input{result.tables, result.match.lengthSeconds, result.matchLastCommandSeconds,
-                                TakeoverSeconds(analysed.replay, clock, result.players)};
-    return BuildStatistics(result.players, input);
-}
 
 void WriteTree(std::ostream& out, const StatisticsItem& item, int depth) {
     out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << Utf8FromWindows1252(item.text) << '\n';
@@ -35,6 +23,15 @@ bool ReadSide(std::string_view text, int& value) {
 }
 
 }  // namespace
+
+// The tick clock follows the band read from the header, as in the analysis run.
+Statistics StatisticsOf(AnalysedReplay& analysed) {
+    AnalysisResult& result = analysed.result;
+    const TickClock clock = MakeTickClock(analysed.replay, DetectVersionFromHeader(analysed.replay).band);
+    const StatisticsInput input{result.tables, result.match.lengthSeconds, result.matchLastCommandSeconds,
+                                TakeoverSeconds(analysed.replay, clock, result.players)};
+    return BuildStatistics(result.players, input);
+}
 
 bool ParseGraphSize(std::string_view text, int& width, int& height) {
     const std::size_t x = text.find_first_of("xX");
@@ -50,7 +47,7 @@ int RunStatsCommand(const std::filesystem::path& replayPath, const CommonOptions
                     std::ostream& err) {
     AnalysedReplay analysed;
     if (const int code = LoadAndAnalyse(replayPath, options, err, analysed); code != kExitOk) return code;
-    const Statistics statistics = BuildStatisticsOf(analysed);
+    const Statistics statistics = StatisticsOf(analysed);
     out << Utf8FromWindows1252(statistics.summary) << '\n';
     WriteTree(out, statistics.allied, 0);
     WriteTree(out, statistics.axis, 0);

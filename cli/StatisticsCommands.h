@@ -7,12 +7,17 @@
 
 #include "cli/ExitCodes.h"
 #include "cli/ReplayAnalysis.h"
+#include "reports/Statistics.h"
 
 namespace tarnwick::cli {
 
 inline constexpr int kDefaultGraphWidth = 800;
 inline constexpr int kDefaultGraphHeight = 400;
 inline constexpr int kMaxGraphSide = 10000;
+
+// The CLI analyses as the batch mode does, which builds no statistics: this builds them as an
+// interactive run would (raising total commands and writing the CPM texts of the players).
+Statistics StatisticsOf(AnalysedReplay& analysed);
 
 // "WxH" with both sides from 1 to kMaxGraphSide; false for anything else.
 bool ParseGraphSize(std::string_view text, int& width, int& height);
