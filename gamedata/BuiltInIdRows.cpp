@@ -30,10 +30,14 @@ std::string WithCrLf(std::string_view text) {
 
 std::string BuiltInIdRowsText() { return WithCrLf(kRowsWithPlainLineEnds); }
 
-ExternalIdData BuiltInIdRows() {
-    BandNameList bands = InitBandNameList();
-    ExternalIdData rows = InitExternalIdData();
-    ApplyIdDataText(BuiltInIdRowsText(), bands, rows);
+const ExternalIdData& BuiltInIdRows() {
+    // Parsed once: every analysis builds its tables from these rows, and they never change.
+    static const ExternalIdData rows = [] {
+        BandNameList bands = InitBandNameList();
+        ExternalIdData parsed = InitExternalIdData();
+        ApplyIdDataText(BuiltInIdRowsText(), bands, parsed);
+        return parsed;
+    }();
     return rows;
 }
 

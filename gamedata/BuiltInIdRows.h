@@ -11,6 +11,6 @@ namespace tarnwick {
 std::string BuiltInIdRowsText();
 
 // The same rows parsed: per operation kind, one BandEntries for each built-in band.
-ExternalIdData BuiltInIdRows();
+const ExternalIdData& BuiltInIdRows();
 
 }  // namespace tarnwick

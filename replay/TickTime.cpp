@@ -33,19 +33,30 @@ int SecondsOfTicks(std::uint32_t ticks) {
     return seconds == 0 ? 1 : static_cast<int>(std::min<std::uint32_t>(seconds, INT32_MAX));
 }
 
-// Searches back for an acceptable tick marker before the position.
-int MarkerTimeSeconds(const Replay& replay, const TickClock& clock, Pos position) {
-    Pos from = position - 1;
-    while (from >= 0) {
-        const Pos i = RFind(replay, clock.marker, from);
-        if (i == kNotFound) return 1;
-        const Pos k = clock.tickOneByteEarlier ? i - 1 : i;
-        const bool accepted = (Byte(replay, k + 5) != 0 || Byte(replay, k + 6) != 0) && Byte(replay, k + 7) == 0 &&
-                              Byte(replay, k + 8) == 0 && Byte(replay, i - 1) != 0;
-        if (accepted) return SecondsOfTicks(U24(replay, k + 5));
-        from = k - 1;  // below 0 the search ends instead of wrapping round to the end
+bool IsAcceptedMarker(const Replay& replay, Pos i, Pos k) {
+    return (Byte(replay, k + 5) != 0 || Byte(replay, k + 6) != 0) && Byte(replay, k + 7) == 0 &&
+           Byte(replay, k + 8) == 0 && Byte(replay, i - 1) != 0;
+}
+
+// One forward pass instead of a backward search per position: a backward search that skips
+// rejected markers would otherwise cross the whole file again for every command of a replay
+// with few good markers.
+MarkerIndex BuildMarkerIndex(const Replay& replay, std::string_view marker, bool tickOneByteEarlier) {
+    MarkerIndex index;
+    for (Pos i = Find(replay, marker, 0); i != kNotFound; i = Find(replay, marker, i + 1)) {
+        const Pos k = tickOneByteEarlier ? i - 1 : i;
+        if (!IsAcceptedMarker(replay, i, k)) continue;
+        index.starts.push_back(i);
+        index.seconds.push_back(SecondsOfTicks(U24(replay, k + 5)));
     }
-    return 1;
+    return index;
+}
+
+// The time of the nearest acceptable marker that starts before the position.
+int MarkerTimeSeconds(const MarkerIndex& markers, Pos position) {
+    const auto after = std::lower_bound(markers.starts.begin(), markers.starts.end(), position);
+    if (after == markers.starts.begin()) return 1;
+    return markers.seconds[static_cast<std::size_t>(after - markers.starts.begin()) - 1];
 }
 
 }  // namespace
@@ -78,12 +89,15 @@ std::string_view TickMarker(VersionBand band) {
 }
 
 TickClock MakeTickClock(const Replay& replay, VersionBand band) {
-    return TickClock{TickMarker(band), band >= 7 && band <= 9, BuildTickIndex(replay)};
+    TickClock clock{TickMarker(band), band >= 7 && band <= 9, BuildTickIndex(replay), {}};
+    if (clock.index.walkedUntil <= Size(replay))
+        clock.markers = BuildMarkerIndex(replay, clock.marker, clock.tickOneByteEarlier);
+    return clock;
 }
 
-int TickTimeSeconds(const Replay& replay, const TickClock& clock, Pos position) {
+int TickTimeSeconds(const Replay& /*replay*/, const TickClock& clock, Pos position) {
     const TickIndex& index = clock.index;
-    if (index.starts.empty() || position >= index.walkedUntil) return MarkerTimeSeconds(replay, clock, position);
+    if (index.starts.empty() || position >= index.walkedUntil) return MarkerTimeSeconds(clock.markers, position);
     const auto after = std::upper_bound(index.starts.begin(), index.starts.end(), position);
     if (after == index.starts.begin()) return 1;
     return SecondsOfTicks(index.ticks[static_cast<std::size_t>(after - index.starts.begin()) - 1]);

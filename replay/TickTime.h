@@ -24,15 +24,24 @@ TickIndex BuildTickIndex(const Replay& replay);
 // The tick marker of the older replays: 00 00 00 80 for bands 0-2, 00 00 00 20 for the others.
 std::string_view TickMarker(VersionBand band);
 
+// Every acceptable tick marker of an older replay, in file order. Markers cannot overlap, so the
+// nearest acceptable one before a position is what the backward search would reach.
+struct MarkerIndex {
+    std::vector<Pos> starts;
+    std::vector<int> seconds;
+};
+
 struct TickClock {
     std::string_view marker;
     bool tickOneByteEarlier = false;  // bands 7-9
     TickIndex index;
+    MarkerIndex markers;              // empty when the tick records cover the whole file
 };
 
 TickClock MakeTickClock(const Replay& replay, VersionBand band);
 
-// Whole seconds, at least 1.
+// Whole seconds, at least 1. The clock holds everything it needs; the replay stays in the
+// signature so that callers need not know that.
 int TickTimeSeconds(const Replay& replay, const TickClock& clock, Pos position);
 
 }  // namespace tarnwick

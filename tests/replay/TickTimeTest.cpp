@@ -86,6 +86,18 @@ TEST(TickTime, ABrokenRecordEndsTheIndexAndTheMarkerRuleTakesOver) {
     EXPECT_EQ(BuildTickIndex(Replay{RecordReplay(TickRecord(8) + LE32(0) + LE32(1000))}).ticks.size(), 1u);
 }
 
+// Found by fuzzing: a replay full of markers that are all rejected made every lookup search back
+// to the start of the file. The answer must still be time 1 everywhere, and come at once.
+TEST(TickTime, ManyRejectedMarkersDoNotMakeLookupsQuadratic) {
+    std::string bytes = "\x01";
+    for (int i = 0; i < 400000; ++i) bytes += std::string("\0\0\0\x20\0", 5);  // tick bytes 0: rejected
+    const Replay r{bytes};
+    const TickClock clock = MakeTickClock(r, 3);
+    long long sum = 0;
+    for (Pos p = 0; p < Size(r); p += 50) sum += TickTimeSeconds(r, clock, p);
+    EXPECT_EQ(sum, (Size(r) + 49) / 50);
+}
+
 TEST(TickTime, BuilderRecordStreamIsIndexed) {
     const Replay r{test::ReplayBuilder()
                        .SecondChunkFile()
