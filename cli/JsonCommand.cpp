@@ -13,6 +13,7 @@
 #include "gamedata/BandNames.h"
 #include "replay/CommandStream.h"
 #include "reports/GameTime.h"
+#include "reports/Statistics.h"
 
 namespace tarnwick::cli {
 namespace {
@@ -210,12 +211,12 @@ void WritePlayer(JsonWriter& json, const PlayerRecord& player, const AnalysisRes
     json.Key("colourSlot").Int(player.colourSlot);
     json.Key("factionUpgrade").Bool(player.upgradeMarker);
     Text(json, "doctrine", player.doctrine);
-    json.Key("totalCommands").Int(TotalCommands(player));
+    json.Key("totalCommands").Int(player.totalCommands);
     json.Key("commandsFound").Int(player.commandsFound);
     json.Key("lastCommandSeconds").Int(player.lastCommandSeconds);
     json.Key("aiTakeoverPosition").Int(player.aiTakeoverPosition);
     json.Key("learnedFromChat").Bool(player.learnedFromChat);
-    Text(json, "cpm", CpmText(player));
+    Text(json, "cpm", player.cpmText);
     json.Key("commandsPerMinute").BeginArray(JsonLayout::Inline);
     const std::size_t minutes = MinutesShown(player, result.match.lengthSeconds);
     for (std::size_t m = 0; m < minutes; ++m) json.Int(player.commandsPerMinute[m]);
@@ -280,22 +281,45 @@ void WriteMapMarks(JsonWriter& json, const std::vector<MapMark>& marks) {
     json.EndArray();
 }
 
-}  // namespace
-
-int TotalCommands(const PlayerRecord& player) { return std::max(player.totalCommands, player.commandsFound); }
-
-// The rule of the statistics (FormatCpm in reports/Statistics), which batch runs leave out.
-std::string CpmText(const PlayerRecord& player) {
-    if (!player.cpmText.empty()) return player.cpmText;
-    const int total = TotalCommands(player);
-    if (total <= 0) return "0";
-    if (player.lastCommandSeconds <= 0) return "0.0";
-    const float minutes = static_cast<float>(player.lastCommandSeconds) / 60.0f;
-    const float perMinute = static_cast<float>(total) / minutes;
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(perMinute));
-    return text;
+void WriteStatisticsItem(JsonWriter& json, const StatisticsItem& item) {
+    json.BeginObject();
+    Text(json, "text", item.text);
+    json.Key("children").BeginArray();
+    for (const StatisticsItem& child : item.children) WriteStatisticsItem(json, child);
+    json.EndArray();
+    json.EndObject();
 }
+
+void WriteStatistics(JsonWriter& json, const Statistics& statistics) {
+    json.Key("statistics").BeginObject();
+    Text(json, "summary", statistics.summary);
+    json.Key("allied");
+    WriteStatisticsItem(json, statistics.allied);
+    json.Key("axis");
+    WriteStatisticsItem(json, statistics.axis);
+    json.EndObject();
+}
+
+// The graph's count scale and, per player in list order, the commands of each minute it draws.
+void WriteCpmGraph(JsonWriter& json, const AnalysisResult& result) {
+    json.Key("cpmGraph").BeginObject();
+    json.Key("scale").Int(result.cpmGraphScale);
+    const auto minutes = static_cast<std::size_t>(std::clamp(result.match.lengthMinutes + 1, 0, 256));
+    json.Key("series").BeginArray();
+    for (const PlayerRecord& player : result.players) {
+        json.BeginObject(JsonLayout::Inline);
+        json.Key("playerNumber").Int(player.playerNumber);
+        json.Key("colour").String(HexColour(PlayerColour(result.colours, player)));
+        json.Key("commandsPerMinute").BeginArray(JsonLayout::Inline);
+        for (std::size_t m = 0; m < minutes; ++m) json.Int(player.commandsPerMinute[m]);
+        json.EndArray();
+        json.EndObject();
+    }
+    json.EndArray();
+    json.EndObject();
+}
+
+}  // namespace
 
 int GameTimeSeconds(std::string_view timeText) {
     std::array<int, 3> parts{};
@@ -329,6 +353,8 @@ void WriteAnalysisJson(const AnalysedReplay& analysed, std::ostream& out) {
     json.Key("lagMessages").Int(result.lagCount);
     WriteCommandLog(json, analysed);
     WriteMapMarks(json, result.marks);
+    WriteStatistics(json, result.statistics);
+    WriteCpmGraph(json, result);
     json.Key("scan").BeginObject(JsonLayout::Inline);
     json.Key("commands").Int(result.commandCount).Key("elapsedMs").Int(result.scanElapsedMs);
     json.EndObject();

@@ -18,15 +18,6 @@ int RunJsonCommand(const std::filesystem::path& replayPath, const CommonOptions&
 // The document for an analysed replay, ending in a line break.
 void WriteAnalysisJson(const AnalysedReplay& analysed, std::ostream& out);
 
-// A player's total commands as the statistics count them: the last sequence number + 1, raised
-// to the commands found when lower.
-int TotalCommands(const PlayerRecord& player);
-
-// Commands per minute to one decimal as the statistics show it: the player's cpmText when the
-// analysis filled it, else the total commands over lastCommandSeconds / 60 in single precision;
-// "0" without commands, "0.0" without a last-command time.
-std::string CpmText(const PlayerRecord& player);
-
 // Seconds of an "hh:mm:ss" game time (the hours may have more digits); 0 for other text.
 int GameTimeSeconds(std::string_view timeText);
 

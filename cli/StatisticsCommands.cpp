@@ -5,7 +5,6 @@
 #include <fstream>
 #include <ostream>
 
-#include "gamedata/VersionDetection.h"
 #include "reports/CpmGraph.h"
 #include "reports/SvgCanvas.h"
 
@@ -24,14 +23,7 @@ bool ReadSide(std::string_view text, int& value) {
 
 }  // namespace
 
-// The tick clock follows the band read from the header, as in the analysis run.
-Statistics StatisticsOf(AnalysedReplay& analysed) {
-    AnalysisResult& result = analysed.result;
-    const TickClock clock = MakeTickClock(analysed.replay, DetectVersionFromHeader(analysed.replay).band);
-    const StatisticsInput input{result.tables, result.match.lengthSeconds, result.matchLastCommandSeconds,
-                                TakeoverSeconds(analysed.replay, clock, result.players)};
-    return BuildStatistics(result.players, input);
-}
+Statistics StatisticsOf(AnalysedReplay& analysed) { return analysed.result.statistics; }
 
 bool ParseGraphSize(std::string_view text, int& width, int& height) {
     const std::size_t x = text.find_first_of("xX");

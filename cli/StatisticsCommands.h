@@ -15,8 +15,7 @@ inline constexpr int kDefaultGraphWidth = 800;
 inline constexpr int kDefaultGraphHeight = 400;
 inline constexpr int kMaxGraphSide = 10000;
 
-// The CLI analyses as the batch mode does, which builds no statistics: this builds them as an
-// interactive run would (raising total commands and writing the CPM texts of the players).
+// The statistics of the analysis (raised total commands and CPM texts are in its players).
 Statistics StatisticsOf(AnalysedReplay& analysed);
 
 // "WxH" with both sides from 1 to kMaxGraphSide; false for anything else.

@@ -8,7 +8,9 @@
 #include "cli/CliArguments.h"
 #include "cli/IdsCommand.h"
 #include "cli/InfoCommand.h"
+#include "cli/JsonCommand.h"
 #include "cli/ReportCommands.h"
+#include "cli/StatisticsCommands.h"
 
 namespace {
 
@@ -28,6 +30,12 @@ constexpr const char* kUsage =
     "                     13 unit commands)\n"
     "  chat REPLAY [--lag]\n"
     "                     the Chat Log; --lag adds the game's lag warnings\n"
+    "  stats REPLAY       Command Statistics: every player's commands by kind and by name, with\n"
+    "                     commands per minute (CPM), allied tree then axis tree\n"
+    "  graph REPLAY -o FILE.svg [--size WxH]\n"
+    "                     the CPM Graph (commands per game minute) as an SVG picture, 800x400\n"
+    "                     unless --size says otherwise\n"
+    "  json REPLAY        the whole analysis as one JSON document (see docs/json.md)\n"
     "  export REPLAY      write the Command Log to REPLAY.txt, as tarnwick.exe REPLAY -x does\n"
     "  ids FILE           write the identifier data (unit, building, upgrade, ability and\n"
     "                     command names of every version band) to FILE\n"
@@ -74,6 +82,16 @@ int Dispatch(const CliArguments& args, const std::filesystem::path& programFolde
     if (args.command == "info") return RunInfoCommand(file, options, std::cout, std::cerr);
     if (args.command == "export") return RunExportCommand(file, options, std::cout, std::cerr);
     if (args.command == "chat") return RunChatCommand(file, options, args.Flag("--lag"), std::cout, std::cerr);
+    if (args.command == "json") return RunJsonCommand(file, options, std::cout, std::cerr);
+    if (args.command == "stats") return RunStatsCommand(file, options, std::cout, std::cerr);
+    if (args.command == "graph") {
+        const auto outFile = args.Option("-o");
+        if (!outFile) return UsageError("'graph' needs -o FILE.svg");
+        int width = kDefaultGraphWidth, height = kDefaultGraphHeight;
+        if (const auto size = args.Option("--size"); size && !ParseGraphSize(*size, width, height))
+            return UsageError("--size takes WIDTHxHEIGHT, each from 1 to 10000, e.g. 800x400");
+        return RunGraphCommand(file, options, *outFile, width, height, std::cout, std::cerr);
+    }
     if (args.command == "ids") return RunIdsCommand(file, options.dataFile, programFolder, std::cout, std::cerr);
     if (args.command == "log") {
         LogFilter filter;

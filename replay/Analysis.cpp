@@ -115,12 +115,11 @@ AnalysisResult RunAnalysis(const Replay& replay, const AnalysisOptions& options,
 
     result.matchLastCommandSeconds = FindLastCommands(replay, clock, result.players);
     result.teams = BuildTeamLists(result.players, match.operationKind);
-    if (!options.batch) {
-        const StatisticsInput statisticsInput{result.tables, match.lengthSeconds, result.matchLastCommandSeconds,
-                                              TakeoverSeconds(replay, clock, result.players)};
-        result.statistics = BuildStatistics(result.players, statisticsInput);
-        result.cpmGraphScale = PrepareCpmGraph(result.players, match.lengthMinutes);
-    }
+    // Built in batch runs too: they are cheap, and the CLI's statistics and JSON read them.
+    const StatisticsInput statisticsInput{result.tables, match.lengthSeconds, result.matchLastCommandSeconds,
+                                          TakeoverSeconds(replay, clock, result.players)};
+    result.statistics = BuildStatistics(result.players, statisticsInput);
+    result.cpmGraphScale = PrepareCpmGraph(result.players, match.lengthMinutes);
 
     ReadNames(replay, match, cursor);
     version.band = match.versionBand;

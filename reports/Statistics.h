@@ -23,6 +23,7 @@ struct Statistics {
     NarrowText summary;      // "Total Commands: ..." above the trees
     StatisticsItem allied;   // "Allied Team -  ..." with one child per allied player
     StatisticsItem axis;     // "Axis Team -  ..." with one child per axis player
+    friend bool operator==(const Statistics&, const Statistics&) = default;
 };
 
 // Everything the statistics read besides the players.

@@ -10,6 +10,14 @@ cmake --preset native
 cmake --build --preset native
 ctest --preset native
 
+echo "== Sanitizer build: the same tests with AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake --preset sanitize
+cmake --build --preset sanitize
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset sanitize
+
+echo "== Fuzz targets, one minute each"
+bash scripts/fuzz.sh 60
+
 echo "== Windows build (MinGW-w64): tarnwick.exe and the shell's tests under Wine"
 cmake --preset mingw
 cmake --build --preset mingw

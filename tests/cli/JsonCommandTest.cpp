@@ -66,34 +66,6 @@ TEST(JsonCommand, GameTimeSeconds) {
     for (const auto& c : cases) EXPECT_EQ(GameTimeSeconds(c.text), c.seconds) << c.text;
 }
 
-TEST(JsonCommand, TotalCommandsAndCpmText) {
-    struct Case {
-        const char* name;
-        int total, found, lastSeconds;
-        const char* given;
-        int expectedTotal;
-        const char* expectedCpm;
-    } cases[] = {
-        {"no commands", 0, 0, 300, "", 0, "0"},
-        {"no last-command time", 12, 12, 0, "", 12, "0.0"},
-        {"whole", 100, 100, 600, "", 100, "10.0"},
-        {"rounds down", 200, 150, 700, "", 200, "17.1"},   // 17.142857
-        {"rounds up", 1, 1, 7, "", 1, "8.6"},              // 8.571428
-        {"found raises the total", 1, 313, 1364, "", 313, "13.8"},
-        {"short game", 5, 5, 1, "", 5, "300.0"},
-        {"text of the analysis wins", 100, 100, 600, "9.9", 100, "9.9"},
-    };
-    for (const auto& c : cases) {
-        PlayerRecord player;
-        player.totalCommands = c.total;
-        player.commandsFound = c.found;
-        player.lastCommandSeconds = c.lastSeconds;
-        player.cpmText = c.given;
-        EXPECT_EQ(TotalCommands(player), c.expectedTotal) << c.name;
-        EXPECT_EQ(CpmText(player), c.expectedCpm) << c.name;
-    }
-}
-
 // Flattens a JSON document into "path=value" lines (values in JSON, empty containers included),
 // so the tests compare with Python's standard parser as the judge of validity. With "first" only
 // the first element of each array is listed, which keeps big documents quick.

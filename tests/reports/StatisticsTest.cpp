@@ -228,9 +228,10 @@ TEST_P(RealStatistics, InteractiveRunFillsPlausibleStatistics) {
         EXPECT_LT(cpm, 300.0) << player.cpmText;
         EXPECT_EQ(player.cpmText.find('.'), player.cpmText.size() - 2) << player.cpmText;
     }
+    // Batch runs build the same statistics: the CLI and the JSON output read them.
     const AnalysisResult batch = RunAnalysis(replay, {.batch = true}, BuiltInGameData());
-    EXPECT_TRUE(batch.statistics.summary.empty());
-    EXPECT_EQ(batch.cpmGraphScale, 0);
+    EXPECT_EQ(batch.statistics, result.statistics);
+    EXPECT_EQ(batch.cpmGraphScale, result.cpmGraphScale);
 }
 
 INSTANTIATE_TEST_SUITE_P(Replays, RealStatistics,
