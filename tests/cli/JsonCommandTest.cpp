@@ -212,8 +212,7 @@ constexpr const char* kRequiredPaths[] = {
 TEST(JsonCommand, RealReplaysParseAndHoldTheRequiredKeys) {
     if (!HavePython()) GTEST_SKIP() << "python3 not available";
     int present = 0;
-    for (const char* name : {"nsv-1v1-semois.rec", "nsv-2v2-duclair.rec", "nsv-2v2-custom-duclair.rec",
-                             "nsv-2v2-custom-beaux.rec"}) {
+    for (const char* name : test::kRealReplayFiles) {
         const auto replay = test::RealReplayPath(name);
         if (replay.empty()) continue;
         ++present;

@@ -8,23 +8,15 @@
 #include "tests/support/CommandRecordBytes.h"
 #include "tests/support/RealReplays.h"
 #include "tests/support/ReplayBuilder.h"
+#include "tests/support/SmallReplays.h"
 #include "tests/support/TempFolder.h"
 
 namespace tarnwick::cli {
 namespace {
 
-// A 1v1 of the current release: one retreat (group D code 63) by the first player.
-std::string RetreatReplay() {
-    return test::ReplayBuilder()
-        .AddPlayer({u"Able", 2, 6})
-        .AddPlayer({u"Otto", 2, 4})
-        .Body(std::string(16, '\x11') + test::RawCommandBytes({.playerByte = 232, .length = 16, .type = 63}))
-        .Build();
-}
-
 TEST(ReportCommands, ExportWritesTheBatchReportAndLogPrintsTheSameLines) {
     test::TempFolder folder;
-    const auto replay = folder.Write("m.rec", RetreatReplay());
+    const auto replay = folder.Write("m.rec", test::OneRetreatReplay());
     std::ostringstream out, err;
     ASSERT_EQ(RunExportCommand(replay, {}, out, err), kExitOk) << err.str();
     EXPECT_EQ(test::ReadFileBytes(folder.Path() / "m.rec.txt"), "00:00:01 Able retreats a squad\r\n");
@@ -50,7 +42,7 @@ TEST(ReportCommands, BadInputAndUnwritableOutput) {
     EXPECT_EQ(RunChatCommand(notReplay, {}, false, out, err), kExitNotAReplay);
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "x.rec.txt"));
     // The report's name is taken by a folder, so the file cannot be created.
-    const auto replay = folder.Write("y.rec", RetreatReplay());
+    const auto replay = folder.Write("y.rec", test::OneRetreatReplay());
     std::filesystem::create_directory(folder.Path() / "y.rec.txt");
     std::ostringstream writeErr;
     EXPECT_EQ(RunExportCommand(replay, {}, out, writeErr), kExitCannotWrite);
@@ -61,8 +53,7 @@ TEST(ReportCommands, BadInputAndUnwritableOutput) {
 
 TEST(ReportCommands, RealReplaysExportAndChatInOrder) {
     int present = 0;
-    for (const char* name : {"nsv-1v1-semois.rec", "nsv-2v2-duclair.rec", "nsv-2v2-custom-duclair.rec",
-                             "nsv-2v2-custom-beaux.rec"}) {
+    for (const char* name : test::kRealReplayFiles) {
         const auto source = test::RealReplayPath(name);
         if (source.empty()) continue;
         ++present;

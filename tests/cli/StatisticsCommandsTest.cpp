@@ -9,19 +9,11 @@
 #include "tests/support/CommandRecordBytes.h"
 #include "tests/support/RealReplays.h"
 #include "tests/support/ReplayBuilder.h"
+#include "tests/support/SmallReplays.h"
 #include "tests/support/TempFolder.h"
 
 namespace tarnwick::cli {
 namespace {
-
-// A 1v1 of the current release: one retreat (group D code 63) by the first player.
-std::string RetreatReplay() {
-    return test::ReplayBuilder()
-        .AddPlayer({u"Able", 2, 6})
-        .AddPlayer({u"Otto", 2, 4})
-        .Body(std::string(16, '\x11') + test::RawCommandBytes({.playerByte = 232, .length = 16, .type = 63}))
-        .Build();
-}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -51,7 +43,7 @@ TEST(StatisticsCommands, GraphSizes) {
 
 TEST(StatisticsCommands, StatsPrintsTheSummaryAndBothTreesIndented) {
     test::TempFolder folder;
-    const auto replay = folder.Write("m.rec", RetreatReplay());
+    const auto replay = folder.Write("m.rec", test::OneRetreatReplay());
     std::ostringstream out, err;
     ASSERT_EQ(RunStatsCommand(replay, {}, out, err), kExitOk) << err.str();
     const std::vector<std::string> lines = Lines(out.str());
@@ -73,7 +65,7 @@ TEST(StatisticsCommands, StatsPrintsTheSummaryAndBothTreesIndented) {
 
 TEST(StatisticsCommands, GraphWritesSvgOrFailsWithExitCode4) {
     test::TempFolder folder;
-    const auto replay = folder.Write("m.rec", RetreatReplay());
+    const auto replay = folder.Write("m.rec", test::OneRetreatReplay());
     std::ostringstream out, err;
     ASSERT_EQ(RunGraphCommand(replay, {}, folder.Path() / "g.svg", 320, 200, out, err), kExitOk) << err.str();
     const std::string svg = test::ReadFileBytes(folder.Path() / "g.svg");
@@ -94,8 +86,7 @@ TEST(StatisticsCommands, GraphWritesSvgOrFailsWithExitCode4) {
 
 TEST(StatisticsCommands, RealReplaysStatsAndGraph) {
     int present = 0;
-    for (const char* name : {"nsv-1v1-semois.rec", "nsv-2v2-duclair.rec", "nsv-2v2-custom-duclair.rec",
-                             "nsv-2v2-custom-beaux.rec"}) {
+    for (const char* name : test::kRealReplayFiles) {
         const auto path = test::RealReplayPath(name);
         if (path.empty()) continue;
         ++present;

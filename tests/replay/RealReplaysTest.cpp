@@ -93,8 +93,7 @@ int Seconds(const NarrowText& timeText) {
 // the end, believable commands per minute, and minutes counted up to the end of the game.
 TEST(RealReplays, AnalysisIsPlausible) {
     int present = 0;
-    for (const char* file : {"nsv-1v1-semois.rec", "nsv-2v2-duclair.rec", "nsv-2v2-custom-duclair.rec",
-                             "nsv-2v2-custom-beaux.rec"}) {
+    for (const char* file : test::kRealReplayFiles) {
         const auto path = test::RealReplayPath(file);
         if (path.empty()) continue;
         ++present;

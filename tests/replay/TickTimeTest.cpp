@@ -109,10 +109,8 @@ TEST(TickTime, BuilderRecordStreamIsIndexed) {
 }
 
 TEST(TickTime, RealReplaysEndNearTheirGameLength) {
-    const char* files[] = {"nsv-1v1-semois.rec", "nsv-2v2-duclair.rec", "nsv-2v2-custom-duclair.rec",
-                           "nsv-2v2-custom-beaux.rec"};
     int present = 0;
-    for (const char* file : files) {
+    for (const char* file : test::kRealReplayFiles) {
         const auto path = test::RealReplayPath(file);
         if (path.empty()) continue;
         ++present;

@@ -76,8 +76,7 @@ TEST_P(RealCommandLog, ScanIsPlausible) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Replays, RealCommandLog,
-                         testing::Values("nsv-1v1-semois.rec", "nsv-2v2-duclair.rec", "nsv-2v2-custom-duclair.rec",
-                                         "nsv-2v2-custom-beaux.rec"));
+                         testing::ValuesIn(test::kRealReplayFiles));
 
 }  // namespace
 }  // namespace tarnwick

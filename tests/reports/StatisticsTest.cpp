@@ -235,8 +235,7 @@ TEST_P(RealStatistics, InteractiveRunFillsPlausibleStatistics) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Replays, RealStatistics,
-                         testing::Values("nsv-1v1-semois.rec", "nsv-2v2-duclair.rec", "nsv-2v2-custom-duclair.rec",
-                                         "nsv-2v2-custom-beaux.rec"));
+                         testing::ValuesIn(test::kRealReplayFiles));
 
 }  // namespace
 }  // namespace tarnwick

@@ -6,6 +6,10 @@
 
 namespace tarnwick::test {
 
+// The players' replays of the shared folder, all of the current release.
+inline constexpr const char* kRealReplayFiles[] = {"nsv-1v1-semois.rec", "nsv-2v2-duclair.rec",
+                                                   "nsv-2v2-custom-duclair.rec", "nsv-2v2-custom-beaux.rec"};
+
 // The path of a real replay in the shared folder, or empty when it is not there.
 std::filesystem::path RealReplayPath(const std::string& fileName);
 
