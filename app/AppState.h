@@ -11,7 +11,7 @@ namespace tarnwick::app {
 
 struct AppState {
     std::wstring programFolder;  // where the external identifier data file is looked for
-    GameData gameData;           // band names and tarnwick.dat, read once at start-up
+    GameData gameData = BuiltInGameData();  // band names and tarnwick.dat, read once at start-up
     std::wstring replayPath;     // written by the command line and the open dialog
     Replay replay;               // the last file read, also when it was rejected
     AnalysisResult analysis;     // of the last successful open

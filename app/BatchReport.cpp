@@ -1,8 +1,19 @@
-// Batch report export: the Command Log report is not built yet, so this writes nothing for now.
+// Batch report export through the window's error box.
 #include "app/BatchReport.h"
+
+#include <filesystem>
+
+#include "app/MainWindow.h"
+#include "app/win/WideText.h"
+#include "reports/ReportExport.h"
 
 namespace tarnwick::app {
 
-void ExportBatchReport(const AppState&) {}
+void ExportBatchReport(MainWindow& window) {
+    // Batch mode opens one file only, so a file that was no replay leaves the entries empty.
+    const AppState& state = window.State();
+    if (!ExportReport(std::filesystem::path(state.replayPath), state.analysis.logEntries).ok)
+        window.ShowError(win::WideFrom1252(kReportWriteError));
+}
 
 }  // namespace tarnwick::app

@@ -44,8 +44,9 @@ const std::array<ControlSpec, 19> kControls{{
     {kOpenMapViewButton, L"BUTTON", L"Open Map View Player", kShown | BS_PUSHBUTTON, 0, {570, 285, 225, 25}, nullptr},
     {kMatchInfoBox, L"RichEdit20W", L"No replay selected.", kShown | kRichText, WS_EX_STATICEDGE, {10, 105, 200, 110}, nullptr},
     {kGameSettingsBox, L"RichEdit20A", L"", kShown | kRichText, 0, {10, 238, 200, 42}, nullptr},
-    {kAlliedList, WC_LISTVIEWW, L"Allies", kShown | LVS_REPORT, 0, {220, 75, 340, 88}, nullptr},
-    {kAxisList, WC_LISTVIEWW, L"Axis", kShown | LVS_REPORT, 0, {220, 192, 340, 88}, nullptr},
+    // The lists share one image list, which the window owns.
+    {kAlliedList, WC_LISTVIEWW, L"Allies", kShown | LVS_REPORT | LVS_SHAREIMAGELISTS, 0, {220, 75, 340, 88}, nullptr},
+    {kAxisList, WC_LISTVIEWW, L"Axis", kShown | LVS_REPORT | LVS_SHAREIMAGELISTS, 0, {220, 192, 340, 88}, nullptr},
     {kChatLogView, L"RichEdit20W", L"", kChild | kRichText, WS_EX_STATICEDGE, {}, &MainWindowLayout::chatLog},
     {kCommandLogView, L"RichEdit20A", L"", kChild | kRichText, WS_EX_STATICEDGE, {}, &MainWindowLayout::commandLog},
     {kReadmeView, L"RichEdit20A", L"", kShown | kRichText, WS_EX_STATICEDGE, {}, &MainWindowLayout::readme},

@@ -16,6 +16,8 @@ public:
     virtual bool AskOkCancel(HWND owner, const std::wstring& text) = 0;
     // The replay the user picked, starting from `currentPath`; nothing when cancelled.
     virtual std::optional<std::wstring> ChooseReplay(HWND owner, const std::wstring& currentPath) = 0;
+    // Where to save the identifier export, starting from `presetName`; nothing when cancelled.
+    virtual std::optional<std::wstring> ChooseIdExportPath(HWND owner, const std::wstring& presetName) = 0;
 };
 
 // The real boxes and dialogs of the system.
@@ -25,6 +27,7 @@ public:
     void ShowError(HWND owner, const std::wstring& text) override;
     bool AskOkCancel(HWND owner, const std::wstring& text) override;
     std::optional<std::wstring> ChooseReplay(HWND owner, const std::wstring& currentPath) override;
+    std::optional<std::wstring> ChooseIdExportPath(HWND owner, const std::wstring& presetName) override;
 };
 
 }  // namespace tarnwick::app

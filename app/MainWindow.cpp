@@ -7,10 +7,14 @@
 #include <array>
 #include <filesystem>
 
+#include "app/AnalysisDisplay.h"
 #include "app/ControlIds.h"
 #include "app/Controls.h"
+#include "app/IdDataExport.h"
 #include "app/MainWindowLayout.h"
 #include "app/ProgramInfo.h"
+#include "app/TeamListView.h"
+#include "app/VersionMenu.h"
 #include "app/win/BitmapPicture.h"
 #include "app/win/CommonControls.h"
 #include "app/win/RichEdit.h"
@@ -29,10 +33,6 @@ constexpr int kInitialWidth = 815;
 constexpr int kInitialHeight = 595;
 constexpr int kMapPictureX = 570;
 constexpr int kMapPictureY = 55;
-
-// Position of "&Override ID data" in the "&Options" menu, the second menu of the bar.
-constexpr int kOptionsMenu = 1;
-constexpr int kOverridePopupPosition = 6;
 
 struct TabMembers {
     int tab;
@@ -91,7 +91,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE: OnSize(LOWORD(lParam), HIWORD(lParam)); return 0;
     case WM_GETMINMAXINFO: OnMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam)); return 0;
     case WM_COMMAND: OnCommand(LOWORD(wParam)); return 0;
-    case WM_NOTIFY: return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
+    case WM_NOTIFY: return OnNotify(*reinterpret_cast<NMHDR*>(lParam));
     case WM_CTLCOLORSTATIC: return OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), message, wParam, lParam);
     case WM_PAINT: { PaintDc dc(window_); Paint(dc.Get()); return 0; }
     case WM_PRINTCLIENT: Paint(reinterpret_cast<HDC>(wParam)); return 0;
@@ -108,6 +108,10 @@ LRESULT MainWindow::OnCreate() {
     RECT client{};
     GetClientRect(window_, &client);
     CreateMainControls(window_, instance_, client.right, client.bottom);
+    factionPictures_ = LoadIconImageList(instance_, IDI_FACTION_FIRST, kFactionPictureCount, kFactionPictureWidth,
+                                         kFactionPictureHeight);
+    for (const int id : {kAlliedList, kAxisList})
+        SendMessageW(Control(id), LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(factionPictures_.Get()));
     mapPicture_ = std::make_unique<MapPicture>(instance_, IDB_COVER);
     EnableReplayControls(false);
     Button_SetCheck(Control(kShowLagCheckBox), BST_UNCHECKED);
@@ -133,16 +137,22 @@ void MainWindow::OnMinMaxInfo(MINMAXINFO& info) const {
 
 // Commands whose work belongs to later parts of the program are accepted here and do nothing yet.
 void MainWindow::OnCommand(int id) {
+    // The version popup first: its range grows with the bands of tarnwick.dat.
+    if (const auto choice = VersionOverrideFromMenuCommand(id, state_.gameData.bandNames)) return Reanalyse(*choice);
     switch (id) {
     case IDM_OPEN_REPLAY: ChooseAndOpenReplay(); break;
     case IDM_EXIT: PostMessageW(window_, WM_CLOSE, 0, 0); break;
-    case kShowLagCheckBox: showLag_ = !showLag_; break;
+    case kFilterCommandLogButton: FilterCommandLog(); break;
+    case kShowLagCheckBox: ToggleLagMessages(); break;
+    case IDM_EXPORT_ID_DATA: ExportIdData(window_, dialogs_, state_.gameData); break;
     default: break;
     }
 }
 
-LRESULT MainWindow::OnNotify(const NMHDR& header) {
+LRESULT MainWindow::OnNotify(NMHDR& header) {
     if (header.idFrom == kTabStrip && header.code == TCN_SELCHANGE) SelectTab(Tab_Selected(header.hwndFrom));
+    const bool teamList = header.idFrom == kAlliedList || header.idFrom == kAxisList;
+    if (teamList && header.code == NM_CUSTOMDRAW) return AnswerTeamListDraw(reinterpret_cast<NMLVCUSTOMDRAW&>(header));
     return 0;
 }
 
@@ -163,17 +173,46 @@ void MainWindow::ChooseAndOpenReplay() {
     OpenReplay(false);
 }
 
+void MainWindow::UseGameData(GameData gameData) {
+    state_.gameData = std::move(gameData);
+    AppendExternalBandItems(GetMenu(window_), state_.gameData.bandNames);
+    DrawMenuBar(window_);
+}
+
 void MainWindow::OpenReplay(bool batch) {
     const LoadStatus status = LoadReplayFile(std::filesystem::path(state_.replayPath), state_.replay);
     if (status != LoadStatus::Loaded) {
         ShowLoadFailure(LoadStatusMessage(status));
         return;
     }
-    state_.analysis = RunAnalysis(state_.replay, AnalysisOptions{batch, false, 0}, state_.gameData);
-    state_.analysed = true;
-    ShowAnalysis();
+    Analyse(AnalysisOptions{batch, false, 0});
     EnableReplayControls(true);
     RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+// The run is synchronous; the progress bar says that the window is busy meanwhile.
+void MainWindow::Analyse(const AnalysisOptions& options) {
+    HWND progress = ProgressBarOf(window_);
+    Window_Show(progress, true);
+    UpdateWindow(progress);
+    state_.analysis = RunAnalysis(state_.replay, options, state_.gameData);
+    state_.analysed = true;
+    showLag_ = false;
+    ShowAnalysisResult(window_, state_.analysis, state_.replayPath);
+    if (state_.analysis.selectedTab >= 0) SelectTab(state_.analysis.selectedTab);
+    Window_Show(progress, false);
+}
+
+void MainWindow::Reanalyse(const VersionOverride& choice) {
+    Analyse(AnalysisOptions{false, choice.active, choice.band});
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+void MainWindow::FilterCommandLog() { ShowFilteredCommandLog(window_, state_.analysis); }
+
+void MainWindow::ToggleLagMessages() {
+    showLag_ = !showLag_;
+    RichEdit_SetRuns(Control(kChatLogView), ShowChatLog(state_.analysis.chat, showLag_));
 }
 
 void MainWindow::ShowLoadFailure(const char* message) {
@@ -183,15 +222,6 @@ void MainWindow::ShowLoadFailure(const char* message) {
     RichEdit_Append(box, FromWindows1252(message), kBlack);
 }
 
-void MainWindow::ShowAnalysis() {
-    HWND settings = Control(kGameSettingsBox);
-    HWND header = Control(kMatchInfoBox);
-    RichEdit_Clear(settings);
-    RichEdit_Clear(header);
-    RichEdit_AppendRuns(header, state_.analysis.headerText);
-    RichEdit_AppendRuns(settings, state_.analysis.settingsText);
-}
-
 void MainWindow::EnableReplayControls(bool enabled) {
     for (const int id : {kFilterCommandLogButton, kPlayerFilter, kClassFilter, kOpenMapViewButton})
         Window_Enable(Control(id), enabled);
@@ -199,7 +229,7 @@ void MainWindow::EnableReplayControls(bool enabled) {
     const UINT state = MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED);
     EnableMenuItem(menu, IDM_EDIT_INTERNAL_NAME, state);
     EnableMenuItem(menu, IDM_COPY_AND_START_GAME, state);
-    EnableMenuItem(GetSubMenu(menu, kOptionsMenu), kOverridePopupPosition,
+    EnableMenuItem(GetSubMenu(menu, kOptionsMenuPosition), kOverridePopupPosition,
                    MF_BYPOSITION | (enabled ? MF_ENABLED : MF_GRAYED));
     DrawMenuBar(window_);
 }

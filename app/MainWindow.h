@@ -8,7 +8,9 @@
 #include "app/AppState.h"
 #include "app/Dialogs.h"
 #include "app/MapPicture.h"
+#include "app/win/ImageList.h"
 #include "app/win/UniqueHandle.h"
+#include "gamedata/VersionSelection.h"
 
 namespace tarnwick::app {
 
@@ -27,8 +29,12 @@ public:
     AppState& State() noexcept { return state_; }
     int SelectedTab() const noexcept { return selectedTab_; }
 
+    // Keeps the game data read at start-up and adds the menu items of its extra bands.
+    void UseGameData(GameData gameData);
+
     // Loads the file named by the replay path and, when it is a replay, analyses it.
     void OpenReplay(bool batch);
+    void ShowError(const std::wstring& text) { dialogs_.ShowError(window_, text); }
     void EnableReplayControls(bool enabled);
     void SelectTab(int tab);
 
@@ -40,20 +46,24 @@ private:
     LRESULT OnCreate();
     void OnSize(int clientWidth, int clientHeight);
     void OnCommand(int id);
-    LRESULT OnNotify(const NMHDR& header);
+    LRESULT OnNotify(NMHDR& header);
     LRESULT OnControlColour(HDC dc, HWND control, UINT message, WPARAM wParam, LPARAM lParam);
     void OnMinMaxInfo(MINMAXINFO& info) const;
     void Paint(HDC dc) const;
 
     void ChooseAndOpenReplay();
     void ShowLoadFailure(const char* message);
-    void ShowAnalysis();
+    void Analyse(const AnalysisOptions& options);
+    void Reanalyse(const VersionOverride& choice);
+    void FilterCommandLog();
+    void ToggleLagMessages();
 
     HINSTANCE instance_;
     Dialogs& dialogs_;
     HWND window_ = nullptr;
     win::UniqueModule richEdit_;  // outlives the window: the destructor destroys the window first
     std::unique_ptr<MapPicture> mapPicture_;
+    win::UniqueImageList factionPictures_;  // shared by both team lists, which do not destroy it
     AppState state_;
     int selectedTab_ = -1;
     bool cpmGraphShowing_ = false;

@@ -21,7 +21,7 @@ std::optional<int> OpenFromCommandLine(MainWindow& window, const CommandLine& li
     case LaunchAction::OpenBatch:
         // A file that is no replay still gets its (empty) report and exit code 0.
         window.OpenReplay(true);
-        exportReport(state);
+        exportReport(window);
         return 0;
     case LaunchAction::StorePathOnly:
     case LaunchAction::None:
@@ -47,7 +47,7 @@ int RunApplication(HINSTANCE instance, const wchar_t* commandLine, Dialogs& dial
     if (!window.Create()) return 0;
     const CommandLine line = ParseCommandLine(win::SplitCommandLine(commandLine));
     // Extra identifier data is read once, from beside the program, before any replay opens.
-    window.State().gameData = LoadGameData(ExternalIdDataPath(std::filesystem::path(line.programFolder)));
+    window.UseGameData(LoadGameData(ExternalIdDataPath(std::filesystem::path(line.programFolder))));
     if (const std::optional<int> exitCode = OpenFromCommandLine(window, line, exportReport)) return *exitCode;
     return RunMessageLoop();
 }

@@ -1,4 +1,4 @@
-// The system's message boxes and open dialog behind the Dialogs interface.
+// The system's message boxes and file dialogs behind the Dialogs interface.
 #include "app/Dialogs.h"
 
 #include <commdlg.h>
@@ -19,20 +19,38 @@ bool SystemDialogs::AskOkCancel(HWND owner, const std::wstring& text) {
     return MessageBoxW(owner, text.c_str(), L"Tarnwick", MB_OKCANCEL | MB_ICONINFORMATION) == IDOK;
 }
 
-std::optional<std::wstring> SystemDialogs::ChooseReplay(HWND owner, const std::wstring& currentPath) {
-    // The dialog holds at most MAX_PATH units, as the stored replay path does.
+namespace {
+
+using FileDialogFunction = BOOL(WINAPI*)(OPENFILENAMEW*);
+
+// The dialogs hold at most MAX_PATH units, as the stored paths do.
+std::optional<std::wstring> RunFileDialog(FileDialogFunction show, HWND owner, const std::wstring& initialName,
+                                          const wchar_t* filter, const wchar_t* defaultExtension, DWORD flags) {
     std::vector<wchar_t> file(MAX_PATH + 1, L'\0');
-    currentPath.copy(file.data(), MAX_PATH);
+    initialName.copy(file.data(), MAX_PATH);
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = owner;
-    dialog.lpstrFilter = L"Company of Heroes replay files (*.rec)\0*.rec\0Replay backup files (*.bak)\0*.bak\0";
+    dialog.lpstrFilter = filter;
     dialog.lpstrFile = file.data();
     dialog.nMaxFile = MAX_PATH;
-    dialog.lpstrDefExt = L"rec";
-    dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
-    if (!GetOpenFileNameW(&dialog)) return std::nullopt;
+    dialog.lpstrDefExt = defaultExtension;
+    dialog.Flags = flags;
+    if (!show(&dialog)) return std::nullopt;
     return std::wstring(file.data());
+}
+
+}  // namespace
+
+std::optional<std::wstring> SystemDialogs::ChooseReplay(HWND owner, const std::wstring& currentPath) {
+    return RunFileDialog(GetOpenFileNameW, owner, currentPath,
+                         L"Company of Heroes replay files (*.rec)\0*.rec\0Replay backup files (*.bak)\0*.bak\0", L"rec",
+                         OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY);
+}
+
+std::optional<std::wstring> SystemDialogs::ChooseIdExportPath(HWND owner, const std::wstring& presetName) {
+    return RunFileDialog(GetSaveFileNameW, owner, presetName, L"Text file\0*.txt\0", L"txt",
+                         OFN_CREATEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
 }
 
 }  // namespace tarnwick::app

@@ -7,6 +7,8 @@
 #define IDB_BANNER 52
 #define IDB_GAME_SETUP_HEADING 53
 #define IDB_COVER 59
+// Faction pictures of the team lists, ten in a row from this number.
+#define IDI_FACTION_FIRST 400
 #define IDR_MAIN_MENU 400
 
 #define IDM_OPEN_REPLAY 101

@@ -25,6 +25,24 @@ void ListView_SetColours(HWND list, Rgb text, Rgb background) {
     SendMessageW(list, LVM_SETTEXTBKCOLOR, 0, static_cast<LPARAM>(ToColorRef(background)));
 }
 
+void ListView_Clear(HWND list) { SendMessageW(list, LVM_DELETEALLITEMS, 0, 0); }
+
+void ListView_AddRow(HWND list, int image, const std::wstring* texts, int textCount, LPARAM data) {
+    LVITEMW item{};
+    item.mask = LVIF_IMAGE | LVIF_PARAM | LVIF_TEXT;
+    item.iItem = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+    item.iImage = image;
+    item.lParam = data;
+    item.pszText = const_cast<wchar_t*>(L"");
+    const auto row = SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    for (int column = 1; column <= textCount; ++column) {
+        LVITEMW cell{};
+        cell.iSubItem = column;
+        cell.pszText = const_cast<wchar_t*>(texts[column - 1].c_str());
+        SendMessageW(list, LVM_SETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
+    }
+}
+
 void Tab_Add(HWND tabs, int index, const wchar_t* text) {
     TCITEMW item{};
     item.mask = TCIF_TEXT;
@@ -40,8 +58,19 @@ void ComboBox_Add(HWND combo, const wchar_t* text) {
 }
 void ComboBox_Select(HWND combo, int index) { SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0); }
 
+void ComboBox_Clear(HWND combo) { SendMessageW(combo, CB_RESETCONTENT, 0, 0); }
+int ComboBox_Selected(HWND combo) { return static_cast<int>(SendMessageW(combo, CB_GETCURSEL, 0, 0)); }
+
 void StatusBar_SetParts(HWND status, const int* rightEdges, int count) {
     SendMessageW(status, SB_SETPARTS, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(rightEdges));
+}
+
+void StatusBar_SetText(HWND status, int part, const std::wstring& text) {
+    SendMessageW(status, SB_SETTEXTW, static_cast<WPARAM>(part), reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+void StatusBar_SetTip(HWND status, int part, const std::wstring& text) {
+    SendMessageW(status, SB_SETTIPTEXTW, static_cast<WPARAM>(part), reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 }  // namespace tarnwick::win

@@ -14,6 +14,9 @@ void Window_Enable(HWND window, bool enabled);
 
 void ListView_AddColumn(HWND list, int index, const wchar_t* caption, int width, int format);
 void ListView_SetColours(HWND list, Rgb text, Rgb background);
+void ListView_Clear(HWND list);
+// A row showing image `image` in column 0 and `texts` in the columns after it; `data` is the item's lParam.
+void ListView_AddRow(HWND list, int image, const std::wstring* texts, int textCount, LPARAM data);
 
 void Tab_Add(HWND tabs, int index, const wchar_t* text);
 void Tab_Select(HWND tabs, int index);
@@ -21,7 +24,11 @@ int Tab_Selected(HWND tabs);
 
 void ComboBox_Add(HWND combo, const wchar_t* text);
 void ComboBox_Select(HWND combo, int index);
+void ComboBox_Clear(HWND combo);
+int ComboBox_Selected(HWND combo);  // -1 when no row is selected
 
 void StatusBar_SetParts(HWND status, const int* rightEdges, int count);
+void StatusBar_SetText(HWND status, int part, const std::wstring& text);
+void StatusBar_SetTip(HWND status, int part, const std::wstring& text);
 
 }  // namespace tarnwick::win

@@ -56,6 +56,22 @@ void RichEdit_AppendRuns(HWND edit, const NarrowRuns& runs) {
 
 void RichEdit_Clear(HWND edit) { SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"")); }
 
+namespace {
+
+template <typename Runs>
+void SetRunsWithoutDrawing(HWND edit, const Runs& runs) {
+    SendMessageW(edit, WM_SETREDRAW, FALSE, 0);
+    RichEdit_Clear(edit);
+    RichEdit_AppendRuns(edit, runs);
+    SendMessageW(edit, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(edit, nullptr, TRUE);
+}
+
+}  // namespace
+
+void RichEdit_SetRuns(HWND edit, const WideRuns& runs) { SetRunsWithoutDrawing(edit, runs); }
+void RichEdit_SetRuns(HWND edit, const NarrowRuns& runs) { SetRunsWithoutDrawing(edit, runs); }
+
 void RichEdit_SetBackground(HWND edit, Rgb colour) {
     SendMessageW(edit, EM_SETBKGNDCOLOR, 0, static_cast<LPARAM>(ToColorRef(colour)));
 }

@@ -22,6 +22,9 @@ void RichEdit_AppendRuns(HWND edit, const WideRuns& runs);
 void RichEdit_AppendRuns(HWND edit, const NarrowRuns& runs);
 
 void RichEdit_Clear(HWND edit);
+// Clears the view and appends the runs, drawing once at the end rather than after every run.
+void RichEdit_SetRuns(HWND edit, const WideRuns& runs);
+void RichEdit_SetRuns(HWND edit, const NarrowRuns& runs);
 void RichEdit_SetBackground(HWND edit, Rgb colour);
 void RichEdit_DetectUrls(HWND edit);
 

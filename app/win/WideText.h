@@ -4,9 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "replay/TextEncoding.h"
+
 namespace tarnwick::win {
 
 inline std::wstring ToWide(std::u16string_view text) { return {text.begin(), text.end()}; }
 inline std::u16string ToUtf16(std::wstring_view text) { return {text.begin(), text.end()}; }
+// The core's 8-bit Windows-1252 text for a wide control.
+inline std::wstring WideFrom1252(std::string_view text) { return ToWide(FromWindows1252(text)); }
 
 }  // namespace tarnwick::win

@@ -32,7 +32,7 @@ protected:
     std::optional<int> StartWith(const std::wstring& arguments) {
         const std::wstring commandLine = L"\"C:\\Program Files\\Tarnwick\\tarnwick.exe\" " + arguments;
         const auto exitCode = OpenFromCommandLine(window, ParseCommandLine(win::SplitCommandLine(commandLine.c_str())),
-                                                  [this](const AppState&) { ++exports; });
+                                                  [this](MainWindow&) { ++exports; });
         PumpPendingMessages();
         return exitCode;
     }

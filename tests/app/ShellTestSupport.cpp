@@ -12,9 +12,11 @@ void PumpPendingMessages() {
     }
 }
 
+// A rich edit counts a paragraph break as one unit in WM_GETTEXTLENGTH but writes it as CR LF in
+// WM_GETTEXT (under Wine at least), so the buffer leaves room for every unit to double.
 std::wstring WindowText(HWND window) {
     const auto length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    std::wstring text(2 * static_cast<std::size_t>(length) + 1, L'\0');
     const auto copied = SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
     text.resize(static_cast<std::size_t>(copied));
     return text;
@@ -22,7 +24,7 @@ std::wstring WindowText(HWND window) {
 
 std::string WindowTextNarrow(HWND window) {
     const auto length = SendMessageA(window, WM_GETTEXTLENGTH, 0, 0);
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    std::string text(2 * static_cast<std::size_t>(length) + 1, '\0');
     const auto copied = SendMessageA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
     text.resize(static_cast<std::size_t>(copied));
     return text;

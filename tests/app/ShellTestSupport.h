@@ -21,10 +21,16 @@ public:
         return answerOk;
     }
     std::optional<std::wstring> ChooseReplay(HWND, const std::wstring&) override { return replayToChoose; }
+    std::optional<std::wstring> ChooseIdExportPath(HWND, const std::wstring& presetName) override {
+        presetIdExportName = presetName;
+        return idExportPath;
+    }
 
     std::vector<std::wstring> shown;
     bool answerOk = true;
     std::optional<std::wstring> replayToChoose;
+    std::optional<std::wstring> idExportPath;
+    std::wstring presetIdExportName;
 };
 
 // Dispatches everything already queued for this thread, without waiting for more.

@@ -19,7 +19,7 @@ TEST(Startup, BatchOnANonReplayExitsWithZeroWithoutAMessageLoop) {
     const std::wstring commandLine = L"tarnwick.exe \"" + path.wstring() + L"\" -x";
 
     const int exitCode =
-        RunApplication(GetModuleHandleW(nullptr), commandLine.c_str(), dialogs, [&](const AppState&) { ++exports; });
+        RunApplication(GetModuleHandleW(nullptr), commandLine.c_str(), dialogs, [&](MainWindow&) { ++exports; });
 
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(exports, 1);

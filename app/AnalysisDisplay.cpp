@@ -1,0 +1,65 @@
+// From analysis result to controls: each part of the window filled by one small function.
+#include "app/AnalysisDisplay.h"
+
+#include <windowsx.h>
+
+#include "app/ClassFilter.h"
+#include "app/ControlIds.h"
+#include "app/TeamListView.h"
+#include "app/win/CommonControls.h"
+#include "app/win/RichEdit.h"
+#include "app/win/WideText.h"
+
+namespace tarnwick::app {
+
+namespace {
+
+using namespace tarnwick::win;
+
+void FillPlayerFilter(HWND filter, const std::vector<PlayerRecord>& players) {
+    ComboBox_Clear(filter);
+    ComboBox_Add(filter, L"All Players");
+    // Row n is player number n, as the Command Log filter expects.
+    for (const PlayerRecord& player : players) ComboBox_Add(filter, WideFrom1252(player.displayName).c_str());
+    ComboBox_Select(filter, 0);
+}
+
+void ShowLagCheckBox(HWND box, const AnalysisResult& result) {
+    SetWindowTextW(box, WideFrom1252(result.lagCheckboxCaption).c_str());
+    Window_Enable(box, result.lagCheckboxEnabled);
+    Button_SetCheck(box, BST_UNCHECKED);
+}
+
+void ShowStatus(HWND status, const AnalysisResult& result, const std::wstring& replayPath) {
+    StatusBar_SetText(status, 0, WideFrom1252(result.statusTimingText));
+    StatusBar_SetTip(status, 0, WideFrom1252(result.statusTimingTooltip));
+    StatusBar_SetText(status, 1, replayPath);
+}
+
+}  // namespace
+
+void ShowAnalysisResult(HWND window, const AnalysisResult& result, const std::wstring& replayPath) {
+    const auto item = [window](int id) { return GetDlgItem(window, id); };
+    RichEdit_SetRuns(item(kMatchInfoBox), result.headerText);
+    RichEdit_SetRuns(item(kGameSettingsBox), result.settingsText);
+    FillTeamList(item(kAlliedList), result.teams.allies, result.players, result.colours);
+    FillTeamList(item(kAxisList), result.teams.axis, result.players, result.colours);
+    FillPlayerFilter(item(kPlayerFilter), result.players);
+    ComboBox_Select(item(kClassFilter), 0);
+    ShowLagCheckBox(item(kShowLagCheckBox), result);
+    RichEdit_SetRuns(item(kChatLogView), result.chatView);
+    RichEdit_SetRuns(item(kCommandLogView), result.commandLogView);
+    ShowStatus(item(kStatusBar), result, replayPath);
+}
+
+void ShowFilteredCommandLog(HWND window, const AnalysisResult& result) {
+    const int playerRow = ComboBox_Selected(GetDlgItem(window, kPlayerFilter));
+    const int classRow = ComboBox_Selected(GetDlgItem(window, kClassFilter));
+    const int classCode = classRow >= 0 && static_cast<std::size_t>(classRow) < kClassFilterRows.size()
+                              ? kClassFilterRows[static_cast<std::size_t>(classRow)].classCode
+                              : kAllCommandClasses;
+    RichEdit_SetRuns(GetDlgItem(window, kCommandLogView),
+                     ShowCommandLog(result.logEntries, playerRow < 0 ? kAllPlayers : playerRow, classCode));
+}
+
+}  // namespace tarnwick::app

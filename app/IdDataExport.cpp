@@ -1,0 +1,18 @@
+// Identifier export from the menu.
+#include "app/IdDataExport.h"
+
+#include <filesystem>
+
+#include "app/win/WideText.h"
+#include "gamedata/IdExport.h"
+
+namespace tarnwick::app {
+
+void ExportIdData(HWND owner, Dialogs& dialogs, const GameData& gameData) {
+    const std::optional<std::wstring> path = dialogs.ChooseIdExportPath(owner, win::WideFrom1252(kDefaultIdExportFileName));
+    if (!path) return;
+    const NarrowText text = ExportIdText(gameData.bandNames, gameData.externalIds);
+    if (!WriteIdExport(std::filesystem::path(*path), text).ok) dialogs.ShowError(owner, kIdExportWriteError);
+}
+
+}  // namespace tarnwick::app

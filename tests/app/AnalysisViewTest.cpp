@@ -1,0 +1,279 @@
+// After an analysis: team lists, filters, Chat and Command Log views, status bar, and the commands
+// that re-read the result (filter, lag messages, version menu, identifier export).
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "app/ControlIds.h"
+#include "app/Controls.h"
+#include "app/MainWindow.h"
+#include "gamedata/IdExport.h"
+#include "resources/ResourceIds.h"
+#include "tests/app/ShellFixtures.h"
+#include "tests/app/ShellTestSupport.h"
+#include "tests/support/RealReplays.h"
+#include "tests/support/TempFolder.h"
+
+namespace tarnwick::app {
+namespace {
+
+using test::PumpPendingMessages;
+using test::WindowText;
+
+class AnalysisViewTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(window.Create());
+        PumpPendingMessages();
+    }
+
+    void Open(const std::filesystem::path& path) {
+        window.State().replayPath = path.wstring();
+        window.OpenReplay(false);
+        PumpPendingMessages();
+    }
+
+    void OpenChatFreeMatch() { Open(folder.Write("match.rec", test::ChatFreeMatchReplay())); }
+
+    void Command(int id) {
+        SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(id, 0), 0);
+        PumpPendingMessages();
+    }
+
+    std::wstring Text(int id) const { return WindowText(window.Control(id)); }
+
+    std::wstring StatusText(int part, UINT message = SB_GETTEXTW) const {
+        wchar_t text[512]{};
+        const WPARAM wParam = message == SB_GETTEXTW ? static_cast<WPARAM>(part) : MAKEWPARAM(part, 512);
+        SendMessageW(window.Control(kStatusBar), message, wParam, reinterpret_cast<LPARAM>(text));
+        return text;
+    }
+
+    LVITEMW Item(int listId, int row, int column) const {
+        static wchar_t text[128];
+        LVITEMW item{};
+        item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
+        item.iItem = row;
+        item.iSubItem = column;
+        item.pszText = text;
+        item.cchTextMax = 128;
+        text[0] = L'\0';
+        SendMessageW(window.Control(listId), LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+        return item;
+    }
+
+    int RowCount(int listId) const {
+        return static_cast<int>(SendMessageW(window.Control(listId), LVM_GETITEMCOUNT, 0, 0));
+    }
+
+    std::wstring VersionLine() const {
+        const std::wstring header = Text(kMatchInfoBox);
+        const auto at = header.find(L"Version: ");
+        if (at == std::wstring::npos) return {};
+        return header.substr(at + 9, header.find_first_of(L"\r\n", at) - at - 9);
+    }
+
+    test::FakeDialogs dialogs;
+    MainWindow window{GetModuleHandleW(nullptr), dialogs};
+    test::TempFolder folder;
+};
+
+TEST_F(AnalysisViewTest, ChatFreeMatchSelectsTheCommandLog) {
+    OpenChatFreeMatch();
+    EXPECT_EQ(window.SelectedTab(), kCommandLogTab);
+    EXPECT_TRUE(IsWindowVisible(window.Control(kCommandLogView)));
+    EXPECT_EQ(Text(kChatLogView), L"No messages found.");
+    EXPECT_EQ(Text(kShowLagCheckBox), L"Show lag messages (0)");
+    EXPECT_FALSE(IsWindowEnabled(window.Control(kShowLagCheckBox)));
+    const std::wstring log = Text(kCommandLogView);
+    for (const wchar_t* line : {L"00:01:05 Able starts producing", L"00:01:05 Baker retreats a squad",
+                                L"00:01:05 Charlie reinforces 1 soldier"})
+        EXPECT_NE(log.find(line), std::wstring::npos) << testing::PrintToString(log);
+}
+
+TEST_F(AnalysisViewTest, StatusBarProgressBarAndFilters) {
+    OpenChatFreeMatch();
+    const std::wstring timing = StatusText(0);
+    EXPECT_EQ(timing.front(), L' ');
+    EXPECT_TRUE(timing.ends_with(L"ms            .")) << testing::PrintToString(timing);
+    EXPECT_EQ(StatusText(0, SB_GETTIPTEXTW).rfind(L"Parsed 3 commands in ", 0), 0u);
+    EXPECT_EQ(StatusText(1), window.State().replayPath);
+    EXPECT_FALSE(IsWindowVisible(ProgressBarOf(window.Handle())));
+
+    HWND players = window.Control(kPlayerFilter);
+    const wchar_t* const rows[] = {L"All Players", L"Able", L"Baker", L"Charlie"};
+    ASSERT_EQ(SendMessageW(players, CB_GETCOUNT, 0, 0), 4);
+    for (int row = 0; row < 4; ++row) {
+        wchar_t text[64]{};
+        SendMessageW(players, CB_GETLBTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(text));
+        EXPECT_STREQ(text, rows[row]);
+    }
+    EXPECT_EQ(SendMessageW(players, CB_GETCURSEL, 0, 0), 0);
+    EXPECT_EQ(SendMessageW(window.Control(kClassFilter), CB_GETCURSEL, 0, 0), 0);
+}
+
+TEST_F(AnalysisViewTest, TeamListsHoldPictureNameAndDoctrine) {
+    OpenChatFreeMatch();
+    struct Row {
+        int list;
+        int row;
+        const wchar_t* name;
+        int image;
+        COLORREF colour;
+    };
+    const Row rows[] = {{kAlliedList, 0, L"Able", 0, RGB(0, 0, 255)},
+                        {kAlliedList, 1, L"Baker", 2, RGB(0, 255, 255)},
+                        {kAxisList, 0, L"Charlie", 1, RGB(255, 0, 0)}};
+    EXPECT_EQ(RowCount(kAlliedList), 2);
+    EXPECT_EQ(RowCount(kAxisList), 1);
+    for (const Row& r : rows) {
+        const LVITEMW picture = Item(r.list, r.row, 0);
+        EXPECT_EQ(picture.iImage, r.image) << r.name;
+        EXPECT_EQ(static_cast<COLORREF>(picture.lParam), r.colour) << r.name;
+        EXPECT_STREQ(Item(r.list, r.row, 1).pszText, r.name);
+        EXPECT_STREQ(Item(r.list, r.row, 2).pszText, L"None") << r.name;
+    }
+}
+
+TEST_F(AnalysisViewTest, TeamListCellsTakeThePlayersColourInColumnZero) {
+    OpenChatFreeMatch();
+    HWND list = window.Control(kAxisList);
+    const auto listBackground = static_cast<COLORREF>(SendMessageW(list, LVM_GETTEXTBKCOLOR, 0, 0));
+    struct Stage {
+        DWORD stage;
+        int column;
+        LRESULT answer;
+        COLORREF textBackground;
+    };
+    const Stage stages[] = {{CDDS_PREPAINT, 0, CDRF_NOTIFYITEMDRAW, CLR_NONE},
+                            {CDDS_ITEMPREPAINT, 0, CDRF_NOTIFYSUBITEMDRAW, CLR_NONE},
+                            {CDDS_ITEMPREPAINT | CDDS_SUBITEM, 0, CDRF_NEWFONT, RGB(255, 0, 0)},
+                            {CDDS_ITEMPREPAINT | CDDS_SUBITEM, 1, CDRF_NEWFONT, listBackground},
+                            {CDDS_ITEMPREPAINT | CDDS_SUBITEM, 2, CDRF_NEWFONT, listBackground}};
+    for (const Stage& s : stages) {
+        NMLVCUSTOMDRAW draw{};
+        draw.nmcd.hdr = {list, static_cast<UINT_PTR>(kAxisList), static_cast<UINT>(NM_CUSTOMDRAW)};
+        draw.nmcd.dwDrawStage = s.stage;
+        draw.nmcd.lItemlParam = Item(kAxisList, 0, 0).lParam;
+        draw.iSubItem = s.column;
+        draw.clrTextBk = CLR_NONE;
+        const LRESULT answer = SendMessageW(window.Handle(), WM_NOTIFY, kAxisList, reinterpret_cast<LPARAM>(&draw));
+        EXPECT_EQ(answer, s.answer) << s.stage << "/" << s.column;
+        EXPECT_EQ(draw.clrTextBk, s.textBackground) << s.stage << "/" << s.column;
+    }
+}
+
+TEST_F(AnalysisViewTest, FilterButtonAppliesPlayerAndClass) {
+    OpenChatFreeMatch();
+    struct Case {
+        int playerRow;
+        int classRow;
+        std::vector<const wchar_t*> shown;
+        std::vector<const wchar_t*> hidden;
+    };
+    const Case cases[] = {
+        {0, 1, {L"Able starts producing"}, {L"Baker", L"Charlie"}},                  // "Production", code 1
+        {2, 0, {L"Baker retreats a squad"}, {L"Able", L"Charlie"}},                   // player 2, "All Commands"
+        {3, 5, {}, {L"Able", L"Baker", L"Charlie"}},                                  // "Unit Upgrades": none
+        {0, 0, {L"Able starts", L"Baker retreats", L"Charlie reinforces"}, {}},
+    };
+    for (const Case& c : cases) {
+        SendMessageW(window.Control(kPlayerFilter), CB_SETCURSEL, static_cast<WPARAM>(c.playerRow), 0);
+        SendMessageW(window.Control(kClassFilter), CB_SETCURSEL, static_cast<WPARAM>(c.classRow), 0);
+        Command(kFilterCommandLogButton);
+        const std::wstring log = Text(kCommandLogView);
+        for (const wchar_t* text : c.shown) EXPECT_NE(log.find(text), std::wstring::npos) << c.playerRow << c.classRow;
+        for (const wchar_t* text : c.hidden) EXPECT_EQ(log.find(text), std::wstring::npos) << c.playerRow << c.classRow;
+    }
+}
+
+TEST_F(AnalysisViewTest, LagBoxTogglesBackToTheSameChatLog) {
+    OpenChatFreeMatch();
+    const std::wstring before = Text(kChatLogView);
+    Command(kShowLagCheckBox);
+    Command(kShowLagCheckBox);
+    // Without chat the refilled view is empty; the run itself wrote the "No messages found." line.
+    EXPECT_EQ(Text(kChatLogView), L"");
+    EXPECT_EQ(before, L"No messages found.");
+}
+
+TEST_F(AnalysisViewTest, VersionMenuReanalysesWithTheChosenBand) {
+    OpenChatFreeMatch();
+    EXPECT_EQ(VersionLine(), L"2.6+");
+    struct Step {
+        int command;
+        const wchar_t* version;
+    };
+    for (const Step& step : {Step{5103, L"2.101*"}, Step{IDM_AUTO_DETECT_BAND, L"2.6+"}, Step{5109, L"2.6+*"}}) {
+        Command(step.command);
+        EXPECT_EQ(VersionLine(), step.version) << step.command;
+        EXPECT_EQ(window.SelectedTab(), kCommandLogTab) << step.command;
+    }
+}
+
+TEST_F(AnalysisViewTest, ExternalBandsGetMenuItemsThatChooseThem) {
+    GameData data = BuiltInGameData();
+    data.bandNames.names.push_back("Patch X");
+    window.UseGameData(data);
+    HMENU popup = GetSubMenu(GetSubMenu(GetMenu(window.Handle()), 1), 6);
+    const int count = GetMenuItemCount(popup);
+    EXPECT_EQ(GetMenuItemID(popup, count - 1), 5110u);
+    EXPECT_EQ(GetMenuState(popup, static_cast<UINT>(count - 2), MF_BYPOSITION) & MF_SEPARATOR, static_cast<UINT>(MF_SEPARATOR));
+    wchar_t text[64]{};
+    GetMenuStringW(popup, 5110, text, 64, MF_BYCOMMAND);
+    EXPECT_STREQ(text, L"External: Patch X");
+
+    OpenChatFreeMatch();
+    Command(5110);
+    EXPECT_EQ(VersionLine(), L"Patch X*");
+}
+
+struct IdExportCase {
+    const char* name;
+    bool folderExists;
+    bool written;
+};
+
+class IdExportCommandTest : public AnalysisViewTest, public testing::WithParamInterface<IdExportCase> {};
+
+TEST_P(IdExportCommandTest, WritesTheFileOrSaysItCouldNot) {
+    const IdExportCase& c = GetParam();
+    const std::filesystem::path target = folder.Path() / (c.folderExists ? "" : "no such folder") / "ids.txt";
+    dialogs.idExportPath = target.wstring();
+    Command(IDM_EXPORT_ID_DATA);
+    EXPECT_EQ(dialogs.presetIdExportName, L"tarnwick_ids.txt");
+    if (c.written) {
+        EXPECT_TRUE(dialogs.shown.empty());
+        const GameData data = BuiltInGameData();
+        EXPECT_EQ(test::ReadFileBytes(target), ExportIdText(data.bandNames, data.externalIds));
+    } else {
+        EXPECT_EQ(dialogs.shown, std::vector<std::wstring>{L"Problem writing ID data file."});
+        EXPECT_FALSE(std::filesystem::exists(target));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, IdExportCommandTest,
+                         testing::Values(IdExportCase{"Written", true, true}, IdExportCase{"MissingFolder", false, false}),
+                         [](const testing::TestParamInfo<IdExportCase>& info) { return std::string(info.param.name); });
+
+TEST_F(AnalysisViewTest, CancelledIdExportDoesNothing) {
+    Command(IDM_EXPORT_ID_DATA);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(AnalysisViewTest, RealTwoVersusTwoFillsListsAndLog) {
+    TARNWICK_REQUIRE_REAL_REPLAY(path, "nsv-2v2-duclair.rec");
+    Open(std::filesystem::absolute(path));
+    EXPECT_EQ(RowCount(kAlliedList) + RowCount(kAxisList), 4);
+    EXPECT_EQ(SendMessageW(window.Control(kPlayerFilter), CB_GETCOUNT, 0, 0), 5);
+    const std::wstring log = Text(kCommandLogView);
+    EXPECT_GT(std::count(log.begin(), log.end(), L'\r'), 10);
+    for (int row = 0; row < RowCount(kAlliedList); ++row) EXPECT_STRNE(Item(kAlliedList, row, 1).pszText, L"");
+}
+
+}  // namespace
+}  // namespace tarnwick::app
