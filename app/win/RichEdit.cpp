@@ -63,6 +63,9 @@ void SetRunsWithoutDrawing(HWND edit, const Runs& runs) {
     SendMessageW(edit, WM_SETREDRAW, FALSE, 0);
     RichEdit_Clear(edit);
     RichEdit_AppendRuns(edit, runs);
+    // Appending leaves the caret, and so the view, at the end; a log is read from its start.
+    SendMessageW(edit, EM_SETSEL, 0, 0);
+    SendMessageW(edit, WM_VSCROLL, SB_TOP, 0);
     SendMessageW(edit, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(edit, nullptr, TRUE);
 }

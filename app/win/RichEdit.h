@@ -22,7 +22,8 @@ void RichEdit_AppendRuns(HWND edit, const WideRuns& runs);
 void RichEdit_AppendRuns(HWND edit, const NarrowRuns& runs);
 
 void RichEdit_Clear(HWND edit);
-// Clears the view and appends the runs, drawing once at the end rather than after every run.
+// Clears the view and appends the runs, drawing once at the end rather than after every run; the
+// view then shows the first line.
 void RichEdit_SetRuns(HWND edit, const WideRuns& runs);
 void RichEdit_SetRuns(HWND edit, const NarrowRuns& runs);
 void RichEdit_SetBackground(HWND edit, Rgb colour);

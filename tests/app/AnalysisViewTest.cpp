@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <richedit.h>
 
 #include <algorithm>
 
@@ -272,6 +273,8 @@ TEST_F(AnalysisViewTest, RealTwoVersusTwoFillsListsAndLog) {
     EXPECT_EQ(SendMessageW(window.Control(kPlayerFilter), CB_GETCOUNT, 0, 0), 5);
     const std::wstring log = Text(kCommandLogView);
     EXPECT_GT(std::count(log.begin(), log.end(), L'\r'), 10);
+    for (const int view : {kChatLogView, kCommandLogView})
+        EXPECT_EQ(SendMessageW(window.Control(view), EM_GETFIRSTVISIBLELINE, 0, 0), 0) << "shown from the start";
     for (int row = 0; row < RowCount(kAlliedList); ++row) EXPECT_STRNE(Item(kAlliedList, row, 1).pszText, L"");
 }
 
