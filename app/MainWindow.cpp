@@ -204,6 +204,7 @@ void MainWindow::Analyse(const AnalysisOptions& options) {
 }
 
 void MainWindow::Reanalyse(const VersionOverride& choice) {
+    if (!state_.analysed) return;  // the popup is greyed then; a command sent anyway finds no replay
     Analyse(AnalysisOptions{false, choice.active, choice.band});
     RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }

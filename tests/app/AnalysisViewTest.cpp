@@ -216,6 +216,12 @@ TEST_F(AnalysisViewTest, VersionMenuReanalysesWithTheChosenBand) {
     }
 }
 
+TEST_F(AnalysisViewTest, VersionCommandWithoutAReplayDoesNothing) {
+    Command(5103);
+    EXPECT_EQ(Text(kMatchInfoBox), L"No replay selected.");
+    EXPECT_EQ(window.SelectedTab(), kReadmeTab);
+}
+
 TEST_F(AnalysisViewTest, ExternalBandsGetMenuItemsThatChooseThem) {
     GameData data = BuiltInGameData();
     data.bandNames.names.push_back("Patch X");
