@@ -36,8 +36,14 @@ void ToPixels(WorldPoint point, const MapExtent& extent, const MapEntry& map, in
     pixelY = static_cast<int>((kMapPictureSize - map.yMargin) - point.y * yScale);
 }
 
+// Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about a chain of string additions.
 std::string PointText(WorldPoint point) {
-    return "(" + std::to_string(point.x) + " , " + std::to_string(point.y) + ")";
+    std::string text = "(";
+    text += std::to_string(point.x);
+    text += " , ";
+    text += std::to_string(point.y);
+    text += ")";
+    return text;
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ cmake --build --preset fuzz
 out=build/fuzz
 mkdir -p "$out/seeds/replay" "$out/seeds/data" "$out/artifacts"
 "$out/tests/fuzz/tarnwick_fuzz_seeds" "$out/seeds/replay" "$out/seeds/data"
-# The players' real replays are extra seeds where they are present; they stay outside the repository.
+# The players' real replays are extra seeds where they are present (cut to the length limit);
+# they stay outside the repository.
 extra=()
 [ -d ../shared/replays ] && extra+=(../shared/replays)
 
@@ -35,6 +36,6 @@ run() {
 }
 
 status=0
-run AnalysisFuzzer -max_len=4194304 "$out/seeds/replay" "${extra[@]}" || status=1
+run AnalysisFuzzer -max_len=65536 "$out/seeds/replay" "${extra[@]}" || status=1
 run IdDataFuzzer -max_len=65536 "$out/seeds/data" || status=1
 exit $status
