@@ -56,20 +56,24 @@ struct EntryName {
     Pos end = 0;  // the first byte after the name: kind at end, faction at end + 8
 };
 
+// Player names are short (Steam allows 32 characters). Past this length a "name" is the rest of
+// a damaged file, which every log line would otherwise carry a copy of.
+constexpr std::uint32_t kMaxNameUnits = 64;
+
 // The entry keeps the name's length in UTF-16 units at tag + 28. Older writers may leave it
 // 0; then, and whenever the length cannot be right, the name ends at the first unit whose
-// low byte is 0-8 or 128-255.
+// low byte is 0-8 or 128-255, or at the length limit.
 EntryName ReadEntryName(const Replay& replay, Pos tag, Pos nextTag) {
     const Pos start = tag + 32;
     const std::uint32_t units = U32(replay, tag + 28);
     const std::int64_t end = start + 2 * std::int64_t{units};
-    if (units > 0 && end + 9 <= nextTag) {
+    if (units > 0 && units <= kMaxNameUnits && end + 9 <= nextTag) {
         return {Utf16FromLittleEndianBytes(Slice(replay, start, static_cast<Pos>(end - start))),
                 static_cast<Pos>(end)};
     }
     EntryName result;
     Pos q = start;
-    while (SignedByte(replay, q) > 8) {
+    while (SignedByte(replay, q) > 8 && result.name.size() < kMaxNameUnits) {
         result.name += static_cast<char16_t>(U16(replay, q));
         q += 2;
     }
@@ -85,10 +89,14 @@ int ReadGameLengthSeconds(const Replay& replay, Pos& searchCursor) {
     return static_cast<int>(U24(replay, t + 28) / 8);
 }
 
+// Player bytes run from 232 + slot up to 255; a file with more entries is no replay of the game,
+// and every further player would add another walk over the whole file.
+constexpr int kMaxPlayerEntries = 24;
+
 PlayerEntries ReadPlayerEntries(const Replay& replay, VersionBand band, Pos& searchCursor) {
     PlayerEntries result;
     int slot = 0;
-    for (Pos p = Find(replay, "DATAINFO", 1); p != kNotFound; ++slot) {
+    for (Pos p = Find(replay, "DATAINFO", 1); p != kNotFound && slot < kMaxPlayerEntries; ++slot) {
         searchCursor = p;
         const Pos next = Find(replay, "DATAINFO", p + 1);
         if (Byte(replay, p + 32) == 5) {

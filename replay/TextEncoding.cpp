@@ -106,4 +106,14 @@ WideText Utf16FromLittleEndianBytes(std::string_view bytes) {
     return out;
 }
 
+std::string Utf16LittleEndianBytes(std::u16string_view text) {
+    std::string out;
+    out.reserve(text.size() * 2);
+    for (const char16_t unit : text) {
+        out += static_cast<char>(unit & 0xFF);
+        out += static_cast<char>(unit >> 8);
+    }
+    return out;
+}
+
 }  // namespace tarnwick

@@ -21,5 +21,7 @@ std::string Utf8FromWindows1252(std::string_view text);
 
 // UTF-16LE bytes as the replay stores them, an odd last byte ignored.
 WideText Utf16FromLittleEndianBytes(std::string_view bytes);
+// The bytes of a text as the replay stores it, for searching the replay.
+std::string Utf16LittleEndianBytes(std::u16string_view text);
 
 }  // namespace tarnwick

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "reports/GameTime.h"
+#include "reports/TextScan.h"
 
 namespace tarnwick {
 namespace {
@@ -40,15 +41,18 @@ constexpr Rgb kLagColour{255, 0, 255};
 
 bool Inside(const Replay& replay, std::int64_t p) { return p >= 0 && p < Size(replay); }
 
-// UTF-16 units from p up to (not including) the first unit of value 0, 1 or 2, or the end.
+constexpr std::size_t kMaxWhisperSender = 64;
+
+// `units` UTF-16 units from p, as far as they lie inside the file.
+WideText Utf16Text(const Replay& replay, Pos p, Pos units) {
+    return Utf16FromLittleEndianBytes(Slice(replay, p, 2 * units));
+}
+
+// A text from p up to (not including) the first unit of value 0, 1 or 2, the end, or the length
+// limit; for single reads (a scan that serves many hits reads through its own TextScan).
 WideText Utf16TextFrom(const Replay& replay, Pos p) {
-    WideText text;
-    for (std::int64_t q = p; q >= 0 && q + 1 < Size(replay); q += 2) {
-        const auto unit = static_cast<char16_t>(U16(replay, static_cast<Pos>(q)));
-        if (unit <= 2) break;
-        text.push_back(unit);
-    }
-    return text;
+    TextScan scan(replay, u"");
+    return Utf16Text(replay, p, scan.UnitsAt(p));
 }
 
 bool HasUtf16At(const Replay& replay, Pos p, std::u16string_view text) {
@@ -113,12 +117,13 @@ int ReadTeamChat(const Replay& replay, const TickClock& clock, int alliedCount, 
         if (rawName.empty()) continue;  // would match everywhere
         const auto n = static_cast<Pos>(rawName.size());
         const char marker = static_cast<int>(i) < alliedCount ? '*' : '#';
+        // Hits come in file order, so the messages' ends and lag texts are found in one pass.
+        TextScan messages(replay, kLagMarkerText);
         for (Pos t = Find(replay, rawName, start + 1); t != kNotFound; t = Find(replay, rawName, t + 1)) {
             const std::int64_t nameEnd = std::int64_t{t} + n;
             if (nameEnd + kMessageStart > Size(replay) || !IsSoundNameHit(replay, players[i], t)) continue;
             const Pos e = static_cast<Pos>(nameEnd);
-            const WideText message = Utf16TextFrom(replay, e + kMessageStart);
-            if (message.find(kLagMarkerText) != WideText::npos) {
+            if (messages.HoldsPhrase(e + kMessageStart)) {
                 if (t < kLagTextBeforeName) continue;
                 ++lagCount;
                 chat.push_back({TimeTextAt(replay, clock, t), t, "SYSTEM", '!', "",
@@ -127,6 +132,7 @@ int ReadTeamChat(const Replay& replay, const TickClock& clock, int alliedCount, 
             }
             const std::uint8_t channel = Byte(replay, e + kChannelByte);
             if (SignedByte(replay, e + kSenderByte) >= 3 || channel == 3 || channel == 4) continue;
+            const WideText message = Utf16Text(replay, e + kMessageStart, messages.UnitsAt(e + kMessageStart));
             chat.push_back({TimeTextAt(replay, clock, t), t, channel == 1 ? "Team" : "All", marker,
                             players[i].displayName, message});
             CorrectPlayerByte(players, i, Byte(replay, e + kSenderByte));
@@ -145,11 +151,14 @@ void ReadWhispers(const Replay& replay, const TickClock& clock, Pos searchCursor
         bool zeros = true;
         for (const Pos k : {-5, -4, -3, -2, -1, 1, 2, 3, 5, 6}) zeros = zeros && Byte(replay, s + k) == 0;
         if (!zeros) continue;
-        // The sender's name from the low bytes of its units, backwards; a byte from 0x80 up ends it.
+        // The sender's name from the low bytes of its units, backwards; a byte from 0x80 up ends it,
+        // and so does the length limit (names are far shorter; a long run is no name).
         NarrowText sender;
-        for (Pos p = s - kWhisperNameEnd; p >= 0 && SignedByte(replay, p) > 2; p -= 2) {
-            sender.insert(sender.begin(), static_cast<char>(Byte(replay, p)));
+        for (Pos p = s - kWhisperNameEnd; p >= 0 && SignedByte(replay, p) > 2 && sender.size() < kMaxWhisperSender;
+             p -= 2) {
+            sender.push_back(static_cast<char>(Byte(replay, p)));
         }
+        std::reverse(sender.begin(), sender.end());
         chat.push_back({TimeTextAt(replay, clock, s), s, channel == 3 ? "Whisper" : "Whisper to", '@', sender,
                         Utf16TextFrom(replay, s + kWhisperMessage)});
     }

@@ -59,6 +59,31 @@ TEST(MatchHeader, PlayerEntriesGiveKindFactionSideAndNumbers) {
     EXPECT_EQ(e.recordedBy, "Baker");
 }
 
+// Player bytes end at 255: entries past the 24th are not read, and thousands of "DATAINFO"s
+// cannot make the analysis walk the file once per entry.
+TEST(MatchHeader, AtMostTwentyFourEntriesAreRead) {
+    ReplayBuilder builder;
+    for (int i = 0; i < 30; ++i) builder.AddPlayer({i % 2 ? u"Able" : u"Baker", 2, 6});
+    const PlayerEntries e = Entries(builder);
+    ASSERT_EQ(e.players.size(), 24u);
+    EXPECT_EQ(e.players.back().playerByte, 255);
+
+    std::string many;
+    for (int i = 0; i < 20000; ++i) many += "DATAINFO";
+    const AnalysisResult result = RunAnalysis(Replay{std::string("\x08\0\0\0COH__REC", 12) + many}, {.batch = true}, BuiltInGameData());
+    EXPECT_EQ(result.players.size(), 24u);
+}
+
+// A damaged entry must not make the rest of the file a name that every log line copies.
+TEST(MatchHeader, NamesStopAtSixtyFourUnits) {
+    for (const bool writeLength : {false, true}) {
+        const PlayerEntries e = Entries(ReplayBuilder().AddPlayer({std::u16string(100, u'x'), 2, 6, false, writeLength}));
+        ASSERT_EQ(e.players.size(), 1u);
+        EXPECT_EQ(e.players[0].displayName, std::string(64, 'x')) << writeLength;
+        EXPECT_EQ(e.players[0].rawName.size(), 127u) << writeLength;
+    }
+}
+
 TEST(MatchHeader, TheLastLocalHumanIsTheRecordingPlayer) {
     EXPECT_EQ(Entries(ReplayBuilder().AddPlayer({u"First", 0, 6}).AddPlayer({u"Second", 0, 4})).recordedBy, "Second");
     EXPECT_EQ(Entries(ReplayBuilder().AddPlayer({u"Remote", 2, 6})).recordedBy, "");

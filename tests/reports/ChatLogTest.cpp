@@ -242,6 +242,31 @@ TEST(ChatLog, WhispersFollowTheCursorAndReadTheSenderBackwards) {
     EXPECT_EQ(chat[0].message, u"late");
 }
 
+// Texts run until a unit of 0 to 2; a run without one stops at 512 units, a whisper's sender at 64
+// characters, so a file full of names cannot make every hit read to its end.
+TEST(ChatLog, LongTextsAreCut) {
+    const std::u16string longText(600, u'x');
+    Loaded chat = Load(Match({u"Able", u"Baker"}, ChatLine(u"Able", 233, 0, longText)).Build());
+    const std::vector<ChatRecord> lines = ReadAll(chat);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].message, longText.substr(0, 512));
+
+    const std::u16string longSender(100, u'a');
+    Loaded whisper = Load(Match({u"Able", u"Baker"}, WhisperLine(longSender, 3, longText)).Build());
+    std::vector<ChatRecord> whispers;
+    ReadWhispers(whisper.replay, whisper.clock, whisper.cursor, whispers);
+    ASSERT_EQ(whispers.size(), 1u);
+    EXPECT_EQ(whispers[0].sender, std::string(64, 'a'));
+    EXPECT_EQ(whispers[0].message.size(), 512u);
+}
+
+TEST(ChatLog, AFileFullOfANameIsReadInOnePass) {
+    std::string names;
+    for (int i = 0; i < 200000; ++i) names += Utf16Bytes(u"Able");
+    Loaded loaded = Load(Match({u"Able", u"Baker"}, names).Build());
+    EXPECT_TRUE(ReadAll(loaded).empty());
+}
+
 TEST(ChatLog, SortingOrdersByPosition) {
     std::vector<ChatRecord> chat{{"", 30}, {"", 10}, {"", 20}};
     SortChatRecords(chat);
