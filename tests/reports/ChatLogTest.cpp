@@ -14,25 +14,10 @@
 namespace tarnwick {
 namespace {
 
+using test::ChatLine;
 using test::LE32;
+using test::MessageRecord;
 using test::Utf16Bytes;
-
-// One message record of the record stream (type 1, size, body), laid out as in the real
-// replays: 1, the body size less 8, the name length in units, the name, the sender (1000 + slot,
-// so its low byte is the player byte 232 + slot; 0 for system lines and whispers), the kind
-// (0 chat, 2 system, 3 whisper), the channel, the message length in units and the message.
-std::string MessageRecord(const std::u16string& name, std::uint32_t sender, std::uint32_t kind, std::uint32_t channel,
-                          const std::u16string& message) {
-    const std::string body = LE32(static_cast<std::uint32_t>(name.size())) + Utf16Bytes(name) + LE32(sender) +
-                             LE32(kind) + LE32(channel) + LE32(static_cast<std::uint32_t>(message.size())) +
-                             Utf16Bytes(message);
-    const auto size = static_cast<std::uint32_t>(body.size() + 8);
-    return LE32(1) + LE32(size) + LE32(1) + LE32(size - 8) + body;
-}
-
-std::string ChatLine(const std::u16string& name, int playerByte, std::uint32_t channel, const std::u16string& message) {
-    return MessageRecord(name, 0x300 + static_cast<std::uint32_t>(playerByte), 0, channel, message);
-}
 
 std::string WhisperLine(const std::u16string& name, std::uint32_t channel, const std::u16string& message) {
     return MessageRecord(name, 0, 3, channel, message);

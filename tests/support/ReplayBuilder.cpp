@@ -25,6 +25,19 @@ std::string TickRecord(std::uint32_t tick, const std::string& body) {
     return LE32(0) + LE32(static_cast<std::uint32_t>(8 + body.size())) + LE32(tick) + LE32(0) + body;
 }
 
+std::string MessageRecord(const std::u16string& name, std::uint32_t sender, std::uint32_t kind, std::uint32_t channel,
+                          const std::u16string& message) {
+    const std::string body = LE32(static_cast<std::uint32_t>(name.size())) + Utf16Bytes(name) + LE32(sender) +
+                             LE32(kind) + LE32(channel) + LE32(static_cast<std::uint32_t>(message.size())) +
+                             Utf16Bytes(message);
+    const auto size = static_cast<std::uint32_t>(body.size() + 8);
+    return LE32(1) + LE32(size) + LE32(1) + LE32(size - 8) + body;
+}
+
+std::string ChatLine(const std::u16string& name, int playerByte, std::uint32_t channel, const std::u16string& message) {
+    return MessageRecord(name, 0x300 + static_cast<std::uint32_t>(playerByte), 0, channel, message);
+}
+
 namespace {
 
 // A chunk tag followed by version, size, name length and the -1/0 words the game writes;

@@ -14,6 +14,15 @@ std::string LE32(std::uint32_t value);
 std::string Utf16Bytes(const std::u16string& text);
 // One record of the tick stream of current replays: type 0, size, tick number, then the body.
 std::string TickRecord(std::uint32_t tick, const std::string& body);
+// One message record of that stream (type 1, size, body), laid out as in the real replays: 1, the
+// body size less 8, the name length in units, the name, the sender (1000 + slot, so its low byte
+// is the player byte 232 + slot; 0 for system lines and whispers), the kind (0 chat, 2 system,
+// 3 whisper), the channel (0 all, 1 team, 2 system, 3/4 whispers), the message length in units
+// and the message.
+std::string MessageRecord(const std::u16string& name, std::uint32_t sender, std::uint32_t kind, std::uint32_t channel,
+                          const std::u16string& message);
+// A chat line of the player with this player byte; channel 0 all, 1 team.
+std::string ChatLine(const std::u16string& name, int playerByte, std::uint32_t channel, const std::u16string& message);
 
 struct PlayerSpec {
     std::u16string name;
