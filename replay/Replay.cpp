@@ -18,6 +18,28 @@ Pos Find(const Replay& replay, std::string_view seq, Pos from) {
     return p == std::string_view::npos ? kNotFound : static_cast<Pos>(p);
 }
 
+// Whole-file searches from the end are common. They test 64-byte blocks for a first byte eight
+// bytes at a time (the has-a-zero-byte test on the word xor the byte repeated) and look closer
+// only at blocks that hold one.
+namespace {
+
+constexpr Pos kBlock = 64;
+
+bool BlockHolds(const char* block, char c) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    const std::uint64_t pattern = kOnes * static_cast<std::uint8_t>(c);
+    std::uint64_t found = 0;
+    for (Pos i = 0; i < kBlock; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, block + i, sizeof word);
+        const std::uint64_t x = word ^ pattern;
+        found |= (x - kOnes) & ~x & (kOnes << 7);
+    }
+    return found != 0;
+}
+
+}  // namespace
+
 Pos RFind(const Replay& replay, std::string_view seq, Pos from) {
     const Pos size = Size(replay);
     const auto length = static_cast<Pos>(seq.size());
@@ -29,13 +51,35 @@ Pos RFind(const Replay& replay, std::string_view seq, Pos from) {
     const auto matchesAt = [&](Pos q) {
         return data[q] == first && std::memcmp(data + q, seq.data(), seq.size()) == 0;
     };
-    // Whole-file searches from the end are common: test blocks for the first byte without
-    // branching (the compiler vectorises that) and look closer only at blocks that hold it.
-    constexpr Pos kBlock = 64;
+    while (p >= kBlock) {
+        const char* block = data + p - kBlock + 1;
+        if (BlockHolds(block, first))
+            for (Pos q = p; q > p - kBlock; --q)
+                if (matchesAt(q)) return q;
+        p -= kBlock;
+    }
+    for (; p >= 0; --p)
+        if (matchesAt(p)) return p;
+    return kNotFound;
+}
+
+Pos RFindAny(const Replay& replay, std::initializer_list<std::string_view> seqs) {
+    const Pos size = Size(replay);
+    const char* data = replay.bytes.data();
+    const auto matchesAt = [&](Pos q) {
+        for (const std::string_view seq : seqs) {
+            const auto length = static_cast<Pos>(seq.size());
+            if (!seq.empty() && length <= size - q && data[q] == seq[0] &&
+                std::memcmp(data + q, seq.data(), seq.size()) == 0)
+                return true;
+        }
+        return false;
+    };
+    Pos p = size - 1;
     while (p >= kBlock) {
         const char* block = data + p - kBlock + 1;
         bool any = false;
-        for (Pos i = 0; i < kBlock; ++i) any |= block[i] == first;
+        for (const std::string_view seq : seqs) any = any || (!seq.empty() && BlockHolds(block, seq[0]));
         if (any)
             for (Pos q = p; q > p - kBlock; --q)
                 if (matchesAt(q)) return q;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,9 @@ Pos Find(const Replay& replay, std::string_view seq, Pos from);
 // Highest p <= from where all of seq fits and occurs. A from of -1 (a failed search passed on)
 // searches the whole replay; any lower from finds nothing.
 Pos RFind(const Replay& replay, std::string_view seq, Pos from);
+// The highest position where any of the (non-empty) sequences occurs in the whole replay: the
+// largest of their RFind(..., -1) results, found in one pass.
+Pos RFindAny(const Replay& replay, std::initializer_list<std::string_view> seqs);
 
 std::uint8_t Byte(const Replay& replay, Pos p);
 std::int8_t SignedByte(const Replay& replay, Pos p);

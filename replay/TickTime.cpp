@@ -52,11 +52,18 @@ MarkerIndex BuildMarkerIndex(const Replay& replay, std::string_view marker, bool
     return index;
 }
 
-// The time of the nearest acceptable marker that starts before the position.
-int MarkerTimeSeconds(const MarkerIndex& markers, Pos position) {
-    const auto after = std::lower_bound(markers.starts.begin(), markers.starts.end(), position);
-    if (after == markers.starts.begin()) return 1;
-    return markers.seconds[static_cast<std::size_t>(after - markers.starts.begin()) - 1];
+// The last of the sorted starts that lies before the position (or at it, when `atCounts`), or
+// -1. Callers walk forward, so the remembered answer and the one after it are tried first.
+std::ptrdiff_t LastStartFor(const std::vector<Pos>& starts, Pos position, bool atCounts, std::size_t& hint) {
+    const auto counts = [&](std::size_t i) { return atCounts ? starts[i] <= position : starts[i] < position; };
+    const std::size_t n = starts.size();
+    for (std::size_t i = hint; i < n && i <= hint + 1; ++i)
+        if (counts(i) && (i + 1 == n || !counts(i + 1))) return static_cast<std::ptrdiff_t>(hint = i);
+    const auto after = atCounts ? std::upper_bound(starts.begin(), starts.end(), position)
+                                : std::lower_bound(starts.begin(), starts.end(), position);
+    if (after == starts.begin()) return -1;
+    hint = static_cast<std::size_t>(after - starts.begin()) - 1;
+    return static_cast<std::ptrdiff_t>(hint);
 }
 
 }  // namespace
@@ -95,12 +102,20 @@ TickClock MakeTickClock(const Replay& replay, VersionBand band) {
     return clock;
 }
 
-int TickTimeSeconds(const Replay& /*replay*/, const TickClock& clock, Pos position) {
+int TickTimeSeconds(const Replay& replay, const TickClock& clock, Pos position) {
+    TickCursor cursor;
+    return TickTimeSeconds(replay, clock, position, cursor);
+}
+
+int TickTimeSeconds(const Replay& /*replay*/, const TickClock& clock, Pos position, TickCursor& cursor) {
     const TickIndex& index = clock.index;
-    if (index.starts.empty() || position >= index.walkedUntil) return MarkerTimeSeconds(clock.markers, position);
-    const auto after = std::upper_bound(index.starts.begin(), index.starts.end(), position);
-    if (after == index.starts.begin()) return 1;
-    return SecondsOfTicks(index.ticks[static_cast<std::size_t>(after - index.starts.begin()) - 1]);
+    if (index.starts.empty() || position >= index.walkedUntil) {
+        // The time of the nearest acceptable marker that starts before the position.
+        const std::ptrdiff_t m = LastStartFor(clock.markers.starts, position, false, cursor.marker);
+        return m < 0 ? 1 : clock.markers.seconds[static_cast<std::size_t>(m)];
+    }
+    const std::ptrdiff_t t = LastStartFor(index.starts, position, true, cursor.tick);
+    return t < 0 ? 1 : SecondsOfTicks(index.ticks[static_cast<std::size_t>(t)]);
 }
 
 }  // namespace tarnwick

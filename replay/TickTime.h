@@ -2,6 +2,7 @@
 // for the tick markers of older ones.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -43,5 +44,13 @@ TickClock MakeTickClock(const Replay& replay, VersionBand band);
 // Whole seconds, at least 1. The clock holds everything it needs; the replay stays in the
 // signature so that callers need not know that.
 int TickTimeSeconds(const Replay& replay, const TickClock& clock, Pos position);
+
+// Where the last answer lay, for a caller whose positions mostly grow (one per walk).
+struct TickCursor {
+    std::size_t tick = 0;
+    std::size_t marker = 0;
+};
+// The same answer, found faster when the position lies at or just after the cursor's.
+int TickTimeSeconds(const Replay& replay, const TickClock& clock, Pos position, TickCursor& cursor);
 
 }  // namespace tarnwick

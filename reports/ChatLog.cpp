@@ -78,8 +78,7 @@ bool IsSoundNameHit(const Replay& replay, const PlayerRecord& player, Pos t) {
 Pos ChatSearchStart(const Replay& replay) {
     // The last of these words lies in the player data, past every name in the header. Without
     // any of them the search starts at the beginning (RFind gives -1, so S + 1 = 0).
-    return std::max({RFind(replay, "Company", kNotFound), RFind(replay, "axis", kNotFound),
-                     RFind(replay, "allies", kNotFound)});
+    return RFindAny(replay, {"Company", "axis", "allies"});
 }
 
 void CorrectPlayerByte(std::vector<PlayerRecord>& players, std::size_t who, int senderByte) {

@@ -309,6 +309,7 @@ void ScanPlayer(const CommandScanInput& input, std::size_t index, std::vector<Pl
                 ScanState& shared, CommandLogScan& scan) {
     PlayerRecord& player = players[index];
     PlayerScanState own;
+    TickCursor ticks;
     const bool newLayout = UsesNewLayout(input.detectedBand);
     const bool aiPlayer = IsAiPlayer(player);
     const auto playerByte = static_cast<std::uint8_t>(player.playerByte);
@@ -323,7 +324,7 @@ void ScanPlayer(const CommandScanInput& input, std::size_t index, std::vector<Pl
         if (input.codes.Is(K::Move, command.type)) {
             ++player.Count(Counter::Moves);
             CountMoveRun(player, own, shared, h, newLayout);
-            shared.lastSeconds = TickTimeSeconds(input.replay, input.clock, h);
+            shared.lastSeconds = TickTimeSeconds(input.replay, input.clock, h, ticks);
             CountMinute(player, shared.lastSeconds);
             const DescribedPosition where =
                 DescribePosition(input.replay, h, newLayout ? 14 : 11, false, input.extent, input.currentMap);
@@ -331,7 +332,7 @@ void ScanPlayer(const CommandScanInput& input, std::size_t index, std::vector<Pl
             continue;
         }
         if (input.codes.Is(K::DirectFireTracking, command.type)) {
-            shared.lastSeconds = TickTimeSeconds(input.replay, input.clock, h);
+            shared.lastSeconds = TickTimeSeconds(input.replay, input.clock, h, ticks);
             const DescribedPosition where = DescribePosition(input.replay, h, 14, false, input.extent, input.currentMap);
             scan.marks.push_back(MakeMark(shared.lastSeconds, index, 7, 0, where));
             continue;
@@ -352,7 +353,7 @@ void ScanPlayer(const CommandScanInput& input, std::size_t index, std::vector<Pl
                 }
                 own.previousSequence = command.sequence;
             }
-            shared.lastSeconds = TickTimeSeconds(input.replay, input.clock, h);
+            shared.lastSeconds = TickTimeSeconds(input.replay, input.clock, h, ticks);
             if (!description->text.empty())
                 scan.entries.push_back(LogEntry{FormatGameTime(shared.lastSeconds), h, player.teamMarker,
                                                 player.displayName, player.playerNumber, description->commandClass,

@@ -32,6 +32,22 @@ TEST(ReplayPrimitives, RFindTakesTheLastHitThatStartsAtOrBeforeFrom) {
     for (const auto& c : cases) EXPECT_EQ(RFind(r, c.seq, c.from), c.expected) << c.seq << " from " << c.from;
 }
 
+// The one-pass search must give the largest of the single searches, on either side of its
+// 64-byte blocks and at the very end.
+TEST(ReplayPrimitives, RFindAnyIsTheLastHitOfAnySequence) {
+    for (const std::size_t filler : {0u, 5u, 63u, 64u, 65u, 200u}) {
+        for (const std::size_t tail : {0u, 1u, 70u}) {
+            const Replay r = Make(std::string(filler, 'x') + "Company axis" + std::string(filler, 'y') + "allie" +
+                                  std::string(tail, 'z') + "ax");
+            const Pos expected = std::max({RFind(r, "Company", -1), RFind(r, "axis", -1), RFind(r, "allies", -1)});
+            EXPECT_EQ(RFindAny(r, {"Company", "axis", "allies"}), expected) << filler << " " << tail;
+            EXPECT_EQ(RFindAny(r, {"", "ax"}), static_cast<Pos>(Size(r)) - 2);
+        }
+    }
+    EXPECT_EQ(RFindAny(Make("Company"), {"allies", "Company"}), 0);
+    EXPECT_EQ(RFindAny(Make("abc"), {"abcd", "zz"}), -1);
+}
+
 TEST(ReplayPrimitives, ReadsOutsideTheBytesYieldZero) {
     const Replay r = Make("\x01\x02\x03\xff");
     EXPECT_EQ(Byte(r, 0), 1);

@@ -86,6 +86,27 @@ TEST(TickTime, ABrokenRecordEndsTheIndexAndTheMarkerRuleTakesOver) {
     EXPECT_EQ(BuildTickIndex(Replay{RecordReplay(TickRecord(8) + LE32(0) + LE32(1000))}).ticks.size(), 1u);
 }
 
+// A cursor only speeds lookups up: in any order of positions it gives what a fresh lookup gives,
+// for tick records and, past a broken record, for markers (at, just before and just after each).
+TEST(TickTime, ACursorAnswersAsAFreshLookupInAnyOrder) {
+    const std::string marker(TickMarker(9));
+    const std::string records = TickRecord(7, "aa") + TickRecord(80, "bb") + TickRecord(161, "cc") + LE32(7) +
+                                LE32(0) + MarkerWithTick(marker, true, 400) + "mid" +
+                                MarkerWithTick(marker, true, 800) + "late";
+    const Replay r{RecordReplay(records)};
+    const TickClock clock = MakeTickClock(r, 9);
+    ASSERT_FALSE(clock.index.starts.empty());
+    ASSERT_EQ(clock.markers.starts.size(), 2u);
+    std::vector<Pos> forwards;
+    for (Pos p = -1; p <= Size(r); ++p) forwards.push_back(p);
+    std::vector<Pos> jumping;
+    for (std::size_t i = 0; i < forwards.size(); ++i) jumping.push_back(forwards[(i * 37) % forwards.size()]);
+    for (const std::vector<Pos>* order : {&forwards, &jumping}) {
+        TickCursor cursor;
+        for (const Pos p : *order) EXPECT_EQ(TickTimeSeconds(r, clock, p, cursor), TickTimeSeconds(r, clock, p)) << p;
+    }
+}
+
 // Found by fuzzing: a replay full of markers that are all rejected made every lookup search back
 // to the start of the file. The answer must still be time 1 everywhere, and come at once.
 TEST(TickTime, ManyRejectedMarkersDoNotMakeLookupsQuadratic) {
