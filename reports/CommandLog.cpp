@@ -394,14 +394,14 @@ CommandLogScan RunCommandLogScan(const CommandScanInput& input, std::vector<Play
 }
 
 void SortLogEntries(std::vector<LogEntry>& entries) {
-    // Entries carry several strings: sort their order by position, then move each once.
-    std::vector<std::size_t> order(entries.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [&entries](std::size_t a, std::size_t b) { return entries[a].position < entries[b].position; });
+    // Entries carry several strings: sort compact keys, then move each entry once. The index in
+    // the key keeps entries of equal position in their order.
+    std::vector<std::pair<Pos, std::size_t>> order(entries.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = {entries[i].position, i};
+    std::sort(order.begin(), order.end());
     std::vector<LogEntry> sorted;
     sorted.reserve(entries.size());
-    for (const std::size_t i : order) sorted.push_back(std::move(entries[i]));
+    for (const auto& key : order) sorted.push_back(std::move(entries[key.second]));
     entries = std::move(sorted);
 }
 
