@@ -38,22 +38,11 @@ bool BlockHolds(const char* block, char c) {
     return found != 0;
 }
 
-}  // namespace
-
-Pos RFind(const Replay& replay, std::string_view seq, Pos from) {
-    const Pos size = Size(replay);
-    const auto length = static_cast<Pos>(seq.size());
-    if (seq.empty() || from < kNotFound || length > size) return kNotFound;
-    const Pos last = size - length;
-    Pos p = from == kNotFound ? last : std::min(from, last);
-    const char* data = replay.bytes.data();
-    const char first = seq[0];
-    const auto matchesAt = [&](Pos q) {
-        return data[q] == first && std::memcmp(data + q, seq.data(), seq.size()) == 0;
-    };
+// The highest q <= p where `matchesAt` holds, looking closer only at blocks that `mayHold`.
+template <typename BlockTest, typename Match>
+Pos SearchBackward(const char* data, Pos p, BlockTest mayHold, Match matchesAt) {
     while (p >= kBlock) {
-        const char* block = data + p - kBlock + 1;
-        if (BlockHolds(block, first))
+        if (mayHold(data + p - kBlock + 1))
             for (Pos q = p; q > p - kBlock; --q)
                 if (matchesAt(q)) return q;
         p -= kBlock;
@@ -61,6 +50,22 @@ Pos RFind(const Replay& replay, std::string_view seq, Pos from) {
     for (; p >= 0; --p)
         if (matchesAt(p)) return p;
     return kNotFound;
+}
+
+}  // namespace
+
+Pos RFind(const Replay& replay, std::string_view seq, Pos from) {
+    const Pos size = Size(replay);
+    const auto length = static_cast<Pos>(seq.size());
+    if (seq.empty() || from < kNotFound || length > size) return kNotFound;
+    const Pos last = size - length;
+    const Pos p = from == kNotFound ? last : std::min(from, last);
+    const char* data = replay.bytes.data();
+    const char first = seq[0];
+    const auto matchesAt = [&](Pos q) {
+        return data[q] == first && std::memcmp(data + q, seq.data(), seq.size()) == 0;
+    };
+    return SearchBackward(data, p, [first](const char* block) { return BlockHolds(block, first); }, matchesAt);
 }
 
 Pos RFindAny(const Replay& replay, std::initializer_list<std::string_view> seqs) {
@@ -75,19 +80,12 @@ Pos RFindAny(const Replay& replay, std::initializer_list<std::string_view> seqs)
         }
         return false;
     };
-    Pos p = size - 1;
-    while (p >= kBlock) {
-        const char* block = data + p - kBlock + 1;
-        bool any = false;
-        for (const std::string_view seq : seqs) any = any || (!seq.empty() && BlockHolds(block, seq[0]));
-        if (any)
-            for (Pos q = p; q > p - kBlock; --q)
-                if (matchesAt(q)) return q;
-        p -= kBlock;
-    }
-    for (; p >= 0; --p)
-        if (matchesAt(p)) return p;
-    return kNotFound;
+    const auto mayHold = [seqs](const char* block) {
+        for (const std::string_view seq : seqs)
+            if (!seq.empty() && BlockHolds(block, seq[0])) return true;
+        return false;
+    };
+    return SearchBackward(data, size - 1, mayHold, matchesAt);
 }
 
 std::uint8_t Byte(const Replay& replay, Pos p) {

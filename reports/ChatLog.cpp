@@ -77,7 +77,7 @@ bool IsSoundNameHit(const Replay& replay, const PlayerRecord& player, Pos t) {
 
 Pos ChatSearchStart(const Replay& replay) {
     // The last of these words lies in the player data, past every name in the header. Without
-    // any of them the search starts at the beginning (RFind gives -1, so S + 1 = 0).
+    // any of them the search starts at the beginning (no hit gives -1, so S + 1 = 0).
     return RFindAny(replay, {"Company", "axis", "allies"});
 }
 
