@@ -56,7 +56,11 @@ void FillInteractiveChat(AnalysisResult& result) {
 }  // namespace
 
 NarrowText ScanTimingText(std::uint32_t elapsedMs) {
-    return " " + std::to_string(elapsedMs) + "ms            .";
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about a literal + temporary.
+    NarrowText text = " ";
+    text += std::to_string(elapsedMs);
+    text += "ms            .";
+    return text;
 }
 
 NarrowText ScanTimingTooltip(int commandCount, std::uint32_t elapsedMs) {

@@ -161,7 +161,7 @@ TEST_F(MainWindowTest, PaintsTheCoverPictureWhereTheMapGoes) {
 
 struct OpenCase {
     const char* name;
-    enum class File { Missing, NotAReplay, Replay } file;
+    enum class File { Missing, Folder, Empty, Short, LateSignature, NotAReplay, CutReplay, Replay } file;
     const wchar_t* switchWord;  // appended after the path, or null
     const wchar_t* expectedStart;
     bool controlsEnabled;
@@ -174,9 +174,17 @@ TEST_P(OpenFromCommandLineTest, WritesTheMatchInformationBox) {
     std::filesystem::create_directories(folder.Path() / "my replays");
     const std::string name = "my replays\\match one.rec";  // blanks: the path must arrive quoted
     std::filesystem::path path = folder.Path() / name;
-    if (c.file == OpenCase::File::NotAReplay) path = folder.Write(name, "not a replay at all");
-    if (c.file == OpenCase::File::Replay)
-        path = folder.Write(name, test::ReplayBuilder().AddPlayer({u"Alice", 0, 6}).AddPlayer({u"Bob", 2, 4}).Build());
+    const std::string replay = test::ReplayBuilder().AddPlayer({u"Alice", 0, 6}).AddPlayer({u"Bob", 2, 4}).Build();
+    switch (c.file) {
+        case OpenCase::File::Missing: break;
+        case OpenCase::File::Folder: std::filesystem::create_directories(path); break;
+        case OpenCase::File::Empty: path = folder.Write(name, ""); break;
+        case OpenCase::File::Short: path = folder.Write(name, "COH__RE"); break;
+        case OpenCase::File::LateSignature: path = folder.Write(name, std::string(33, '\0') + "COH__REC"); break;
+        case OpenCase::File::NotAReplay: path = folder.Write(name, "not a replay at all"); break;
+        case OpenCase::File::CutReplay: path = folder.Write(name, replay.substr(0, replay.size() * 3 / 5)); break;
+        case OpenCase::File::Replay: path = folder.Write(name, replay); break;
+    }
 
     std::wstring arguments = Quoted(path);
     if (c.switchWord != nullptr) arguments += std::wstring(L" ") + c.switchWord;
@@ -195,7 +203,13 @@ INSTANTIATE_TEST_SUITE_P(
     Table, OpenFromCommandLineTest,
     testing::Values(
         OpenCase{"Missing", OpenCase::File::Missing, nullptr, L"Could not open file.", false},
+        OpenCase{"Folder", OpenCase::File::Folder, nullptr, L"Could not open file.", false},
+        OpenCase{"Empty", OpenCase::File::Empty, nullptr, L"Selected file is not a Company of Heroes replay.", false},
+        OpenCase{"Short", OpenCase::File::Short, nullptr, L"Selected file is not a Company of Heroes replay.", false},
+        OpenCase{"LateSignature", OpenCase::File::LateSignature, nullptr,
+                 L"Selected file is not a Company of Heroes replay.", false},
         OpenCase{"NotAReplay", OpenCase::File::NotAReplay, nullptr, L"Selected file is not a Company of Heroes replay.", false},
+        OpenCase{"CutReplay", OpenCase::File::CutReplay, nullptr, L"Name: ", true},
         OpenCase{"Replay", OpenCase::File::Replay, nullptr, L"Name: ", true},
         OpenCase{"UpperCaseSwitchOpensNothing", OpenCase::File::Replay, L"-X", L"No replay selected.", false}),
     [](const testing::TestParamInfo<OpenCase>& info) { return std::string(info.param.name); });
