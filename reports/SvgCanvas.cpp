@@ -76,7 +76,10 @@ void SvgCanvas::Line(Point from, Point to, const Pen& pen) {
 void SvgCanvas::Polygon(const std::vector<Point>& points, const Pen& pen, std::optional<Rgb> fill) {
     if (points.empty()) return;
     std::string list;
-    for (const Point& p : points) list += (list.empty() ? "" : " ") + Centre(p);
+    for (const Point& p : points) {
+        if (!list.empty()) list += ' ';
+        list += Centre(p);
+    }
     body_ += "<polygon points=\"" + list + "\"" + Fill(fill) + Stroke(pen) + "/>\n";
 }
 
