@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gamedata/ExternalIdData.h"
+#include "tests/support/IdDataText.h"
 #include "tests/support/TempFolder.h"
 
 namespace tarnwick {
@@ -40,16 +41,9 @@ std::vector<FlatEntry> Flatten(const ExternalIdData& data) {
     return out;
 }
 
-struct Loaded {
-    BandNameList bands = InitBandNameList();
-    ExternalIdData data = InitExternalIdData();
-};
+using Loaded = test::LoadedIdData;
 
-Loaded Apply(std::string_view text) {
-    Loaded loaded;
-    ApplyIdDataText(text, loaded.bands, loaded.data);
-    return loaded;
-}
+Loaded Apply(std::string_view text) { return test::ApplyIdData(text); }
 
 struct LineCase {
     const char* name;

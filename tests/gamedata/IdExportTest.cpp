@@ -5,21 +5,15 @@
 
 #include "gamedata/ExternalIdData.h"
 #include "gamedata/IdExport.h"
+#include "tests/support/IdDataText.h"
 #include "tests/support/TempFolder.h"
 
 namespace tarnwick {
 namespace {
 
-struct Loaded {
-    BandNameList bands = InitBandNameList();
-    ExternalIdData data = InitExternalIdData();
-};
+using Loaded = test::LoadedIdData;
 
-Loaded Apply(std::string_view text) {
-    Loaded loaded;
-    ApplyIdDataText(text, loaded.bands, loaded.data);
-    return loaded;
-}
+Loaded Apply(std::string_view text) { return test::ApplyIdData(text); }
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;

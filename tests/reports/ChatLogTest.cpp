@@ -30,8 +30,6 @@ std::string LagLine(const std::u16string& laggingName, int secondsLeft) {
                          u"Waiting for player " + laggingName + u" to catch up ( lag grace left : " + seconds + u"s ).");
 }
 
-std::string TickRecord(std::uint32_t tick) { return LE32(0) + LE32(8) + LE32(tick) + LE32(0); }
-
 // Current replays keep their records after a second chunk file; the tick index starts there.
 std::string RecordStream(const std::string& records) {
     const std::string chunkyHead = std::string("Relic Chunky\r\n\x1a\0", 16) + LE32(3) + LE32(1) + LE32(36) + LE32(28) + LE32(1);
@@ -90,9 +88,9 @@ std::vector<int> PlayerBytes(const std::vector<PlayerRecord>& players) {
 }
 
 TEST(ChatLog, ReadsEveryKindOfLineInReplayOrderWithItsTime) {
-    const std::string body = TickRecord(16) + ChatLine(u"Able", 232, 0, u"gl hf") + TickRecord(80) +
+    const std::string body = test::TickRecord(16, "") + ChatLine(u"Able", 232, 0, u"gl hf") + test::TickRecord(80, "") +
                              ChatLine(u"Cole", 234, 1, u"push left") + WhisperLine(u"Baker", 3, u"psst") +
-                             WhisperLine(u"Able", 4, u"hi back") + TickRecord(800) + LagLine(u"Dora", 7);
+                             WhisperLine(u"Able", 4, u"hi back") + test::TickRecord(800, "") + LagLine(u"Dora", 7);
     Loaded loaded = Load(Match({u"Able", u"Baker", u"Cole", u"Dora"}, body).Build());
     int lags = 0;
     const std::vector<ChatRecord> chat = ReadAll(loaded, &lags);
@@ -184,7 +182,7 @@ TEST(ChatLog, AOneCharacterNameMatchesOnlyWhereTheNameIs) {
     const std::string stray = OtherRecord(LE32(7) + std::string("\x60\x26", 2) + std::string(20, '\0'));
     // A name length of 1 before another character that shares the low byte (U+2760).
     const std::string otherName = OtherRecord(LE32(1) + std::string("\x60\x27", 2) + std::string(20, '\0'));
-    const std::string body = stray + otherName + TickRecord(24) + ChatLine(u"\u2660", 233, 0, u"dag") + stray +
+    const std::string body = stray + otherName + test::TickRecord(24, "") + ChatLine(u"\u2660", 233, 0, u"dag") + stray +
                              LagLine(u"\u2660", 4) + ChatLine(u"yo", 232, 0, u"hoi");
     Loaded loaded = Load(Match({u"\u2660", u"yo"}, body).Build());
     ASSERT_EQ(loaded.entries.players[0].rawName, "\x60");
