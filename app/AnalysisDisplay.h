@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "replay/Analysis.h"
+#include "analysis/Analysis.h"
 
 namespace tarnwick::app {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "gamedata/GameData.h"
-#include "replay/Analysis.h"
+#include "analysis/Analysis.h"
 #include "replay/Replay.h"
 
 namespace tarnwick::app {

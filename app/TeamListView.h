@@ -7,9 +7,9 @@
 
 #include <vector>
 
-#include "replay/PlayerColours.h"
+#include "reports/PlayerColours.h"
 #include "replay/PlayerRecord.h"
-#include "replay/TeamLists.h"
+#include "reports/TeamLists.h"
 
 namespace tarnwick::app {
 

@@ -3,7 +3,7 @@
 
 #include <random>
 
-#include "replay/Analysis.h"
+#include "analysis/Analysis.h"
 #include "replay/ReplayFile.h"
 #include "tests/support/CommandRecordBytes.h"
 #include "tests/support/RealReplays.h"

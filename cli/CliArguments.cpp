@@ -2,6 +2,7 @@
 #include "cli/CliArguments.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace tarnwick::cli {
 
@@ -9,6 +10,13 @@ std::optional<std::string> CliArguments::Option(const std::string& name) const {
     const auto it = options.find(name);
     if (it == options.end()) return std::nullopt;
     return it->second;
+}
+
+std::optional<int> ParseWholeNumber(std::string_view text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
 }
 
 CliArguments ParseCliArguments(const std::vector<std::string>& words, const std::vector<std::string>& valuedOptions) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarnwick::cli {
@@ -17,6 +18,9 @@ struct CliArguments {
     std::optional<std::string> Option(const std::string& name) const;
     bool Flag(const std::string& name) const { return options.count(name) != 0; }
 };
+
+// A whole decimal number and nothing else ("12", not "12x", " 12" or "1e3"); nothing otherwise.
+std::optional<int> ParseWholeNumber(std::string_view text);
 
 // `valuedOptions` lists the options that take the next word as their value.
 CliArguments ParseCliArguments(const std::vector<std::string>& words, const std::vector<std::string>& valuedOptions);

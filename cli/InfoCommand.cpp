@@ -14,9 +14,9 @@ namespace {
 std::string PlayerLine(const PlayerRecord& player) {
     std::string line = "  " + std::to_string(player.playerNumber) + ". " + Utf8FromUtf16(player.wideName) + " (" +
                        player.kindText;
-    if (!player.faction.empty()) line += ", " + player.faction + (player.teamMarker == '*' ? ", allies" : ", axis");
+    if (!player.faction.empty()) line += ", " + player.faction + (player.side == Side::Allies ? ", allies" : ", axis");
     return line + "), last command " + FormatGameTime(player.lastCommandSeconds) + ", " +
-           std::to_string(player.commandsFound) + " commands found";
+           std::to_string(player.tally.commandsFound) + " commands found";
 }
 
 }  // namespace

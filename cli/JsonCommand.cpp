@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdio>
 #include <ostream>
 #include <utility>
@@ -11,8 +10,10 @@
 #include "cli/JsonWriter.h"
 #include "cli/PlainText.h"
 #include "gamedata/BandNames.h"
-#include "replay/CommandStream.h"
+#include "reports/ChatLog.h"
+#include "reports/CommandClasses.h"
 #include "reports/GameTime.h"
+#include "reports/SettingsText.h"
 #include "reports/Statistics.h"
 
 namespace tarnwick::cli {
@@ -47,15 +48,6 @@ constexpr std::array<IdCounterKey, static_cast<std::size_t>(IdCounter::Count)> k
     {IdCounter::UnitCommands, "unitCommands", IdCategory::UnitCommand},
 }};
 static_assert(kIdCounterKeys.back().key != nullptr);
-
-// Classes whose line names an identifier read from the command (+10): production, building,
-// defenses, upgrades, doctrine, abilities and unit commands.
-bool ClassNamesIdentifier(int commandClass) {
-    switch (commandClass) {
-        case 1: case 3: case 4: case 5: case 6: case 7: case 8: case 11: case 13: return true;
-        default: return false;
-    }
-}
 
 const char* OperationName(OperationKind kind) {
     switch (kind) {
@@ -115,11 +107,8 @@ void WriteSettings(JsonWriter& json, const AnalysisResult& result) {
         json.Key("winCondition").String("Victory Point");
     else
         json.Key("winCondition").Null();
-    const std::string_view pointsText = settings.victoryPoints;
-    int points = 0;
-    const auto [end, ec] = std::from_chars(pointsText.data(), pointsText.data() + pointsText.size(), points);
-    if (!pointsText.empty() && ec == std::errc{} && end == pointsText.data() + pointsText.size())
-        json.Key("victoryPoints").Int(points);
+    if (settings.victoryPoints > 0)
+        json.Key("victoryPoints").Int(settings.victoryPoints);
     else
         json.Key("victoryPoints").Null();
     if (plain)
@@ -128,7 +117,7 @@ void WriteSettings(JsonWriter& json, const AnalysisResult& result) {
         json.Key("startingLocation").Null();
     json.Key("startingLocationReversed").Bool(!result.match.reversalSuffix.empty());
     if (plain)
-        TextOrNull(json, "startingResources", settings.startingResources);
+        TextOrNull(json, "startingResources", StartingResourcesText(settings));
     else
         json.Key("startingResources").Null();
     json.Key("text").String(PlainText(result.settingsText));
@@ -146,9 +135,9 @@ void WriteMatch(JsonWriter& json, const AnalysedReplay& analysed) {
         json.Key("matchName").Null();
     Text(json, "versionText", match.versionText);
     json.Key("band").Int(match.versionBand);
-    Text(json, "bandName", BandName(analysed.gameData.bandNames, match.versionBand));
+    Text(json, "bandName", BandName(analysed.gameData->bandNames, match.versionBand));
     json.Key("identifierBand").Int(result.tablesBand);
-    Text(json, "identifierBandName", BandName(analysed.gameData.bandNames, result.tablesBand));
+    Text(json, "identifierBandName", BandName(analysed.gameData->bandNames, result.tablesBand));
     Text(json, "type", match.matchType);
     json.Key("lengthSeconds").Int(match.lengthSeconds);
     json.Key("lastCommandSeconds").Int(result.matchLastCommandSeconds);
@@ -170,7 +159,7 @@ void WriteMatch(JsonWriter& json, const AnalysedReplay& analysed) {
 std::size_t MinutesShown(const PlayerRecord& player, int lengthSeconds) {
     std::size_t minutes = lengthSeconds > 0 ? static_cast<std::size_t>(lengthSeconds + 59) / 60 : 0;
     for (std::size_t m = minutes; m < kMinutesCounted; ++m)
-        if (player.commandsPerMinute[m] != 0) minutes = m + 1;
+        if (player.tally.commandsPerMinute[m] != 0) minutes = m + 1;
     return std::min(minutes, kMinutesCounted);
 }
 
@@ -201,31 +190,30 @@ void WritePlayer(JsonWriter& json, const PlayerRecord& player, const AnalysisRes
     json.Key("kindCode").Int(player.kindCode);
     TextOrNull(json, "faction", player.faction);
     json.Key("factionCode").Int(player.factionCode);
-    if (player.teamMarker == '*')
-        json.Key("team").String("allies");
-    else if (player.teamMarker == '#')
-        json.Key("team").String("axis");
-    else
-        json.Key("team").Null();
+    switch (player.side) {
+        case Side::Allies: json.Key("team").String("allies"); break;
+        case Side::Axis: json.Key("team").String("axis"); break;
+        case Side::None: json.Key("team").Null(); break;
+    }
     json.Key("colour").String(HexColour(PlayerColour(result.colours, player)));
     json.Key("colourSlot").Int(player.colourSlot);
     json.Key("factionUpgrade").Bool(player.upgradeMarker);
     Text(json, "doctrine", player.doctrine);
     json.Key("totalCommands").Int(player.totalCommands);
-    json.Key("commandsFound").Int(player.commandsFound);
+    json.Key("commandsFound").Int(player.tally.commandsFound);
     json.Key("lastCommandSeconds").Int(player.lastCommandSeconds);
-    json.Key("aiTakeoverPosition").Int(player.aiTakeoverPosition);
+    json.Key("aiTakeoverPosition").Int(player.tally.aiTakeoverPosition);
     json.Key("learnedFromChat").Bool(player.learnedFromChat);
-    Text(json, "cpm", player.cpmText);
+    Text(json, "cpm", FormatCpm(player));
     json.Key("commandsPerMinute").BeginArray(JsonLayout::Inline);
     const std::size_t minutes = MinutesShown(player, result.match.lengthSeconds);
-    for (std::size_t m = 0; m < minutes; ++m) json.Int(player.commandsPerMinute[m]);
+    for (std::size_t m = 0; m < minutes; ++m) json.Int(player.tally.commandsPerMinute[m]);
     json.EndArray();
     json.Key("counters").BeginObject();
-    for (std::size_t i = 0; i < kCounterKeys.size(); ++i) json.Key(kCounterKeys[i]).Int(player.counters[i]);
+    for (std::size_t i = 0; i < kCounterKeys.size(); ++i) json.Key(kCounterKeys[i]).Int(player.tally.counters[i]);
     json.EndObject();
     json.Key("finishedMoveGroupsBySize").BeginArray(JsonLayout::Inline);
-    for (const int groups : player.finishedGroupsBySize) json.Int(groups);
+    for (const int groups : player.tally.finishedGroupsBySize) json.Int(groups);
     json.EndArray();
     WriteIdentifierCounts(json, player, result.tables);
     json.EndObject();
@@ -235,11 +223,11 @@ void WriteChat(JsonWriter& json, const std::vector<ChatRecord>& chat) {
     json.Key("chat").BeginArray();
     for (const ChatRecord& record : chat) {
         json.BeginObject(JsonLayout::Inline);
-        Text(json, "time", record.timeText);
-        json.Key("seconds").Int(GameTimeSeconds(record.timeText));
+        Text(json, "time", FormatGameTime(record.seconds));
+        json.Key("seconds").Int(record.seconds);
         json.Key("position").Int(record.position);
-        Text(json, "channel", record.channel);
-        Marker(json, record.marker);
+        Text(json, "channel", ChatChannelName(record.channel));
+        Marker(json, ChatMarker(record));
         Text(json, "sender", record.sender);
         json.Key("message").String(Utf8FromUtf16(record.message));
         json.EndObject();
@@ -247,20 +235,18 @@ void WriteChat(JsonWriter& json, const std::vector<ChatRecord>& chat) {
     json.EndArray();
 }
 
-void WriteCommandLog(JsonWriter& json, const AnalysedReplay& analysed) {
+void WriteCommandLog(JsonWriter& json, const std::vector<LogEntry>& entries) {
     json.Key("commandLog").BeginArray();
-    for (const LogEntry& entry : analysed.result.logEntries) {
+    for (const LogEntry& entry : entries) {
         json.BeginObject(JsonLayout::Inline);
-        Text(json, "time", entry.timeText);
-        json.Key("seconds").Int(GameTimeSeconds(entry.timeText));
+        Text(json, "time", FormatGameTime(entry.seconds));
+        json.Key("seconds").Int(entry.seconds);
         json.Key("position").Int(entry.position);
         json.Key("playerNumber").Int(entry.playerNumber);
         Text(json, "player", entry.playerName);
-        json.Key("class").Int(entry.commandClass);
+        json.Key("class").Int(CommandClassCode(entry.commandClass));
         Text(json, "text", entry.text);
-        // The log keeps no identifier; the command framing reads it again from the same place.
-        if (ClassNamesIdentifier(entry.commandClass))
-            json.Key("identifier").Int(ReadCommand(analysed.replay, entry.position).identifier);
+        if (CommandClassOf(entry.commandClass).namesIdentifier) json.Key("identifier").Int(entry.identifier);
         json.EndObject();
     }
     json.EndArray();
@@ -270,10 +256,10 @@ void WriteMapMarks(JsonWriter& json, const std::vector<MapMark>& marks) {
     json.Key("mapMarks").BeginArray();
     for (const MapMark& mark : marks) {
         json.BeginObject(JsonLayout::Inline);
-        Text(json, "time", FormatGameTime(mark.time));
-        json.Key("seconds").Int(mark.time);
+        Text(json, "time", FormatGameTime(mark.timeSeconds));
+        json.Key("seconds").Int(mark.timeSeconds);
         json.Key("playerIndex").Int(mark.playerIndex);
-        json.Key("kind").Int(mark.markKind);
+        json.Key("kind").Int(static_cast<int>(mark.kind));
         json.Key("identifier").Int(mark.identifier);
         json.Key("x").Int(mark.x).Key("y").Int(mark.y).Key("x2").Int(mark.x2).Key("y2").Int(mark.y2);
         json.EndObject();
@@ -311,7 +297,7 @@ void WriteCpmGraph(JsonWriter& json, const AnalysisResult& result) {
         json.Key("playerNumber").Int(player.playerNumber);
         json.Key("colour").String(HexColour(PlayerColour(result.colours, player)));
         json.Key("commandsPerMinute").BeginArray(JsonLayout::Inline);
-        for (std::size_t m = 0; m < minutes; ++m) json.Int(player.commandsPerMinute[m]);
+        for (std::size_t m = 0; m < minutes; ++m) json.Int(player.tally.commandsPerMinute[m]);
         json.EndArray();
         json.EndObject();
     }
@@ -320,25 +306,6 @@ void WriteCpmGraph(JsonWriter& json, const AnalysisResult& result) {
 }
 
 }  // namespace
-
-int GameTimeSeconds(std::string_view timeText) {
-    std::array<int, 3> parts{};
-    std::size_t part = 0;
-    std::size_t digits = 0;
-    for (const char c : timeText) {
-        if (c == ':' && digits > 0 && part + 1 < parts.size()) {
-            ++part;
-            digits = 0;
-        } else if (c >= '0' && c <= '9' && digits < 6) {
-            parts[part] = parts[part] * 10 + (c - '0');
-            ++digits;
-        } else {
-            return 0;
-        }
-    }
-    if (part != 2 || digits == 0) return 0;
-    return parts[0] * 3600 + parts[1] * 60 + parts[2];
-}
 
 void WriteAnalysisJson(const AnalysedReplay& analysed, std::ostream& out) {
     const AnalysisResult& result = analysed.result;
@@ -351,7 +318,7 @@ void WriteAnalysisJson(const AnalysedReplay& analysed, std::ostream& out) {
     json.EndArray();
     WriteChat(json, result.chat);
     json.Key("lagMessages").Int(result.lagCount);
-    WriteCommandLog(json, analysed);
+    WriteCommandLog(json, result.logEntries);
     WriteMapMarks(json, result.marks);
     WriteStatistics(json, result.statistics);
     WriteCpmGraph(json, result);

@@ -18,7 +18,4 @@ int RunJsonCommand(const std::filesystem::path& replayPath, const CommonOptions&
 // The document for an analysed replay, ending in a line break.
 void WriteAnalysisJson(const AnalysedReplay& analysed, std::ostream& out);
 
-// Seconds of an "hh:mm:ss" game time (the hours may have more digits); 0 for other text.
-int GameTimeSeconds(std::string_view timeText);
-
 }  // namespace tarnwick::cli

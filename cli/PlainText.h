@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "replay/ColoredText.h"
+#include "reports/ColoredText.h"
 
 namespace tarnwick::cli {
 

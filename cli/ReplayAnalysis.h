@@ -4,11 +4,12 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 
 #include "cli/CliArguments.h"
 #include "gamedata/GameData.h"
-#include "replay/Analysis.h"
+#include "analysis/Analysis.h"
 
 namespace tarnwick::cli {
 
@@ -16,13 +17,18 @@ struct CommonOptions {
     std::optional<int> band;                        // --band N: force the identifier band
     std::optional<std::filesystem::path> dataFile;  // --data FILE instead of tarnwick.dat beside the CLI
     std::filesystem::path programFolder;
+    // Read once for the whole run; LoadAndAnalyse reads it when no one has yet.
+    std::shared_ptr<const GameData> gameData;
 };
 
 struct AnalysedReplay {
     Replay replay;
-    GameData gameData;
+    std::shared_ptr<const GameData> gameData;
     AnalysisResult result;
 };
+
+// The band names and extra identifier data that --data or tarnwick.dat beside the program give.
+std::shared_ptr<const GameData> LoadCliGameData(const CommonOptions& options);
 
 // Reads --band and --data; a malformed band is a usage error (message in `error`).
 CommonOptions ReadCommonOptions(const CliArguments& args, const std::filesystem::path& programFolder, std::string& error);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <ostream>
 
+#include "reports/ChatLog.h"
+#include "reports/GameTime.h"
 #include "reports/ReportExport.h"
 
 namespace tarnwick::cli {
@@ -30,8 +32,9 @@ int RunLogCommand(const std::filesystem::path& replayPath, const CommonOptions& 
     if (const int code = LoadAndAnalyse(replayPath, options, err, analysed); code != kExitOk) return code;
     for (const LogEntry& entry : analysed.result.logEntries) {
         if (filter.player != kAllPlayers && filter.player != entry.playerNumber) continue;
-        if (filter.commandClass != kAllCommandClasses && filter.commandClass != entry.commandClass) continue;
-        out << Utf8FromWindows1252(entry.timeText + " " + entry.playerName + " " + entry.text) << '\n';
+        if (filter.commandClass != kAllCommandClassesCode && filter.commandClass != CommandClassCode(entry.commandClass))
+            continue;
+        out << Utf8FromWindows1252(LogLine(entry)) << '\n';
     }
     return kExitOk;
 }
@@ -41,8 +44,9 @@ int RunChatCommand(const std::filesystem::path& replayPath, const CommonOptions&
     AnalysedReplay analysed;
     if (const int code = LoadAndAnalyse(replayPath, options, err, analysed); code != kExitOk) return code;
     for (const ChatRecord& record : analysed.result.chat) {
-        if (record.marker == '!' && !showLag) continue;
-        out << Utf8FromWindows1252(record.timeText + " [" + record.channel + "] " + record.sender + ": ")
+        if (IsLagWarning(record) && !showLag) continue;
+        out << Utf8FromWindows1252(FormatGameTime(record.seconds) + " [" + ChatChannelName(record.channel) + "] " +
+                                   record.sender + ": ")
             << Utf8FromUtf16(record.message) << '\n';
     }
     return kExitOk;

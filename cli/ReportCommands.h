@@ -17,7 +17,7 @@ int RunExportCommand(const std::filesystem::path& replayPath, const CommonOption
 
 struct LogFilter {
     int player = 0;        // player number, 0 for all
-    int commandClass = 99; // class code, 99 for all
+    int commandClass = kAllCommandClassesCode;  // class code as the user gives it
 };
 
 // The report's line format, UTF-8, one line per entry that passes the filter.

@@ -1,7 +1,6 @@
 // The statistics commands of tarnwick-cli.
 #include "cli/StatisticsCommands.h"
 
-#include <charconv>
 #include <fstream>
 #include <ostream>
 
@@ -17,8 +16,10 @@ void WriteTree(std::ostream& out, const StatisticsItem& item, int depth) {
 }
 
 bool ReadSide(std::string_view text, int& value) {
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc{} && end == text.data() + text.size() && value >= 1 && value <= kMaxGraphSide;
+    const std::optional<int> number = ParseWholeNumber(text);
+    if (!number || *number < 1 || *number > kMaxGraphSide) return false;
+    value = *number;
+    return true;
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // tarnwick-cli: the replay analyser's headless companion for scripts, servers and Linux users.
-#include <charconv>
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <iostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,12 +13,14 @@
 #include "cli/JsonCommand.h"
 #include "cli/ReportCommands.h"
 #include "cli/StatisticsCommands.h"
+#include "reports/CommandClasses.h"
 
 namespace {
 
+using namespace tarnwick;
 using namespace tarnwick::cli;
 
-constexpr const char* kUsage =
+constexpr const char* kUsageHead =
     "Usage: tarnwick-cli COMMAND [ARGUMENTS] [--band N] [--data DATAFILE]\n"
     "\n"
     "Reads Company of Heroes replays (.rec) and prints what happened in the match.\n"
@@ -24,10 +28,9 @@ constexpr const char* kUsage =
     "Commands:\n"
     "  info REPLAY        match information, game settings and players\n"
     "  log REPLAY [--player N] [--class C]\n"
-    "                     the Command Log; N is a player number (1, 2, ...), C a class\n"
-    "                     code (1 production, 3 buildings, 4 defenses, 5 unit upgrades,\n"
-    "                     7 abilities obtained, 8 abilities used, 11 global upgrades,\n"
-    "                     13 unit commands)\n"
+    "                     the Command Log; N is a player number (1, 2, ...), C a class\n";
+
+constexpr const char* kUsageTail =
     "  chat REPLAY [--lag]\n"
     "                     the Chat Log; --lag adds the game's lag warnings\n"
     "  stats REPLAY       Command Statistics: every player's commands by kind and by name, with\n"
@@ -49,8 +52,31 @@ constexpr const char* kUsage =
     "Exit codes: 0 done, 1 wrong usage, 2 the file could not be opened,\n"
     "3 the file is not a Company of Heroes replay, 4 an output file could not be written.\n";
 
+// "code (1 production, 3 buildings, ...)" from the class table, wrapped under the command's text.
+std::string ClassCodesHelp() {
+    constexpr std::size_t kIndent = 21;
+    constexpr std::size_t kWidth = 90;
+    std::vector<CommandClassInfo> classes(FilterableCommandClasses().begin(), FilterableCommandClasses().end());
+    std::sort(classes.begin(), classes.end(), [](const CommandClassInfo& a, const CommandClassInfo& b) {
+        return CommandClassCode(a.commandClass) < CommandClassCode(b.commandClass);
+    });
+    std::string text;
+    std::string line = std::string(kIndent, ' ') + "code (";
+    for (std::size_t i = 0; i < classes.size(); ++i) {
+        const std::string item = std::to_string(CommandClassCode(classes[i].commandClass)) + " " +
+                                 std::string(classes[i].shortName) + (i + 1 < classes.size() ? "," : ")");
+        if (line.size() + 1 + item.size() > kWidth) {
+            text += line + "\n";
+            line = std::string(kIndent, ' ') + item;
+        } else {
+            line += (line.back() == '(' ? "" : " ") + item;
+        }
+    }
+    return text + line + "\n";
+}
+
 int Usage(std::ostream& stream, int code) {
-    stream << kUsage;
+    stream << kUsageHead << ClassCodesHelp() << kUsageTail;
     return code;
 }
 
@@ -67,39 +93,69 @@ std::filesystem::path ProgramFolder(const char* argv0) {
     return argv0 != nullptr ? std::filesystem::path(argv0).parent_path() : std::filesystem::path{};
 }
 
-bool ReadNumber(const std::optional<std::string>& text, int& value) {
-    if (!text) return true;
-    const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
-    return ec == std::errc{} && end == text->data() + text->size();
+// What a command gets: its words, the common options with the game data read once, and the streams.
+struct CommandCall {
+    const CliArguments& args;
+    const CommonOptions& options;
+    std::ostream& out;
+    std::ostream& err;
+};
+
+struct CliCommand {
+    std::string_view name;
+    std::function<int(const CommandCall&)> run;
+};
+
+int RunLog(const CommandCall& call) {
+    LogFilter filter;
+    for (const auto& [option, target] : {std::pair{"--player", &filter.player}, {"--class", &filter.commandClass}}) {
+        const std::optional<std::string> text = call.args.Option(option);
+        if (!text) continue;
+        const std::optional<int> number = ParseWholeNumber(*text);
+        if (!number) return UsageError("--player and --class take numbers");
+        *target = *number;
+    }
+    return RunLogCommand(call.args.positional[0], call.options, filter, call.out, call.err);
+}
+
+int RunGraph(const CommandCall& call) {
+    const auto outFile = call.args.Option("-o");
+    if (!outFile) return UsageError("'graph' needs -o FILE.svg");
+    int width = kDefaultGraphWidth, height = kDefaultGraphHeight;
+    if (const auto size = call.args.Option("--size"); size && !ParseGraphSize(*size, width, height))
+        return UsageError("--size takes WIDTHxHEIGHT, each from 1 to 10000, e.g. 800x400");
+    return RunGraphCommand(call.args.positional[0], call.options, *outFile, width, height, call.out, call.err);
+}
+
+const std::vector<CliCommand>& Commands() {
+    static const std::vector<CliCommand> commands = {
+        {"info", [](const CommandCall& c) { return RunInfoCommand(c.args.positional[0], c.options, c.out, c.err); }},
+        {"export", [](const CommandCall& c) { return RunExportCommand(c.args.positional[0], c.options, c.out, c.err); }},
+        {"chat", [](const CommandCall& c) {
+             return RunChatCommand(c.args.positional[0], c.options, c.args.Flag("--lag"), c.out, c.err);
+         }},
+        {"json", [](const CommandCall& c) { return RunJsonCommand(c.args.positional[0], c.options, c.out, c.err); }},
+        {"stats", [](const CommandCall& c) { return RunStatsCommand(c.args.positional[0], c.options, c.out, c.err); }},
+        {"graph", RunGraph},
+        {"log", RunLog},
+        {"ids", [](const CommandCall& c) {
+             return RunIdsCommand(c.args.positional[0], c.options.dataFile, c.options.programFolder, c.out, c.err);
+         }},
+    };
+    return commands;
 }
 
 int Dispatch(const CliArguments& args, const std::filesystem::path& programFolder) {
     std::string error;
-    const CommonOptions options = ReadCommonOptions(args, programFolder, error);
+    CommonOptions options = ReadCommonOptions(args, programFolder, error);
     if (!error.empty()) return UsageError(error);
     if (args.positional.size() != 1) return UsageError("'" + args.command + "' takes one file");
-    const std::filesystem::path file(args.positional[0]);
-    if (args.command == "info") return RunInfoCommand(file, options, std::cout, std::cerr);
-    if (args.command == "export") return RunExportCommand(file, options, std::cout, std::cerr);
-    if (args.command == "chat") return RunChatCommand(file, options, args.Flag("--lag"), std::cout, std::cerr);
-    if (args.command == "json") return RunJsonCommand(file, options, std::cout, std::cerr);
-    if (args.command == "stats") return RunStatsCommand(file, options, std::cout, std::cerr);
-    if (args.command == "graph") {
-        const auto outFile = args.Option("-o");
-        if (!outFile) return UsageError("'graph' needs -o FILE.svg");
-        int width = kDefaultGraphWidth, height = kDefaultGraphHeight;
-        if (const auto size = args.Option("--size"); size && !ParseGraphSize(*size, width, height))
-            return UsageError("--size takes WIDTHxHEIGHT, each from 1 to 10000, e.g. 800x400");
-        return RunGraphCommand(file, options, *outFile, width, height, std::cout, std::cerr);
-    }
-    if (args.command == "ids") return RunIdsCommand(file, options.dataFile, programFolder, std::cout, std::cerr);
-    if (args.command == "log") {
-        LogFilter filter;
-        if (!ReadNumber(args.Option("--player"), filter.player) || !ReadNumber(args.Option("--class"), filter.commandClass))
-            return UsageError("--player and --class take numbers");
-        return RunLogCommand(file, options, filter, std::cout, std::cerr);
-    }
-    return UsageError("unknown command: " + args.command);
+    const auto& commands = Commands();
+    const auto command = std::find_if(commands.begin(), commands.end(),
+                                      [&args](const CliCommand& c) { return c.name == args.command; });
+    if (command == commands.end()) return UsageError("unknown command: " + args.command);
+    options.gameData = LoadCliGameData(options);
+    return command->run(CommandCall{args, options, std::cout, std::cerr});
 }
 
 }  // namespace

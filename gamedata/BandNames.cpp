@@ -1,7 +1,16 @@
 // The ordered list of version band names and the menu commands that choose them.
 #include "gamedata/BandNames.h"
 
+#include <array>
+
 namespace tarnwick {
+
+const char* BuiltInBandName(VersionBand band) {
+    static constexpr std::array<const char*, kBuiltInBandCount> kNames = {
+        "1.0 - 1.2",     "1.3 - 1.5",     "1.6 - 1.71",    "2.101", "2.102 - 2.103",
+        "2.200 - 2.201", "2.300 - 2.301", "2.400",         "2.500 - 2.502", "2.6+"};
+    return band < kBuiltInBandCount ? kNames[band] : "";
+}
 
 BandNameList InitBandNameList() {
     BandNameList bands;

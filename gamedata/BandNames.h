@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gamedata/VersionDetection.h"
+#include "replay/VersionDetection.h"
 #include "replay/TextEncoding.h"
 
 namespace tarnwick {
@@ -19,6 +19,9 @@ struct BandNameList {
 // At most 99 bands: menu commands 5100 + index must stay below 5199 ("Auto-detect"), and the
 // index travels as one byte. That leaves room for 89 bands from tarnwick.dat.
 inline constexpr std::size_t kMaxBandCount = 99;
+
+// Names of the built-in bands, in index order; empty past them.
+const char* BuiltInBandName(VersionBand band);
 
 // The ten built-in names in index order.
 BandNameList InitBandNameList();

@@ -8,7 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "gamedata/VersionDetection.h"
+#include "replay/OperationKind.h"
+#include "replay/VersionDetection.h"
 #include "replay/TextEncoding.h"
 
 namespace tarnwick {
@@ -26,14 +27,6 @@ std::string_view IdCategoryKeyword(IdCategory category);
 std::optional<IdCategory> IdCategoryFromKeyword(std::string_view keyword);
 // Only special abilities and unit commands say whether they target a map position.
 bool CarriesPositional(IdCategory category);
-
-// The match's operation mode: 0 none, 1 Stonewall, 2 Panzerkrieg, 3 Assault.
-using OperationKind = std::uint8_t;
-inline constexpr OperationKind kNoOperation = 0;
-inline constexpr OperationKind kStonewall = 1;
-inline constexpr OperationKind kPanzerkrieg = 2;
-inline constexpr OperationKind kAssault = 3;
-inline constexpr std::size_t kOperationKindCount = 4;
 
 // Slots per table. Identifiers are 16-bit in the command stream but no band names one above 3071.
 inline constexpr std::size_t kIdSlotCount = 3072;

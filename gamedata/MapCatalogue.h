@@ -1,15 +1,19 @@
-// The maps we have pictures for, and finding the replay's map and its playable size.
+// The maps we have pictures for, and which of them a replay was played on.
 #pragma once
 
 #include <array>
 #include <span>
 #include <string_view>
 
-#include "gamedata/VersionDetection.h"
+#include "replay/MapReader.h"
 #include "replay/Replay.h"
 #include "replay/TextEncoding.h"
+#include "replay/VersionDetection.h"
 
 namespace tarnwick {
+
+// The map picture is this many pixels square; the catalogue's margins are measured in it.
+inline constexpr int kMapPictureSize = 225;
 
 // Picture shown for a map that is not in the catalogue (a title picture, not a map).
 inline constexpr int kUnlistedMapBitmapId = 59;
@@ -21,12 +25,6 @@ struct MapEntry {
     int xMargin = 0;
     int yMargin = 0;
     int bitmapId = kUnlistedMapBitmapId;
-};
-
-// The playable area in world units; each value within 1 to 2048 after IdentifyMap.
-struct MapExtent {
-    int width = 0;
-    int height = 0;
 };
 
 struct MapIdentification {
@@ -49,15 +47,9 @@ struct MapCatalogueRow {
 // The 49 rows in the order they are compared.
 std::span<const MapCatalogueRow> MapCatalogue();
 
-// The file name of the map inside the replay, without its extension when it has one.
-NarrowText FindMapInternalName(const Replay& replay);
-
 // The catalogue row whose internal name equals the name exactly, or an unlisted map shown under
 // that name.
 MapEntry LookUpMap(std::string_view internalName);
-
-// Width and height of the playable area; the fallback positions depend on the band.
-MapExtent ReadMapExtent(const Replay& replay, VersionBand band);
 
 MapIdentification IdentifyMap(const Replay& replay, VersionBand band);
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "gamedata/BandNames.h"
-#include "gamedata/VersionDetection.h"
+#include "replay/VersionDetection.h"
 
 namespace tarnwick {
 

@@ -54,12 +54,14 @@ CommandRecord ReadCommand(const Replay& replay, Pos h) {
     return command;
 }
 
-int FindLastCommands(const Replay& replay, const TickClock& clock, std::vector<PlayerRecord>& players) {
-    int matchLastSeconds = 0;
-    for (PlayerRecord& player : players) {
+LastCommands FindLastCommands(const Replay& replay, const TickClock& clock, const std::vector<PlayerRecord>& players) {
+    LastCommands result;
+    for (const PlayerRecord& player : players) {
+        LastCommand& last = result.players.emplace_back();
         const std::uint8_t b = static_cast<std::uint8_t>(player.playerByte);
         const std::string_view needle(reinterpret_cast<const char*>(&b), 1);
-        const Pos start = player.aiTakeoverPosition != 0 ? player.aiTakeoverPosition : Size(replay);
+        const Pos takeover = player.tally.aiTakeoverPosition;
+        const Pos start = takeover != 0 ? takeover : Size(replay);
         // Searching back: a command whose type byte is 232 or more is another player's byte,
         // and +6 = 14 marks a record that is not a command.
         for (Pos a = start - 1 >= 0 ? RFind(replay, needle, start - 1) : kNotFound; a != kNotFound;
@@ -68,14 +70,14 @@ int FindLastCommands(const Replay& replay, const TickClock& clock, std::vector<P
             const std::uint8_t after = Byte(replay, a + 6);
             if (Byte(replay, a + 1) == 3 && type != 0 && Byte(replay, a - 3) == 0 && Byte(replay, a - 4) != 0 &&
                 after != 0 && after != 14 && type < 232) {
-                player.totalCommands = static_cast<int>(U16(replay, a + 2)) + 1;
-                player.lastCommandSeconds = TickTimeSeconds(replay, clock, a);
+                last.totalCommands = static_cast<int>(U16(replay, a + 2)) + 1;
+                last.seconds = TickTimeSeconds(replay, clock, a);
                 break;
             }
         }
-        if (player.lastCommandSeconds > matchLastSeconds) matchLastSeconds = player.lastCommandSeconds;
+        if (last.seconds > result.matchLastSeconds) result.matchLastSeconds = last.seconds;
     }
-    return matchLastSeconds;
+    return result;
 }
 
 }  // namespace tarnwick

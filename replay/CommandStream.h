@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "gamedata/VersionDetection.h"
+#include "replay/VersionDetection.h"
 #include "replay/PlayerRecord.h"
 #include "replay/Replay.h"
 #include "replay/TickTime.h"
@@ -54,7 +54,17 @@ Pos NextCommandPosition(const Replay& replay, std::uint8_t playerByte, Pos previ
 
 CommandRecord ReadCommand(const Replay& replay, Pos h);
 
-// Fills each player's total commands and last-command time; returns the match's last-command time.
-int FindLastCommands(const Replay& replay, const TickClock& clock, std::vector<PlayerRecord>& players);
+struct LastCommand {
+    int totalCommands = 0;  // its sequence number + 1; 0 when none was found
+    int seconds = 0;        // its game time; 0 when none was found
+};
+
+struct LastCommands {
+    std::vector<LastCommand> players;  // in list order
+    int matchLastSeconds = 0;
+};
+
+// Each player's last command before the end, or before the player's AI takeover.
+LastCommands FindLastCommands(const Replay& replay, const TickClock& clock, const std::vector<PlayerRecord>& players);
 
 }  // namespace tarnwick

@@ -6,17 +6,16 @@
 namespace tarnwick {
 namespace {
 
-constexpr Rgb kLabelBeige{229, 219, 198};
 constexpr std::string_view kWinConditionPattern{"\x73\xab\xac\x15", 4};
 
-NarrowText ReadVictoryPoints(const Replay& replay, Pos& searchCursor) {
+int ReadVictoryPoints(const Replay& replay, Pos& searchCursor) {
     const Pos t = Find(replay, "TSSR", 0);
     searchCursor = t;
     switch (SignedByte(replay, t + 4)) {
-    case 0: return "250";
-    case 1: return "500";
-    case 2: return "1000";
-    default: return "";
+    case 0: return 250;
+    case 1: return 500;
+    case 2: return 1000;
+    default: return 0;
     }
 }
 
@@ -42,7 +41,7 @@ GameSettings ReadGameSettings(const Replay& replay, Pos& searchCursor) {
     settings.randomStart = Byte(replay, c - 4) == 0;
     c = Find(replay, "COLS", 0);
     searchCursor = c;
-    settings.startingResources = Byte(replay, c + 4) == 0 ? "Standard" : "High";
+    settings.highResources = Byte(replay, c + 4) != 0;
     settings.victoryPoints = ReadVictoryPoints(replay, searchCursor);
     const Pos g = Find(replay, "FOLDGPLY", 0);
     searchCursor = g;
@@ -50,33 +49,6 @@ GameSettings ReadGameSettings(const Replay& replay, Pos& searchCursor) {
     searchCursor = w;
     settings.annihilate = w != kNotFound;
     return settings;
-}
-
-NarrowRuns BuildSettingsText(const GameSettings& settings, const NarrowText& reversalSuffix) {
-    NarrowRuns runs;
-    auto add = [&runs](NarrowText label, NarrowText value) {
-        runs.push_back({std::move(label), kLabelBeige});
-        runs.push_back({std::move(value), kWhite});
-    };
-    const NarrowText victoryPointText = "Victory Point (" + settings.victoryPoints + " pts)\n";
-    switch (settings.operationKind) {
-    case kStonewall:
-        add("Operation: ", "Stonewall");
-        break;
-    case kPanzerkrieg:
-        add("Operation: ", "Panzerkrieg");
-        add("\nWin condition: ", victoryPointText);
-        break;
-    case kAssault:
-        add("Operation: ", "Assault");
-        break;
-    default:
-        add("Win condition: ", settings.annihilate ? "Annihilate\n" : victoryPointText);
-        add("Starting Location: ", settings.randomStart ? "Random" + reversalSuffix + "\n" : "Fixed\n");
-        add("Starting Resources: ", settings.startingResources);
-        break;
-    }
-    return runs;
 }
 
 }  // namespace tarnwick

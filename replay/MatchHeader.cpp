@@ -2,12 +2,8 @@
 // tag reads at -1 plus the distance, as the game's own tools did, and never outside the bytes.
 #include "replay/MatchHeader.h"
 
-#include "reports/GameTime.h"
-
 namespace tarnwick {
 namespace {
-
-constexpr Rgb kLabelGrey{100, 100, 100};
 
 NarrowText KindText(int kind) {
     switch (kind) {
@@ -21,16 +17,16 @@ NarrowText KindText(int kind) {
 
 struct Faction {
     const char* name;
-    char teamMarker;
+    Side side;
 };
 
 Faction FactionOf(std::uint8_t code) {
     switch (code) {
-    case 4: case 21: return {"WM", '#'};
-    case 6: case 20: return {"US", '*'};
-    case 17: return {"PE", '#'};
-    case 19: return {"GB", '*'};
-    default: return {"", 0};
+    case 4: case 21: return {"WM", Side::Axis};
+    case 6: case 20: return {"US", Side::Allies};
+    case 17: return {"PE", Side::Axis};
+    case 19: return {"GB", Side::Allies};
+    default: return {"", Side::None};
     }
 }
 
@@ -118,9 +114,9 @@ PlayerEntries ReadPlayerEntries(const Replay& replay, VersionBand band, Pos& sea
         player.factionCode = Byte(replay, name.end + 8);
         const Faction faction = FactionOf(static_cast<std::uint8_t>(player.factionCode));
         player.faction = faction.name;
-        player.teamMarker = faction.teamMarker;
-        if (faction.teamMarker == '*') ++result.alliedCount;
-        if (faction.teamMarker == '#') ++result.axisCount;
+        player.side = faction.side;
+        if (faction.side == Side::Allies) ++result.alliedCount;
+        if (faction.side == Side::Axis) ++result.axisCount;
         if (band == 8 || band == 9) player.upgradeMarker = HasFactionUpgrade(replay, p, player.faction);
         result.players.push_back(std::move(player));
         p = next;
@@ -175,23 +171,6 @@ NarrowText ReadDate(const Replay& replay) {
     for (Pos q = 12; q < Size(replay) && Byte(replay, q) != 0; q += 2)
         if (SignedByte(replay, q) >= 32) date += static_cast<char>(Byte(replay, q));
     return date;
-}
-
-WideRuns BuildHeaderText(const MatchInfo& match) {
-    WideRuns runs;
-    auto line = [&runs](const char16_t* label, WideText value) {
-        runs.push_back({label, kLabelGrey});
-        runs.push_back({std::move(value), kBlack});
-    };
-    line(u"Name: ", match.internalName);
-    if (match.hasMatchName) line(u"\nMatch: ", FromWindows1252(match.matchName));
-    line(u"\nVersion: ", FromWindows1252(match.versionText));
-    line(u"\nType: ", FromWindows1252(match.matchType));
-    line(u"\nLength: ", FromWindows1252(FormatGameTime(match.lengthSeconds)));
-    line(u"\nDate: ", FromWindows1252(match.date));
-    line(u"\nMap: ", FromWindows1252(match.mapName));
-    line(u"\nRecorded by: ", FromWindows1252(match.recordedBy));
-    return runs;
 }
 
 }  // namespace tarnwick

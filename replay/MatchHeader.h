@@ -1,10 +1,10 @@
-// The match-level facts of a replay: length, player entries, names, type, date, header text.
+// The match-level facts of a replay: length, player entries, names, type and date.
 #pragma once
 
 #include <vector>
 
-#include "gamedata/VersionDetection.h"
-#include "replay/ColoredText.h"
+#include "replay/VersionDetection.h"
+#include "replay/TextEncoding.h"
 #include "replay/PlayerRecord.h"
 #include "replay/Replay.h"
 
@@ -68,8 +68,5 @@ MatchName ReadMatchName(const Replay& replay, Pos& searchCursor);
 
 NarrowText ReadMatchType(const Replay& replay, Pos& searchCursor);
 NarrowText ReadDate(const Replay& replay);
-
-// "Name: ", "Match: " ... "Recorded by: " with grey labels and black values.
-WideRuns BuildHeaderText(const MatchInfo& match);
 
 }  // namespace tarnwick

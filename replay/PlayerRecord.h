@@ -1,5 +1,5 @@
 // One player of the loaded replay: identity from the header entry, the player byte by which the
-// command stream names the player, side and colour, and the counters the command scan fills.
+// command stream names the player, side and colour, and what the command scan counted.
 #pragma once
 
 #include <array>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "replay/Side.h"
 #include "replay/TextEncoding.h"
 
 namespace tarnwick {
@@ -31,32 +32,16 @@ enum class IdCounter : std::size_t {
     GlobalUpgrades, UnitCommands, Count
 };
 
-struct PlayerRecord {
-    int playerNumber = 0;        // 1-based among the non-empty entries; the player's filter row
-    int slot = 0;                // 0-based among all entries, empty slots included
-    int playerByte = 0;          // 232 + slot at set-up; corrected by chat and the slot check
-    std::string rawName;         // the name's UTF-16LE bytes without the last byte
-    WideText wideName;           // the name as the replay stores it
-    NarrowText displayName;      // Windows-1252, '?' for characters without a code
-    char teamMarker = 0;         // '*' allies, '#' axis, 0 when the faction is unknown
-    NarrowText kindText;         // "local human", "local AI", "remote human", "remote AI", "n/a"
-    int kindCode = -1;           // the kind byte, signed
-    NarrowText faction;          // "US", "GB", "WM", "PE" or empty
-    int factionCode = 0;         // the faction byte
-    bool upgradeMarker = false;  // faction upgrade seen in the entry's DATAPBGA chunk (bands 8, 9)
-    NarrowText doctrine;         // "None" when the run found no doctrine choice
-    int colourSlot = -1;         // index into the colour table; -1 without a side
-    int lastCommandSeconds = 0;
-    NarrowText cpmText;
-    std::array<int, kMinutesCounted> commandsPerMinute{};
-    int totalCommands = 0;       // last sequence number + 1, raised to commandsFound when lower
+// What the Command Log scan finds of one player's commands; the analysis keeps it in the record.
+struct CommandTally {
     int commandsFound = 0;
+    std::array<int, kMinutesCounted> commandsPerMinute{};
     std::array<int, static_cast<std::size_t>(Counter::Count)> counters{};
     std::array<int, kGroupSizesCounted> finishedGroupsBySize{};
     std::uint8_t callInCount = 0;
     std::uint8_t obtainCount = 0;
     std::int32_t aiTakeoverPosition = 0;  // 0 while no takeover was seen
-    bool learnedFromChat = false;
+    NarrowText doctrineChoice;            // empty until the player chose
     // Per-identifier counts, IdCounter-major; identifiers of 3072 and more count nowhere.
     std::vector<int> idCounts = std::vector<int>(static_cast<std::size_t>(IdCounter::Count) * kCountedIdentifiers);
 
@@ -69,6 +54,31 @@ struct PlayerRecord {
     int IdCount(IdCounter c, std::uint32_t identifier) const {
         return identifier < kCountedIdentifiers ? idCounts[static_cast<std::size_t>(c) * kCountedIdentifiers + identifier] : 0;
     }
+};
+
+// Written by the analysis run only; readers and reports take it as it is and return what they find.
+struct PlayerRecord {
+    int playerNumber = 0;        // 1-based among the non-empty entries; the player's filter row
+    int slot = 0;                // 0-based among all entries, empty slots included
+    int playerByte = 0;          // 232 + slot at set-up; corrected by chat and the slot check
+    std::string rawName;         // the name's UTF-16LE bytes without the last byte
+    WideText wideName;           // the name as the replay stores it
+    NarrowText displayName;      // Windows-1252, '?' for characters without a code
+    Side side = Side::None;      // from the faction; None when the faction is unknown
+    NarrowText kindText;         // "local human", "local AI", "remote human", "remote AI", "n/a"
+    int kindCode = -1;           // the kind byte, signed
+    NarrowText faction;          // "US", "GB", "WM", "PE" or empty
+    int factionCode = 0;         // the faction byte
+    bool upgradeMarker = false;  // faction upgrade seen in the entry's DATAPBGA chunk (bands 8, 9)
+    NarrowText doctrine;         // "None" when the run found no doctrine choice
+    int colourSlot = -1;         // index into the colour table; -1 without a side
+    int lastCommandSeconds = 0;
+    int totalCommands = 0;       // last sequence number + 1, raised to commandsFound when lower
+    bool learnedFromChat = false;
+    CommandTally tally;
+
+    int Count(Counter c) const { return tally.Count(c); }
+    int IdCount(IdCounter c, std::uint32_t identifier) const { return tally.IdCount(c, identifier); }
 };
 
 }  // namespace tarnwick

@@ -19,6 +19,13 @@ const std::initializer_list<std::uint32_t> kGbDoctrines = {289, 296, 303, 315, 3
 const std::initializer_list<std::uint32_t> kWmDoctrines = {177, 185, 193, 254, 264};
 const std::initializer_list<std::uint32_t> kPeDoctrines = {268, 275, 282, 294, 301, 308};
 
+// What the check reads and changes of each player.
+struct Seat {
+    NarrowText faction;
+    int playerByte = 0;
+    bool learnedFromChat = false;
+};
+
 SlotDecision Decide(const NarrowText& faction, std::uint32_t id, const SlotCheckInput& input) {
     if (input.band <= 2) return OneOf(id, {144, 152, 159}) ? SlotDecision::Reverse : SlotDecision::NoChange;
     if (input.operationKind == kPanzerkrieg) return SlotDecision::NoChange;
@@ -43,9 +50,9 @@ SlotDecision Decide(const NarrowText& faction, std::uint32_t id, const SlotCheck
     return SlotDecision::NoChange;
 }
 
-void SwapPair(std::vector<PlayerRecord>& players, const char* first, const char* second) {
+void SwapPair(std::vector<Seat>& players, const char* first, const char* second) {
     const auto find = [&players](const char* faction) {
-        return std::find_if(players.begin(), players.end(), [faction](const PlayerRecord& p) {
+        return std::find_if(players.begin(), players.end(), [faction](const Seat& p) {
             return !p.learnedFromChat && p.faction == faction;
         });
     };
@@ -55,8 +62,8 @@ void SwapPair(std::vector<PlayerRecord>& players, const char* first, const char*
 }
 
 // Assumes the header lists the allied players first.
-void Reverse(std::vector<PlayerRecord>& players, int alliedCount, int axisCount) {
-    const bool anyFlagged = std::any_of(players.begin(), players.end(), [](const PlayerRecord& p) { return p.learnedFromChat; });
+void Reverse(std::vector<Seat>& players, int alliedCount, int axisCount) {
+    const bool anyFlagged = std::any_of(players.begin(), players.end(), [](const Seat& p) { return p.learnedFromChat; });
     if (!anyFlagged) {
         for (std::size_t i = 0; i < players.size(); ++i) {
             const int index = static_cast<int>(i);
@@ -66,7 +73,7 @@ void Reverse(std::vector<PlayerRecord>& players, int alliedCount, int axisCount)
         return;
     }
     std::vector<int> taken;
-    for (const PlayerRecord& p : players)
+    for (const Seat& p : players)
         if (p.learnedFromChat) taken.push_back(p.playerByte);
     for (std::size_t i = 0; i < players.size(); ++i) {
         if (players[i].learnedFromChat) continue;
@@ -87,7 +94,14 @@ void Reverse(std::vector<PlayerRecord>& players, int alliedCount, int axisCount)
 
 }  // namespace
 
-SlotDecision RunSlotCheck(const Replay& replay, const SlotCheckInput& input, std::vector<PlayerRecord>& players) {
+SlotCheckResult RunSlotCheck(const Replay& replay, const SlotCheckInput& input, const std::vector<PlayerRecord>& players) {
+    std::vector<Seat> seats;
+    for (const PlayerRecord& player : players) seats.push_back({player.faction, player.playerByte, player.learnedFromChat});
+    const auto result = [&seats](SlotDecision decision) {
+        SlotCheckResult r{decision, {}};
+        for (const Seat& seat : seats) r.playerBytes.push_back(seat.playerByte);
+        return r;
+    };
     // The walks share one search position: after a walk that reached the end, the next
     // player's first search starts at 7.
     Pos shared = 0;
@@ -100,13 +114,13 @@ SlotDecision RunSlotCheck(const Replay& replay, const SlotCheckInput& input, std
             // Obtain Special Ability codes of groups A, B and C; group D's 98 is not among them.
             if (command.length != 18 || !OneOf(command.type, {86, 90, 97})) continue;
             const SlotDecision decision = Decide(player.faction, command.identifier, input);
-            if (decision == SlotDecision::SwapAlliedPair) SwapPair(players, "US", "GB");
-            if (decision == SlotDecision::SwapAxisPair) SwapPair(players, "WM", "PE");
-            if (decision == SlotDecision::Reverse) Reverse(players, input.alliedCount, input.axisCount);
-            return decision;
+            if (decision == SlotDecision::SwapAlliedPair) SwapPair(seats, "US", "GB");
+            if (decision == SlotDecision::SwapAxisPair) SwapPair(seats, "WM", "PE");
+            if (decision == SlotDecision::Reverse) Reverse(seats, input.alliedCount, input.axisCount);
+            return result(decision);
         }
     }
-    return SlotDecision::NoChange;
+    return result(SlotDecision::NoChange);
 }
 
 }  // namespace tarnwick

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "gamedata/IdTables.h"
-#include "gamedata/VersionDetection.h"
+#include "replay/OperationKind.h"
+#include "replay/VersionDetection.h"
 #include "replay/PlayerRecord.h"
 #include "replay/Replay.h"
 
@@ -20,8 +20,11 @@ struct SlotCheckInput {
     int axisCount = 0;
 };
 
-// Applies the decision to the players' bytes and returns it; Reverse means the match's
-// reversal suffix becomes " (reversed)".
-SlotDecision RunSlotCheck(const Replay& replay, const SlotCheckInput& input, std::vector<PlayerRecord>& players);
+struct SlotCheckResult {
+    SlotDecision decision = SlotDecision::NoChange;  // Reverse: the match's reversal suffix becomes " (reversed)"
+    std::vector<int> playerBytes;                    // per player in list order, the decision applied
+};
+
+SlotCheckResult RunSlotCheck(const Replay& replay, const SlotCheckInput& input, const std::vector<PlayerRecord>& players);
 
 }  // namespace tarnwick

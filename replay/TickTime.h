@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gamedata/VersionDetection.h"
+#include "replay/VersionDetection.h"
 #include "replay/Replay.h"
 
 namespace tarnwick {

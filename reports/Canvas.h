@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "replay/ColoredText.h"
+#include "reports/ColoredText.h"
 #include "replay/TextEncoding.h"
 
 namespace tarnwick {

@@ -25,7 +25,7 @@ void DrawPlayerLines(Canvas& canvas, int height, const CpmGraphInput& input, dou
     for (const PlayerRecord& player : input.players) {
         const Pen pen{PlayerColour(input.colours, player), 1};
         const auto at = [&](int d) {
-            return Point{Trunc(xScale * d), Trunc(height - player.commandsPerMinute[static_cast<std::size_t>(d)] * yScale)};
+            return Point{Trunc(xScale * d), Trunc(height - player.tally.commandsPerMinute[static_cast<std::size_t>(d)] * yScale)};
         };
         for (int d = 0; d <= lastStart; ++d) canvas.Line(at(d), at(d + 1), pen);
     }
@@ -60,7 +60,7 @@ int PrepareCpmGraph(const std::vector<PlayerRecord>& players, int lengthMinutes)
     int scale = 0;
     for (const PlayerRecord& player : players)
         for (int d = 0; d <= LastMinute(lengthMinutes); ++d) {
-            const int count = player.commandsPerMinute[static_cast<std::size_t>(d)];
+            const int count = player.tally.commandsPerMinute[static_cast<std::size_t>(d)];
             if (count > scale && count < 1000) scale = count;
         }
     return scale;

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "replay/PlayerColours.h"
+#include "reports/PlayerColours.h"
 #include "replay/PlayerRecord.h"
 #include "reports/Canvas.h"
 

@@ -1,6 +1,8 @@
 // Position decoding: the float's high bytes to a world coordinate, then to the map picture.
 #include "reports/PositionDecoding.h"
 
+#include "replay/WorldPosition.h"
+
 #include <string>
 
 namespace tarnwick {
@@ -15,17 +17,11 @@ struct WorldPoint {
     int y = 0;
 };
 
-double CoordinateAt(const Replay& replay, std::int64_t p) {
-    if (p < 0 || p > INT32_MAX - 3) return 0.0;
-    const Pos at = static_cast<Pos>(p);
-    return DecodeCoordinate(Byte(replay, at + 3), Byte(replay, at + 2), Byte(replay, at + 1));
-}
-
 WorldPoint WorldPointAt(const Replay& replay, std::int64_t p, const MapExtent& extent) {
     const unsigned halfWidth = static_cast<unsigned>(AtLeastOne(extent.width)) >> 1;
     const unsigned halfHeight = static_cast<unsigned>(AtLeastOne(extent.height)) >> 1;
-    return {static_cast<int>(CoordinateAt(replay, p) + halfWidth),
-            static_cast<int>(CoordinateAt(replay, p + 8) + halfHeight)};
+    return {static_cast<int>(ReadWorldCoordinate(replay, p) + halfWidth),
+            static_cast<int>(ReadWorldCoordinate(replay, p + 8) + halfHeight)};
 }
 
 // World x grows to the right and world z upward on the picture.
@@ -47,22 +43,6 @@ std::string PointText(WorldPoint point) {
 }
 
 }  // namespace
-
-double DecodeCoordinate(std::uint8_t top, std::uint8_t second, std::uint8_t third) {
-    // The sign and the exponent's high bits sit in the top byte; the exponent's low bit is the
-    // second byte's top bit, so each exponent row splits at 128.
-    const double a2 = second;
-    const bool high = second >= 128;
-    double magnitude = 0.0;
-    switch (top & 0x7F) {
-        case 0x40: magnitude = high ? 4 + (a2 - 128) / 32 : 2 + a2 / 64; break;
-        case 0x41: magnitude = high ? 16 + (a2 - 128) / 8 : 8 + a2 / 16; break;
-        case 0x42: magnitude = high ? 64 + (a2 - 128) / 2 : 32 + a2 / 4; break;
-        case 0x43: magnitude = high ? 256 + 2 * (a2 - 128) + third / 128.0 : 128 + a2; break;
-        default: return 0.0;
-    }
-    return (top & 0x80) != 0 ? -magnitude : magnitude;
-}
 
 DescribedPosition DescribePosition(const Replay& replay, Pos position, Pos offset, bool twoPoints,
                                    const MapExtent& extent, const MapEntry& map) {

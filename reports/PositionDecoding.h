@@ -9,13 +9,6 @@
 
 namespace tarnwick {
 
-// The map picture is this many pixels square.
-inline constexpr int kMapPictureSize = 225;
-
-// A stored 32-bit float from its three high-order bytes (the lowest is ignored). Magnitudes from
-// 2 up to 512 come back with their low mantissa bits dropped; everything else is 0.
-double DecodeCoordinate(std::uint8_t top, std::uint8_t second, std::uint8_t third);
-
 // One or two positions as text and as map-picture pixels; x2 and y2 stay 0 for one point.
 struct DescribedPosition {
     NarrowText text;  // "(x , y)" or "(x , y) to (x2 , y2)" in world units from the map's corner

@@ -5,7 +5,7 @@ namespace tarnwick {
 
 NarrowText BuildReportText(const std::vector<LogEntry>& entries) {
     NarrowText text;
-    for (const LogEntry& entry : entries) text += entry.timeText + " " + entry.playerName + " " + entry.text + "\r\n";
+    for (const LogEntry& entry : entries) text += LogLine(entry) + "\r\n";
     return text;
 }
 

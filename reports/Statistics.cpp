@@ -1,7 +1,8 @@
-// Command Statistics built from the counters the Command Log scan filled.
+// Command Statistics built from the counters the Command Log scan found.
 #include "reports/Statistics.h"
 
 #include <charconv>
+#include <optional>
 #include <string>
 
 #include "reports/GameTime.h"
@@ -25,90 +26,101 @@ StatisticsItem& Add(StatisticsItem& parent, NarrowText text) {
     return parent.children.back();
 }
 
-StatisticsItem& AddCount(StatisticsItem& parent, const char* label, int count) {
-    return Add(parent, label + Number(count));
-}
-
 std::span<const int> IdCounts(const PlayerRecord& player, IdCounter counter) {
-    return std::span<const int>(player.idCounts).subspan(static_cast<std::size_t>(counter) * kCountedIdentifiers,
-                                                         kCountedIdentifiers);
+    return std::span<const int>(player.tally.idCounts)
+        .subspan(static_cast<std::size_t>(counter) * kCountedIdentifiers, kCountedIdentifiers);
 }
 
-void AddStandard(StatisticsItem& node, const PlayerRecord& p) {
-    using C = Counter;
-    const int attack = p.Count(C::AttackUnit) + p.Count(C::AttackBuilding) + p.Count(C::AttackGround);
-    const int repair = p.Count(C::RepairVehicle) + p.Count(C::RepairBuilding) + p.Count(C::RepairUnknown);
-    const int enterExit = p.Count(C::Enter) + p.Count(C::ExitBuildingAll) + p.Count(C::ExitBuildingOne) +
-                          p.Count(C::ExitVehicleAll) + p.Count(C::ExitVehicleOne);
-    const int cancel = p.Count(C::CancelProduction) + p.Count(C::CancelConstruction);
-    const int standard = p.Count(C::Moves) + attack + p.Count(C::AttackMove) + p.Count(C::Retreat) +
-                         p.Count(C::Reinforce) + repair + p.Count(C::Capture) + enterExit + p.Count(C::Halt) +
-                         p.Count(C::RallyPoint) + cancel + p.Count(C::DirectFire);
+// Where a row lists its identifiers by name.
+struct IdList {
+    IdCounter counter;
+    IdCategory category;
+};
 
-    StatisticsItem& item = AddCount(node, "Standard: ", standard);
-    StatisticsItem& grouped = AddCount(AddCount(item, "Move: ", p.Count(C::Moves)), "Grouped: ", p.Count(C::GroupedMoves));
+// One line of a player's subtree: its depth under the player, its label and the counters whose
+// sum it shows; a row without a label is the doctrine's, labelled with the player's doctrine.
+struct StatisticsRow {
+    int depth;
+    const char* label;
+    std::vector<Counter> counters;
+    std::optional<IdList> names;
+    bool moveGroupSizes = false;  // the finished move runs by size follow under it
+};
+
+const std::vector<StatisticsRow>& PlayerRows() {
+    using C = Counter;
+    static const std::vector<StatisticsRow> rows = {
+        {0, "Standard: ", {C::Moves, C::AttackUnit, C::AttackBuilding, C::AttackGround, C::AttackMove, C::Retreat,
+                           C::Reinforce, C::RepairVehicle, C::RepairBuilding, C::RepairUnknown, C::Capture, C::Enter,
+                           C::ExitBuildingAll, C::ExitBuildingOne, C::ExitVehicleAll, C::ExitVehicleOne, C::Halt,
+                           C::RallyPoint, C::CancelProduction, C::CancelConstruction, C::DirectFire}},
+        {1, "Move: ", {C::Moves}},
+        {2, "Grouped: ", {C::GroupedMoves}, std::nullopt, true},
+        {1, "Attack: ", {C::AttackUnit, C::AttackBuilding, C::AttackGround}},
+        {2, "Attack Unit: ", {C::AttackUnit}},
+        {2, "Attack Building: ", {C::AttackBuilding}},
+        {2, "Attack Ground: ", {C::AttackGround}},
+        {1, "Attack Move: ", {C::AttackMove}},
+        {1, "Retreat: ", {C::Retreat}},
+        {1, "Reinforce: ", {C::Reinforce}},
+        {1, "Repair: ", {C::RepairVehicle, C::RepairBuilding, C::RepairUnknown}},
+        {2, "Vehicles: ", {C::RepairVehicle}},
+        {2, "Buildings: ", {C::RepairBuilding}},
+        {2, "Unknown target type: ", {C::RepairUnknown}},
+        {1, "Capture: ", {C::Capture}},
+        {1, "Enter / Exit: ", {C::Enter, C::ExitBuildingAll, C::ExitBuildingOne, C::ExitVehicleAll, C::ExitVehicleOne}},
+        {2, "Enter building / vehicle: ", {C::Enter}},
+        {2, "Exit building (all units): ", {C::ExitBuildingAll}},
+        {2, "Exit building (single unit): ", {C::ExitBuildingOne}},
+        {2, "Exit vehicle (all units): ", {C::ExitVehicleAll}},
+        {2, "Exit vehicle (single unit): ", {C::ExitVehicleOne}},
+        {1, "Halt: ", {C::Halt}},
+        {1, "Set Rally Point: ", {C::RallyPoint}},
+        {1, "Cancel: ", {C::CancelProduction, C::CancelConstruction}},
+        {2, "Production: ", {C::CancelProduction}},
+        {2, "Construction: ", {C::CancelConstruction}},
+        {1, "Direct-Fire: ", {C::DirectFire}},
+        {0, "Unit Commands: ", {C::UnitCommands}, IdList{IdCounter::UnitCommands, IdCategory::UnitCommand}},
+        {0, "Production: ", {C::Production}, IdList{IdCounter::UnitsProduced, IdCategory::Unit}},
+        {0, "Construction: ", {C::Buildings, C::Defenses}},
+        {1, "Buildings: ", {C::Buildings}, IdList{IdCounter::BuildingsBuilt, IdCategory::Building}},
+        {1, "Defenses: ", {C::Defenses}, IdList{IdCounter::DefensesBuilt, IdCategory::Building}},
+        {0, "Upgrades: ", {C::UnitUpgrades, C::GlobalUpgrades}},
+        {1, "Unit Upgrades: ", {C::UnitUpgrades}, IdList{IdCounter::UnitUpgrades, IdCategory::Upgrade}},
+        {1, "Global Upgrades: ", {C::GlobalUpgrades}, IdList{IdCounter::GlobalUpgrades, IdCategory::Upgrade}},
+        {0, nullptr, {C::AbilitiesObtained, C::AbilitiesUsed}},
+        {1, "Special Abilities Obtained: ", {C::AbilitiesObtained},
+         IdList{IdCounter::AbilitiesObtained, IdCategory::CommandTree}},
+        {1, "Special Abilities Used: ", {C::AbilitiesUsed}, IdList{IdCounter::AbilitiesUsed, IdCategory::SpecialAbility}},
+    };
+    return rows;
+}
+
+void AddMoveGroupSizes(StatisticsItem& item, const PlayerRecord& p) {
     for (std::size_t k = 0; k < kGroupSizesCounted; ++k)
-        if (p.finishedGroupsBySize[k] != 0)
-            Add(grouped, "Moving " + Number(static_cast<int>(k)) + " units: " + Number(p.finishedGroupsBySize[k]));
-    StatisticsItem& attackItem = AddCount(item, "Attack: ", attack);
-    AddCount(attackItem, "Attack Unit: ", p.Count(C::AttackUnit));
-    AddCount(attackItem, "Attack Building: ", p.Count(C::AttackBuilding));
-    AddCount(attackItem, "Attack Ground: ", p.Count(C::AttackGround));
-    AddCount(item, "Attack Move: ", p.Count(C::AttackMove));
-    AddCount(item, "Retreat: ", p.Count(C::Retreat));
-    AddCount(item, "Reinforce: ", p.Count(C::Reinforce));
-    StatisticsItem& repairItem = AddCount(item, "Repair: ", repair);
-    AddCount(repairItem, "Vehicles: ", p.Count(C::RepairVehicle));
-    AddCount(repairItem, "Buildings: ", p.Count(C::RepairBuilding));
-    AddCount(repairItem, "Unknown target type: ", p.Count(C::RepairUnknown));
-    AddCount(item, "Capture: ", p.Count(C::Capture));
-    StatisticsItem& enterExitItem = AddCount(item, "Enter / Exit: ", enterExit);
-    AddCount(enterExitItem, "Enter building / vehicle: ", p.Count(C::Enter));
-    AddCount(enterExitItem, "Exit building (all units): ", p.Count(C::ExitBuildingAll));
-    AddCount(enterExitItem, "Exit building (single unit): ", p.Count(C::ExitBuildingOne));
-    AddCount(enterExitItem, "Exit vehicle (all units): ", p.Count(C::ExitVehicleAll));
-    AddCount(enterExitItem, "Exit vehicle (single unit): ", p.Count(C::ExitVehicleOne));
-    AddCount(item, "Halt: ", p.Count(C::Halt));
-    AddCount(item, "Set Rally Point: ", p.Count(C::RallyPoint));
-    StatisticsItem& cancelItem = AddCount(item, "Cancel: ", cancel);
-    AddCount(cancelItem, "Production: ", p.Count(C::CancelProduction));
-    AddCount(cancelItem, "Construction: ", p.Count(C::CancelConstruction));
-    AddCount(item, "Direct-Fire: ", p.Count(C::DirectFire));
+        if (p.tally.finishedGroupsBySize[k] != 0)
+            Add(item, "Moving " + Number(static_cast<int>(k)) + " units: " + Number(p.tally.finishedGroupsBySize[k]));
 }
 
 void AddPlayerChildren(StatisticsItem& node, const PlayerRecord& p, const IdTables& tables) {
-    using C = Counter;
-    AddStandard(node, p);
-
-    AddCountList(AddCount(node, "Unit Commands: ", p.Count(C::UnitCommands)), IdCounts(p, IdCounter::UnitCommands),
-                 tables, IdCategory::UnitCommand);
-    AddCountList(AddCount(node, "Production: ", p.Count(C::Production)), IdCounts(p, IdCounter::UnitsProduced), tables,
-                 IdCategory::Unit);
-
-    StatisticsItem& construction = AddCount(node, "Construction: ", p.Count(C::Buildings) + p.Count(C::Defenses));
-    AddCountList(AddCount(construction, "Buildings: ", p.Count(C::Buildings)), IdCounts(p, IdCounter::BuildingsBuilt),
-                 tables, IdCategory::Building);
-    AddCountList(AddCount(construction, "Defenses: ", p.Count(C::Defenses)), IdCounts(p, IdCounter::DefensesBuilt),
-                 tables, IdCategory::Building);
-
-    StatisticsItem& upgrades = AddCount(node, "Upgrades: ", p.Count(C::UnitUpgrades) + p.Count(C::GlobalUpgrades));
-    AddCountList(AddCount(upgrades, "Unit Upgrades: ", p.Count(C::UnitUpgrades)), IdCounts(p, IdCounter::UnitUpgrades),
-                 tables, IdCategory::Upgrade);
-    AddCountList(AddCount(upgrades, "Global Upgrades: ", p.Count(C::GlobalUpgrades)),
-                 IdCounts(p, IdCounter::GlobalUpgrades), tables, IdCategory::Upgrade);
-
-    StatisticsItem& doctrine =
-        Add(node, p.doctrine + ": " + Number(p.Count(C::AbilitiesObtained) + p.Count(C::AbilitiesUsed)));
-    AddCountList(AddCount(doctrine, "Special Abilities Obtained: ", p.Count(C::AbilitiesObtained)),
-                 IdCounts(p, IdCounter::AbilitiesObtained), tables, IdCategory::CommandTree);
-    AddCountList(AddCount(doctrine, "Special Abilities Used: ", p.Count(C::AbilitiesUsed)),
-                 IdCounts(p, IdCounter::AbilitiesUsed), tables, IdCategory::SpecialAbility);
+    // The last item added at each depth; a row hangs under the one a level above it.
+    std::vector<StatisticsItem*> parents{&node};
+    for (const StatisticsRow& row : PlayerRows()) {
+        int count = 0;
+        for (const Counter counter : row.counters) count += p.Count(counter);
+        const NarrowText label = row.label != nullptr ? NarrowText(row.label) : p.doctrine + ": ";
+        parents.resize(static_cast<std::size_t>(row.depth) + 1);
+        StatisticsItem& item = Add(*parents.back(), label + Number(count));
+        parents.push_back(&item);
+        if (row.names) AddCountList(item, IdCounts(p, row.names->counter), tables, row.names->category);
+        if (row.moveGroupSizes) AddMoveGroupSizes(item, p);
+    }
 }
 
 // With a takeover both times refer to the takeover command, not to the last own command.
 StatisticsItem PlayerNode(const PlayerRecord& p, int endSeconds, int matchLengthSeconds) {
-    const bool takenOver = p.aiTakeoverPosition != 0;
-    return Item(p.displayName + " [" + p.kindText + "] - " + Number(p.totalCommands) + " (" + p.cpmText + " CPM) [" +
+    const bool takenOver = p.tally.aiTakeoverPosition != 0;
+    return Item(p.displayName + " [" + p.kindText + "] - " + Number(p.totalCommands) + " (" + FormatCpm(p) + " CPM) [" +
                 FormatGameTime(endSeconds) + " | " + FormatGameTime(matchLengthSeconds - endSeconds) + "] " +
                 (takenOver ? "*" : ""));
 }
@@ -128,14 +140,6 @@ NarrowText FormatCpm(int commandCount, int matchLengthSeconds) {
     return OneDecimal(static_cast<float>(commandCount) / minutes);
 }
 
-std::vector<int> TakeoverSeconds(const Replay& replay, const TickClock& clock, const std::vector<PlayerRecord>& players) {
-    std::vector<int> seconds;
-    seconds.reserve(players.size());
-    for (const PlayerRecord& player : players)
-        seconds.push_back(player.aiTakeoverPosition != 0 ? TickTimeSeconds(replay, clock, player.aiTakeoverPosition) : 0);
-    return seconds;
-}
-
 void AddCountList(StatisticsItem& parent, std::span<const int> counts, const IdTables& tables, IdCategory category) {
     for (std::size_t id = 0; id < counts.size(); ++id) {
         if (counts[id] <= 0) continue;
@@ -144,13 +148,11 @@ void AddCountList(StatisticsItem& parent, std::span<const int> counts, const IdT
     }
 }
 
-Statistics BuildStatistics(std::vector<PlayerRecord>& players, const StatisticsInput& input) {
+Statistics BuildStatistics(const std::vector<PlayerRecord>& players, const StatisticsInput& input) {
     int alliedSum = 0, axisSum = 0, matchSum = 0;
-    for (PlayerRecord& player : players) {
-        if (player.totalCommands < player.commandsFound) player.totalCommands = player.commandsFound;
-        player.cpmText = FormatCpm(player);
-        if (player.teamMarker == '*') alliedSum += player.totalCommands;
-        if (player.teamMarker == '#') axisSum += player.totalCommands;
+    for (const PlayerRecord& player : players) {
+        if (player.side == Side::Allies) alliedSum += player.totalCommands;
+        if (player.side == Side::Axis) axisSum += player.totalCommands;
         matchSum += player.totalCommands;
     }
 
@@ -165,11 +167,11 @@ Statistics BuildStatistics(std::vector<PlayerRecord>& players, const StatisticsI
 
     for (std::size_t i = 0; i < players.size(); ++i) {
         const PlayerRecord& player = players[i];
-        StatisticsItem* root = player.teamMarker == '*' ? &statistics.allied
-                               : player.teamMarker == '#' ? &statistics.axis
-                                                          : nullptr;
+        StatisticsItem* root = player.side == Side::Allies ? &statistics.allied
+                               : player.side == Side::Axis ? &statistics.axis
+                                                           : nullptr;
         if (root == nullptr) continue;
-        const bool takenOver = player.aiTakeoverPosition != 0 && i < input.takeoverSeconds.size();
+        const bool takenOver = player.tally.aiTakeoverPosition != 0 && i < input.takeoverSeconds.size();
         const int endSeconds = takenOver ? input.takeoverSeconds[i] : player.lastCommandSeconds;
         StatisticsItem& node = root->children.emplace_back(PlayerNode(player, endSeconds, length));
         AddPlayerChildren(node, player, input.tables);

@@ -6,9 +6,7 @@
 
 #include "gamedata/IdTables.h"
 #include "replay/PlayerRecord.h"
-#include "replay/Replay.h"
 #include "replay/TextEncoding.h"
-#include "replay/TickTime.h"
 
 namespace tarnwick {
 
@@ -32,7 +30,7 @@ struct StatisticsInput {
     int matchLengthSeconds = 0;
     int matchLastCommandSeconds = 0;
     // Game time of each player's takeover position, in player order; only read for players
-    // whose aiTakeoverPosition is not 0 (see TakeoverSeconds).
+    // whose tally has an AI takeover position.
     std::vector<int> takeoverSeconds;
 };
 
@@ -42,16 +40,12 @@ NarrowText FormatCpm(const PlayerRecord& player);
 // A team or match CPM over the whole match; "0.0" for a match length of 0.
 NarrowText FormatCpm(int commandCount, int matchLengthSeconds);
 
-// The game time of each player's takeover position (0 for players without a takeover).
-std::vector<int> TakeoverSeconds(const Replay& replay, const TickClock& clock, const std::vector<PlayerRecord>& players);
-
 // Adds "name: count" under `parent` for each identifier in rising order whose count is above 0
 // and whose name in `category` is not empty.
 void AddCountList(StatisticsItem& parent, std::span<const int> counts, const IdTables& tables, IdCategory category);
 
-// Raises each player's total commands to its commands found and writes its cpmText, then
-// builds the summary and both trees. Players without a team marker count in the match total
-// but appear in neither tree.
-Statistics BuildStatistics(std::vector<PlayerRecord>& players, const StatisticsInput& input);
+// The summary and both trees. Players without a side count in the match total but appear in
+// neither tree.
+Statistics BuildStatistics(const std::vector<PlayerRecord>& players, const StatisticsInput& input);
 
 }  // namespace tarnwick

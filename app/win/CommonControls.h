@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "replay/ColoredText.h"
+#include "reports/ColoredText.h"
 
 namespace tarnwick::win {
 

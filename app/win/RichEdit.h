@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "replay/ColoredText.h"
+#include "reports/ColoredText.h"
 
 namespace tarnwick::win {
 

@@ -6,7 +6,7 @@
 #include <streambuf>
 
 #include "cli/JsonCommand.h"
-#include "replay/Analysis.h"
+#include "analysis/Analysis.h"
 #include "reports/ReportExport.h"
 
 namespace {

@@ -42,5 +42,13 @@ TEST(VersionOverride, ChangesOnlyTheTablesBandAndMarksTheVersionLine) {
     EXPECT_EQ(VersionText(HeaderVersion{8, "2.502"}, VersionOverride{true, 3}, bands), "2.101*");
 }
 
+TEST(BuiltInBandNames, TenNamesInIndexOrderAndNothingBeyond) {
+    const char* expected[] = {"1.0 - 1.2",     "1.3 - 1.5",     "1.6 - 1.71", "2.101",         "2.102 - 2.103",
+                              "2.200 - 2.201", "2.300 - 2.301", "2.400",      "2.500 - 2.502", "2.6+"};
+    for (VersionBand band = 0; band < kBuiltInBandCount; ++band) EXPECT_STREQ(BuiltInBandName(band), expected[band]);
+    EXPECT_STREQ(BuiltInBandName(10), "");
+    EXPECT_STREQ(BuiltInBandName(255), "");
+}
+
 }  // namespace
 }  // namespace tarnwick

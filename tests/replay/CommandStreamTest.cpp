@@ -88,7 +88,7 @@ TEST(CommandStream, LastCommandSkipsForeignTypesAndStopsAtTheTakeover) {
     std::vector<PlayerRecord> players(3);
     players[0].playerByte = 232;
     players[1].playerByte = 232;
-    players[1].aiTakeoverPosition = Find(r, std::string_view("\xe8\x03\x09", 3), 0);  // the sequence-9 command
+    players[1].tally.aiTakeoverPosition = Find(r, std::string_view("\xe8\x03\x09", 3), 0);  // the sequence-9 command
     players[2].playerByte = 234;  // no commands at all
     EXPECT_EQ(FindLastCommands(r, clock, players), 20);
     EXPECT_EQ(players[0].totalCommands, 10);

@@ -1,7 +1,7 @@
 // Match header readers on synthetic replays: length, player entries, names, type, date, text block.
 #include <gtest/gtest.h>
 
-#include "replay/Analysis.h"
+#include "analysis/Analysis.h"
 #include "replay/MatchHeader.h"
 #include "tests/support/ReplayBuilder.h"
 

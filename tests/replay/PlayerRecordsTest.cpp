@@ -1,9 +1,9 @@
 // Colour table and slots, the slot check's decisions, and the team list rows.
 #include <gtest/gtest.h>
 
-#include "replay/PlayerColours.h"
+#include "reports/PlayerColours.h"
 #include "replay/SlotCheck.h"
-#include "replay/TeamLists.h"
+#include "reports/TeamLists.h"
 #include "tests/support/CommandRecordBytes.h"
 
 namespace tarnwick {

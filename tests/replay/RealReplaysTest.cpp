@@ -1,7 +1,7 @@
 // The players' real replays (current game release) read as an independent parser reads them.
 #include <gtest/gtest.h>
 
-#include "replay/Analysis.h"
+#include "analysis/Analysis.h"
 #include "replay/ReplayFile.h"
 #include "tests/support/RealReplays.h"
 
@@ -118,13 +118,13 @@ TEST(RealReplays, AnalysisIsPlausible) {
         int lastCountedMinute = -1;
         for (const PlayerRecord& player : result.players) {
             ASSERT_GT(player.lastCommandSeconds, 0) << player.displayName;
-            const double cpm = player.commandsFound / (player.lastCommandSeconds / 60.0);
+            const double cpm = player.tally.commandsFound / (player.lastCommandSeconds / 60.0);
             EXPECT_GE(cpm, 5.0) << player.displayName;
             EXPECT_LE(cpm, 300.0) << player.displayName;
             EXPECT_GE(player.playerByte, 232);
             EXPECT_LT(player.playerByte, 236);
             for (int minute = 0; minute < static_cast<int>(kMinutesCounted); ++minute)
-                if (player.commandsPerMinute[static_cast<std::size_t>(minute)] > 0)
+                if (player.tally.commandsPerMinute[static_cast<std::size_t>(minute)] > 0)
                     lastCountedMinute = std::max(lastCountedMinute, minute);
         }
         EXPECT_GE(lastCountedMinute, length / 60 - 1);

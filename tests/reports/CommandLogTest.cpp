@@ -191,7 +191,7 @@ TEST(CommandLogScan, EachClassificationRow) {
         const PlayerRecord& player = scene.players.at(0);
         const Pos p = scene.bodyStart + static_cast<Pos>(marker.size()) + 4;
         EXPECT_EQ(scene.scan.processed, 1);
-        EXPECT_EQ(player.commandsFound, 1);
+        EXPECT_EQ(player.tally.commandsFound, 1);
         EXPECT_EQ(scene.scan.entries.size(), c.text != nullptr ? 1u : 0u);
         if (c.text != nullptr && scene.scan.entries.size() == 1) {
             const LogEntry& e = scene.scan.entries[0];
@@ -203,14 +203,14 @@ TEST(CommandLogScan, EachClassificationRow) {
             EXPECT_EQ(e.playerName, "Able");
             EXPECT_EQ(e.playerNumber, 1);
         }
-        for (Counter counter : c.counters) EXPECT_EQ(player.Count(counter), 1) << static_cast<int>(counter);
-        EXPECT_EQ(Sum(player.counters), static_cast<int>(c.counters.size()));
-        EXPECT_EQ(Sum(player.idCounts), c.idCount ? 1 : 0);
+        for (Counter counter : c.tally.counters) EXPECT_EQ(player.Count(counter), 1) << static_cast<int>(counter);
+        EXPECT_EQ(Sum(player.tally.counters), static_cast<int>(c.tally.counters.size()));
+        EXPECT_EQ(Sum(player.tally.idCounts), c.idCount ? 1 : 0);
         if (c.idCount) {
             EXPECT_EQ(player.IdCount(c.idCount->first, c.idCount->second), 1);
         }
-        EXPECT_EQ(Sum(player.commandsPerMinute), c.minutes);
-        EXPECT_EQ(player.commandsPerMinute[1], c.minutes);
+        EXPECT_EQ(Sum(player.tally.commandsPerMinute), c.minutes);
+        EXPECT_EQ(player.tally.commandsPerMinute[1], c.minutes);
         EXPECT_EQ(scene.scan.marks.size(), c.markKind != 0 ? 1u : 0u);
         if (c.markKind != 0 && scene.scan.marks.size() == 1) {
             const MapMark& m = scene.scan.marks[0];
@@ -231,7 +231,7 @@ TEST(CommandLogScan, CallInIsReadInTheNewLayoutOnly) {
     // The old layout with the new codes: the Call In code matches no row.
     const std::string command = CommandBytes({.type = Code(kNew, CommandKind::CallIn), .length = 54, .identifier = 100});
     const Scene old = Scan(kOld, command, {{u"Able", 2, 6}}, kNoOperation, kNew);
-    EXPECT_EQ(old.players[0].commandsFound, 1);
+    EXPECT_EQ(old.players[0].tally.commandsFound, 1);
     EXPECT_TRUE(old.scan.entries.empty());
     EXPECT_EQ(old.players[0].callInCount, 0);
     const Scene current = Scan(kNew, command + CommandBytes({.type = Code(kNew, CommandKind::CallIn), .length = 54,
@@ -282,13 +282,13 @@ TEST(CommandLogScan, MoveRunsAreCountedAndFinishedAcrossPlayers) {
         const PlayerRecord& able = scene.players[0];
         EXPECT_EQ(able.Count(Counter::Moves), 6);
         EXPECT_EQ(able.Count(Counter::GroupedMoves), 5);
-        EXPECT_EQ(able.finishedGroupsBySize[3], 1);
-        EXPECT_EQ(Sum(able.finishedGroupsBySize), 1) << "the open run of two is not finished";
-        EXPECT_EQ(able.commandsPerMinute[2], 6);
+        EXPECT_EQ(able.tally.finishedGroupsBySize[3], 1);
+        EXPECT_EQ(Sum(able.tally.finishedGroupsBySize), 1) << "the open run of two is not finished";
+        EXPECT_EQ(able.tally.commandsPerMinute[2], 6);
         const PlayerRecord& baker = scene.players[1];
         EXPECT_EQ(baker.Count(Counter::Moves), 2);
         EXPECT_EQ(baker.Count(Counter::GroupedMoves), 2);
-        EXPECT_EQ(baker.finishedGroupsBySize[2], 1);
+        EXPECT_EQ(baker.tally.finishedGroupsBySize[2], 1);
         EXPECT_TRUE(scene.scan.entries.empty());
         ASSERT_EQ(scene.scan.marks.size(), 8u);
         for (const MapMark& m : scene.scan.marks) {
@@ -316,20 +316,20 @@ TEST(CommandLogScan, FallingSequenceIsAnAiTakeoverInTheNewLayoutOnly) {
         const PlayerRecord& able = scene.players[0];
         const auto& entries = scene.scan.entries;
         if (band == kOld) {
-            EXPECT_EQ(able.aiTakeoverPosition, 0);
-            EXPECT_EQ(able.commandsFound, 4);
+            EXPECT_EQ(able.tally.aiTakeoverPosition, 0);
+            EXPECT_EQ(able.tally.commandsFound, 4);
             EXPECT_EQ(entries.size(), 4u);
             EXPECT_EQ(scene.scan.marks.size(), 4u);
             continue;
         }
-        EXPECT_EQ(able.aiTakeoverPosition, scene.bodyStart + positions[2]);
-        EXPECT_EQ(able.commandsFound, 3);
+        EXPECT_EQ(able.tally.aiTakeoverPosition, scene.bodyStart + positions[2]);
+        EXPECT_EQ(able.tally.commandsFound, 3);
         EXPECT_EQ(able.Count(Counter::AttackMove), 3) << "the takeover command is still counted";
-        EXPECT_EQ(able.commandsPerMinute[0], 3);
+        EXPECT_EQ(able.tally.commandsPerMinute[0], 3);
         ASSERT_EQ(entries.size(), 3u);
         EXPECT_EQ(entries[2].text, "[ >>> AI takeover detected, ceasing output from this player. ]");
         EXPECT_EQ(entries[2].commandClass, 0);
-        EXPECT_EQ(entries[2].position, able.aiTakeoverPosition);
+        EXPECT_EQ(entries[2].position, able.tally.aiTakeoverPosition);
         EXPECT_EQ(scene.scan.marks.size(), 2u) << "the takeover command's mark is dropped";
     }
 }
@@ -347,13 +347,13 @@ TEST(CommandLogScan, AiPlayersGetNoLinesAndTheirMarksTakeTheLastLookedUpTime) {
     const Scene scene = Scan(kNew, body, {{u"Computer", 3, 6}});
     const PlayerRecord& ai = scene.players[0];
     EXPECT_EQ(ai.kindText, "remote AI");
-    EXPECT_EQ(ai.commandsFound, 4);
-    EXPECT_EQ(ai.aiTakeoverPosition, 0);
+    EXPECT_EQ(ai.tally.commandsFound, 4);
+    EXPECT_EQ(ai.tally.aiTakeoverPosition, 0);
     EXPECT_EQ(ai.Count(Counter::Production), 1);
     EXPECT_EQ(ai.Count(Counter::AttackMove), 2);
     EXPECT_TRUE(scene.scan.entries.empty());
-    EXPECT_EQ(Sum(ai.commandsPerMinute), 1) << "only the move counts its minute";
-    EXPECT_EQ(ai.commandsPerMinute[1], 1);
+    EXPECT_EQ(Sum(ai.tally.commandsPerMinute), 1) << "only the move counts its minute";
+    EXPECT_EQ(ai.tally.commandsPerMinute[1], 1);
     ASSERT_EQ(scene.scan.marks.size(), 3u);
     EXPECT_EQ(scene.scan.marks[0].time, 0) << "no time looked up yet";
     EXPECT_EQ(scene.scan.marks[1].time, 75) << "the move";
@@ -368,7 +368,7 @@ TEST(CommandLogScan, IdentifiersOutsideTheTablesHaveNoNameAndCountNowhere) {
     EXPECT_EQ(scene.scan.entries[0].text, "starts producing ");
     EXPECT_EQ(scene.scan.entries[1].text, "gives order to build  at (210 , 80)");
     EXPECT_EQ(scene.players[0].Count(Counter::Production), 1);
-    EXPECT_EQ(Sum(scene.players[0].idCounts), 0);
+    EXPECT_EQ(Sum(scene.players[0].tally.idCounts), 0);
     ASSERT_EQ(scene.scan.marks.size(), 1u);
     EXPECT_EQ(scene.scan.marks[0].identifier, 0xFFFF);
 }

@@ -13,7 +13,7 @@ PlayerRecord PlayerWithCounts(char team, int colourSlot, std::initializer_list<s
     PlayerRecord p;
     p.teamMarker = team;
     p.colourSlot = colourSlot;
-    for (const auto& [minute, count] : minuteCounts) p.commandsPerMinute[static_cast<std::size_t>(minute)] = count;
+    for (const auto& [minute, count] : minuteCounts) p.tally.commandsPerMinute[static_cast<std::size_t>(minute)] = count;
     return p;
 }
 

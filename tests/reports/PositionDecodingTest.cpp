@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 
+#include "replay/WorldPosition.h"
 #include "reports/PositionDecoding.h"
 #include "tests/support/ReplayBuilder.h"
 

@@ -55,21 +55,21 @@ TEST_P(RealCommandLog, ScanIsPlausible) {
     int found = 0;
     for (const PlayerRecord& player : players) {
         SCOPED_TRACE(player.displayName);
-        found += player.commandsFound;
+        found += player.tally.commandsFound;
         if (player.kindText.find("human") == NarrowText::npos) continue;
-        EXPECT_GT(player.commandsFound, 0);
+        EXPECT_GT(player.tally.commandsFound, 0);
         EXPECT_TRUE(std::any_of(scan.entries.begin(), scan.entries.end(),
                                 [&](const LogEntry& e) { return e.playerNumber == player.playerNumber; }));
-        const double cpm = player.commandsFound * 60.0 / lengthSeconds;
+        const double cpm = player.tally.commandsFound * 60.0 / lengthSeconds;
         EXPECT_GE(cpm, 5.0);
         EXPECT_LE(cpm, 300.0);
         // Seats taken over by the AI (players leaving near the end) show the takeover line last.
-        if (player.aiTakeoverPosition != 0) {
+        if (player.tally.aiTakeoverPosition != 0) {
             const auto last = std::find_if(scan.entries.rbegin(), scan.entries.rend(),
                                            [&](const LogEntry& e) { return e.playerNumber == player.playerNumber; });
             ASSERT_NE(last, scan.entries.rend());
             EXPECT_EQ(last->commandClass, 0);
-            EXPECT_EQ(last->position, player.aiTakeoverPosition);
+            EXPECT_EQ(last->position, player.tally.aiTakeoverPosition);
         }
     }
     EXPECT_EQ(found, scan.processed);

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "replay/Analysis.h"
+#include "analysis/Analysis.h"
 #include "replay/ReplayFile.h"
 #include "reports/Statistics.h"
 #include "tests/support/RealReplays.h"
@@ -34,7 +34,7 @@ void Name(IdTables& tables, IdCategory category, std::size_t id, const char* nam
 }
 
 void SetIdCount(PlayerRecord& p, IdCounter counter, std::size_t id, int count) {
-    p.idCounts[static_cast<std::size_t>(counter) * kCountedIdentifiers + id] = count;
+    p.tally.idCounts[static_cast<std::size_t>(counter) * kCountedIdentifiers + id] = count;
 }
 
 StatisticsItem Leaf(const char* text) { return {text, {}}; }
@@ -76,13 +76,13 @@ TEST(Statistics, MatchCpmTexts) {
 // every per-identifier array a distinct count under a distinct name.
 TEST(Statistics, CraftedPlayerTreeHasEveryItemInOrder) {
     PlayerRecord p = Player("Bob", '*', 1523, 1488);
-    p.commandsFound = 1000;
+    p.tally.commandsFound = 1000;
     p.doctrine = "Infantry Doctrine";
-    for (std::size_t i = 0; i < p.counters.size(); ++i) p.counters[i] = 1 << i;
-    p.finishedGroupsBySize[0] = 4;
-    p.finishedGroupsBySize[2] = 1;
-    p.finishedGroupsBySize[3] = 2;
-    p.finishedGroupsBySize[15] = 5;
+    for (std::size_t i = 0; i < p.tally.counters.size(); ++i) p.tally.counters[i] = 1 << i;
+    p.tally.finishedGroupsBySize[0] = 4;
+    p.tally.finishedGroupsBySize[2] = 1;
+    p.tally.finishedGroupsBySize[3] = 2;
+    p.tally.finishedGroupsBySize[15] = 5;
 
     IdTables tables = EmptyTables();
     Name(tables, IdCategory::Unit, 10, "unit ten");
@@ -177,8 +177,8 @@ TEST(Statistics, PlayerWithNothingBuiltStillHasTheConstructionItems) {
 TEST(Statistics, SumsRaiseAndTakeover) {
     std::vector<PlayerRecord> players{Player("Al", '*', 100, 900), Player("Ax", '#', 5, 600),
                                       Player("Bea", '*', 50, 600), Player("Odd", 0, 40, 300)};
-    players[1].commandsFound = 10;          // the scan found more than the last sequence number says
-    players[2].aiTakeoverPosition = 4321;   // the AI took the seat at 00:08:00
+    players[1].tally.commandsFound = 10;          // the scan found more than the last sequence number says
+    players[2].tally.aiTakeoverPosition = 4321;   // the AI took the seat at 00:08:00
     players[2].lastCommandSeconds = 470;    // the last own command before it
     const Statistics s = BuildStatistics(players, {EmptyTables(), 1200, 900, {0, 0, 480, 0}});
 
@@ -221,7 +221,7 @@ TEST_P(RealStatistics, InteractiveRunFillsPlausibleStatistics) {
     EXPECT_LT(result.cpmGraphScale, 1000);
     for (const PlayerRecord& player : result.players) {
         SCOPED_TRACE(player.displayName);
-        EXPECT_GE(player.totalCommands, player.commandsFound);
+        EXPECT_GE(player.totalCommands, player.tally.commandsFound);
         if (player.kindText.find("human") == NarrowText::npos) continue;
         const double cpm = std::atof(player.cpmText.c_str());
         EXPECT_GT(cpm, 3.0) << player.cpmText;

@@ -106,7 +106,7 @@ TEST(SvgCanvas, CpmGraphDocumentIsWellFormed) {
     PlayerRecord p;
     p.teamMarker = '*';
     p.colourSlot = 0;
-    for (int d = 0; d < 20; ++d) p.commandsPerMinute[static_cast<std::size_t>(d)] = 10 + d * 3;
+    for (int d = 0; d < 20; ++d) p.tally.commandsPerMinute[static_cast<std::size_t>(d)] = 10 + d * 3;
     const std::vector<PlayerRecord> players{p};
     const ColourTable colours = BuildColourTable(1);
     SvgCanvas canvas(800, 400);

@@ -1,5 +1,5 @@
 // Team list rows; Panzerkrieg has its own two pictures, and unlocked upgrades a green gear.
-#include "replay/TeamLists.h"
+#include "reports/TeamLists.h"
 
 namespace tarnwick {
 namespace {
@@ -22,8 +22,8 @@ TeamLists BuildTeamLists(const std::vector<PlayerRecord>& players, OperationKind
     for (std::size_t i = 0; i < players.size(); ++i) {
         const PlayerRecord& player = players[i];
         const TeamRow row{IconIndex(player, operationKind), player.displayName, player.doctrine, static_cast<int>(i)};
-        if (player.teamMarker == '*') lists.allies.push_back(row);
-        if (player.teamMarker == '#') lists.axis.push_back(row);
+        if (player.side == Side::Allies) lists.allies.push_back(row);
+        if (player.side == Side::Axis) lists.axis.push_back(row);
     }
     return lists;
 }

@@ -1,16 +1,7 @@
 // First-stage version detection from the file version byte and the DATASDSC version byte.
-#include "gamedata/VersionDetection.h"
-
-#include <array>
+#include "replay/VersionDetection.h"
 
 namespace tarnwick {
-
-const char* BuiltInBandName(VersionBand band) {
-    static constexpr std::array<const char*, kBuiltInBandCount> kNames = {
-        "1.0 - 1.2",     "1.3 - 1.5",     "1.6 - 1.71",    "2.101", "2.102 - 2.103",
-        "2.200 - 2.201", "2.300 - 2.301", "2.400",         "2.500 - 2.502", "2.6+"};
-    return band < kBuiltInBandCount ? kNames[band] : "";
-}
 
 HeaderVersion DetectVersionFromHeader(const Replay& replay) {
     const std::uint8_t fileVersion = Byte(replay, 0);

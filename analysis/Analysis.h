@@ -1,4 +1,4 @@
-// The analysis run: one loaded replay in, everything the views show out.
+// The analysis run: one loaded replay in, every record the reports and views need out.
 #pragma once
 
 #include <cstdint>
@@ -7,27 +7,23 @@
 #include "gamedata/GameData.h"
 #include "gamedata/IdTables.h"
 #include "gamedata/MapCatalogue.h"
-#include "replay/ColoredText.h"
+#include "replay/ChatReader.h"
 #include "replay/CommandStream.h"
 #include "replay/GameSettings.h"
 #include "replay/MatchHeader.h"
-#include "replay/PlayerColours.h"
 #include "replay/PlayerRecord.h"
-#include "replay/TeamLists.h"
-#include "reports/ChatLog.h"
+#include "reports/ColoredText.h"
 #include "reports/CommandLog.h"
+#include "reports/PlayerColours.h"
 #include "reports/Statistics.h"
+#include "reports/TeamLists.h"
 
 namespace tarnwick {
 
 struct AnalysisOptions {
-    bool batch = false;          // skip what only the interactive views need
-    bool overrideBand = false;   // build the identifier tables for `band` instead of the detected one
+    bool overrideBand = false;  // build the identifier tables for `band` instead of the detected one
     VersionBand band = 0;
 };
-
-inline constexpr int kChatLogTab = 0;
-inline constexpr int kCommandLogTab = 1;
 
 struct AnalysisResult {
     MatchInfo match;
@@ -48,27 +44,14 @@ struct AnalysisResult {
     std::uint32_t scanElapsedMs = 0;
     int matchLastCommandSeconds = 0;
     TeamLists teams;
-
-    // What the views show.
-    WideRuns headerText;                // the match information box
-    NarrowRuns settingsText;            // the game settings box
-    NarrowText statusTimingText;        // status-bar part 0
-    NarrowText statusTimingTooltip;
-    // Interactive runs only.
-    NarrowText lagCheckboxCaption;
-    bool lagCheckboxEnabled = false;
-    WideRuns chatView;
-    NarrowRuns commandLogView;
-    int selectedTab = -1;               // -1: leave the tab as it is (batch runs)
     Statistics statistics;              // the summary line and both trees
     int cpmGraphScale = 0;              // the CPM Graph's count scale
+
+    WideRuns headerText;                // the match information box
+    NarrowRuns settingsText;            // the game settings box
 };
 
 // `gameData` gives the band names (for the version line) and the extra identifier data.
 AnalysisResult RunAnalysis(const Replay& replay, const AnalysisOptions& options, const GameData& gameData);
-
-// " 12ms            ." and "Parsed n commands in 12ms (r commands per second)"; r is 0 for 0 ms.
-NarrowText ScanTimingText(std::uint32_t elapsedMs);
-NarrowText ScanTimingTooltip(int commandCount, std::uint32_t elapsedMs);
 
 }  // namespace tarnwick

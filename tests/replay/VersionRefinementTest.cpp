@@ -1,7 +1,7 @@
 // Second-stage band detection from the allied players' first production and build commands.
 #include <gtest/gtest.h>
 
-#include "gamedata/VersionRefinement.h"
+#include "replay/VersionRefinement.h"
 #include "tests/support/CommandRecordBytes.h"
 
 namespace tarnwick {

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "replay/ColoredText.h"
+#include "reports/ColoredText.h"
 #include "replay/PlayerRecord.h"
 
 namespace tarnwick {
@@ -16,7 +16,7 @@ ColourTable BuildColourTable(int alliedCount);
 
 // Allied players take 0, 1, 2 ... in list order, axis players the allied count plus theirs.
 // Players without a side get no slot (-1). More than four on a side wrap round that side's colours.
-void AssignColourSlots(std::vector<PlayerRecord>& players, int alliedCount);
+std::vector<int> ColourSlots(const std::vector<PlayerRecord>& players, int alliedCount);
 
 // The player's colour, black when it has no slot.
 Rgb PlayerColour(const ColourTable& table, const PlayerRecord& player);

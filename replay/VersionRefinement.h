@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "gamedata/VersionDetection.h"
+#include "replay/VersionDetection.h"
 #include "replay/PlayerRecord.h"
 #include "replay/Replay.h"
 

@@ -1,15 +1,18 @@
 // The analysis run. The order of the steps matters: several readers move the shared search
 // cursor, chat corrects player bytes before the slot check reads commands by them, and the
 // band and operation found early choose tables, codes and layout later on.
-#include "replay/Analysis.h"
+#include "analysis/Analysis.h"
 
+#include <algorithm>
 #include <chrono>
 
-#include "gamedata/VersionRefinement.h"
 #include "gamedata/VersionSelection.h"
 #include "replay/SlotCheck.h"
 #include "replay/TickTime.h"
+#include "replay/VersionRefinement.h"
 #include "reports/CpmGraph.h"
+#include "reports/HeaderText.h"
+#include "reports/SettingsText.h"
 
 namespace tarnwick {
 namespace {
@@ -41,33 +44,43 @@ void ReadNames(const Replay& replay, MatchInfo& match, Pos& cursor) {
     match.date = ReadDate(replay);
 }
 
-void FillInteractiveChat(AnalysisResult& result) {
-    result.lagCheckboxCaption = "Show lag messages (" + std::to_string(result.lagCount) + ")";
-    result.lagCheckboxEnabled = result.lagCount > 0;
-    if (!result.chat.empty()) {
-        result.chatView = ShowChatLog(result.chat, false);
-        result.selectedTab = kChatLogTab;
-    } else {
-        result.chatView = {{u"No messages found.", kBlack}};
-        result.selectedTab = kCommandLogTab;
+// The chat senders' corrections of the player bytes.
+void ApplyChatReading(const ChatReading& reading, std::vector<PlayerRecord>& players) {
+    for (std::size_t i = 0; i < players.size() && i < reading.playerBytes.size(); ++i) {
+        players[i].playerByte = reading.playerBytes[i];
+        players[i].learnedFromChat = reading.learnedFromChat[i];
     }
 }
 
+// What the scan found of each player, and the doctrine it shows ("None" without a choice).
+void ApplyTallies(std::vector<CommandTally>& tallies, std::vector<PlayerRecord>& players) {
+    for (std::size_t i = 0; i < players.size() && i < tallies.size(); ++i) {
+        players[i].tally = std::move(tallies[i]);
+        const NarrowText& choice = players[i].tally.doctrineChoice;
+        players[i].doctrine = choice.empty() ? NarrowText("None") : choice;
+    }
+}
+
+// A last command's sequence number can lie below the commands found; the total is the larger.
+void ApplyLastCommands(const LastCommands& last, std::vector<PlayerRecord>& players) {
+    for (std::size_t i = 0; i < players.size() && i < last.players.size(); ++i) {
+        players[i].lastCommandSeconds = last.players[i].seconds;
+        players[i].totalCommands = std::max(last.players[i].totalCommands, players[i].tally.commandsFound);
+    }
+}
+
+// The game time of each player's takeover position (0 for players without a takeover).
+std::vector<int> TakeoverSeconds(const Replay& replay, const TickClock& clock, const std::vector<PlayerRecord>& players) {
+    std::vector<int> seconds;
+    seconds.reserve(players.size());
+    for (const PlayerRecord& player : players) {
+        const Pos takeover = player.tally.aiTakeoverPosition;
+        seconds.push_back(takeover != 0 ? TickTimeSeconds(replay, clock, takeover) : 0);
+    }
+    return seconds;
+}
+
 }  // namespace
-
-NarrowText ScanTimingText(std::uint32_t elapsedMs) {
-    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about a literal + temporary.
-    NarrowText text = " ";
-    text += std::to_string(elapsedMs);
-    text += "ms            .";
-    return text;
-}
-
-NarrowText ScanTimingTooltip(int commandCount, std::uint32_t elapsedMs) {
-    const auto rate = elapsedMs == 0 ? 0LL : static_cast<long long>(commandCount / static_cast<double>(elapsedMs) * 1000.0);
-    return "Parsed " + std::to_string(commandCount) + " commands in " + std::to_string(elapsedMs) + "ms (" +
-           std::to_string(rate) + " commands per second)";
-}
 
 AnalysisResult RunAnalysis(const Replay& replay, const AnalysisOptions& options, const GameData& gameData) {
     AnalysisResult result;
@@ -81,14 +94,20 @@ AnalysisResult RunAnalysis(const Replay& replay, const AnalysisOptions& options,
     result.map = IdentifyMap(replay, match.versionBand);
     match.mapName = result.map.mapName;
     result.colours = BuildColourTable(match.alliedCount);
-    AssignColourSlots(result.players, match.alliedCount);
+    const std::vector<int> colourSlots = ColourSlots(result.players, match.alliedCount);
+    for (std::size_t i = 0; i < result.players.size(); ++i) result.players[i].colourSlot = colourSlots[i];
 
-    result.lagCount = ReadTeamChat(replay, clock, match.alliedCount, result.players, result.chat);
+    ChatReading chat = ReadTeamChat(replay, clock, match.alliedCount, result.players);
+    ApplyChatReading(chat, result.players);
+    result.chat = std::move(chat.chat);
+    result.lagCount = chat.lagCount;
     result.settings = ReadGameSettings(replay, cursor);
     match.operationKind = result.settings.operationKind;
     result.searchCursor = cursor;
     const SlotCheckInput slotInput{match.versionBand, match.operationKind, match.alliedCount, match.axisCount};
-    if (RunSlotCheck(replay, slotInput, result.players) == SlotDecision::Reverse) match.reversalSuffix = " (reversed)";
+    const SlotCheckResult slotCheck = RunSlotCheck(replay, slotInput, result.players);
+    for (std::size_t i = 0; i < result.players.size(); ++i) result.players[i].playerByte = slotCheck.playerBytes[i];
+    if (slotCheck.decision == SlotDecision::Reverse) match.reversalSuffix = " (reversed)";
     result.settingsText = BuildSettingsText(result.settings, match.reversalSuffix);
 
     if (!options.overrideBand) match.versionBand = RefineVersionFromCommands(replay, result.players, match.versionBand);
@@ -98,28 +117,24 @@ AnalysisResult RunAnalysis(const Replay& replay, const AnalysisOptions& options,
 
     ReadWhispers(replay, clock, result.searchCursor, result.chat);
     SortChatRecords(result.chat);
-    if (!options.batch) FillInteractiveChat(result);
 
     const CommandScanInput scanInput{replay, match.versionBand, match.operationKind, result.tables, result.codes,
                                      clock, result.map.extent, result.map.currentMap};
     const auto started = std::chrono::steady_clock::now();
     CommandLogScan scan = RunCommandLogScan(scanInput, result.players);
+    ApplyTallies(scan.tallies, result.players);
     const auto elapsed = std::chrono::steady_clock::now() - started;
     result.scanElapsedMs = static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
     result.commandCount = scan.processed;
-    result.statusTimingText = ScanTimingText(result.scanElapsedMs);
-    result.statusTimingTooltip = ScanTimingTooltip(result.commandCount, result.scanElapsedMs);
     result.marks = std::move(scan.marks);
     SortMapMarks(result.marks);
-    for (PlayerRecord& player : result.players)
-        if (player.doctrine.empty()) player.doctrine = "None";
     result.logEntries = std::move(scan.entries);
     SortLogEntries(result.logEntries);
-    if (!options.batch) result.commandLogView = ShowCommandLog(result.logEntries, kAllPlayers, kAllCommandClasses);
 
-    result.matchLastCommandSeconds = FindLastCommands(replay, clock, result.players);
+    const LastCommands last = FindLastCommands(replay, clock, result.players);
+    ApplyLastCommands(last, result.players);
+    result.matchLastCommandSeconds = last.matchLastSeconds;
     result.teams = BuildTeamLists(result.players, match.operationKind);
-    // Built in batch runs too: they are cheap, and the CLI's statistics and JSON read them.
     const StatisticsInput statisticsInput{result.tables, match.lengthSeconds, result.matchLastCommandSeconds,
                                           TakeoverSeconds(replay, clock, result.players)};
     result.statistics = BuildStatistics(result.players, statisticsInput);

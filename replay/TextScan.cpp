@@ -1,5 +1,5 @@
 // Text ends and phrase hits of overlapping UTF-16 texts, each region scanned once.
-#include "reports/TextScan.h"
+#include "replay/TextScan.h"
 
 #include <algorithm>
 

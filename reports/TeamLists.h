@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "gamedata/IdTables.h"
+#include "replay/OperationKind.h"
 #include "replay/PlayerRecord.h"
 
 namespace tarnwick {

@@ -12,9 +12,6 @@ namespace tarnwick {
 using VersionBand = std::uint8_t;
 inline constexpr VersionBand kBuiltInBandCount = 10;
 
-// Names of the built-in bands, in index order.
-const char* BuiltInBandName(VersionBand band);
-
 struct HeaderVersion {
     VersionBand band = 0;
     NarrowText versionText;  // "2.501", "2.502", "2.6+" or empty

@@ -1,7 +1,7 @@
 // Version band from the header: file version byte, DATASDSC byte, "gameversion" and the major version byte.
 #include <gtest/gtest.h>
 
-#include "gamedata/VersionDetection.h"
+#include "replay/VersionDetection.h"
 
 namespace tarnwick {
 namespace {
@@ -66,14 +66,6 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"v4_missingTagReadsByte7", MissingTagWithByte7(4, 210), 3, ""},
         HeaderCase{"emptyReplay", Replay{}, 9, ""}),
     [](const testing::TestParamInfo<HeaderCase>& info) { return std::string(info.param.name); });
-
-TEST(BuiltInBandNames, TenNamesInIndexOrderAndNothingBeyond) {
-    const char* expected[] = {"1.0 - 1.2",     "1.3 - 1.5",     "1.6 - 1.71", "2.101",         "2.102 - 2.103",
-                              "2.200 - 2.201", "2.300 - 2.301", "2.400",      "2.500 - 2.502", "2.6+"};
-    for (VersionBand band = 0; band < kBuiltInBandCount; ++band) EXPECT_STREQ(BuiltInBandName(band), expected[band]);
-    EXPECT_STREQ(BuiltInBandName(10), "");
-    EXPECT_STREQ(BuiltInBandName(255), "");
-}
 
 }  // namespace
 }  // namespace tarnwick

@@ -1,5 +1,5 @@
 // Colour table and colour slots.
-#include "replay/PlayerColours.h"
+#include "reports/PlayerColours.h"
 
 #include <algorithm>
 
@@ -25,14 +25,16 @@ ColourTable BuildColourTable(int alliedCount) {
     return table;
 }
 
-void AssignColourSlots(std::vector<PlayerRecord>& players, int alliedCount) {
+std::vector<int> ColourSlots(const std::vector<PlayerRecord>& players, int alliedCount) {
+    std::vector<int> slots;
     int allies = 0;
     int axis = 0;
-    for (PlayerRecord& player : players) {
-        if (player.teamMarker == '*') player.colourSlot = allies++ % 4;
-        else if (player.teamMarker == '#') player.colourSlot = AxisBase(alliedCount) + axis++ % 4;
-        else player.colourSlot = -1;
+    for (const PlayerRecord& player : players) {
+        if (player.side == Side::Allies) slots.push_back(allies++ % 4);
+        else if (player.side == Side::Axis) slots.push_back(AxisBase(alliedCount) + axis++ % 4);
+        else slots.push_back(-1);
     }
+    return slots;
 }
 
 Rgb PlayerColour(const ColourTable& table, const PlayerRecord& player) {

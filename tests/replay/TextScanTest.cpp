@@ -1,5 +1,5 @@
 // Text ends and phrase hits answered from earlier scans must match a fresh scan, in any order.
-#include "reports/TextScan.h"
+#include "replay/TextScan.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Band refinement from commands. All walks share one search position, as the detection always
 // did: each continues where the previous one stopped (7 after a walk that reached the end).
-#include "gamedata/VersionRefinement.h"
+#include "replay/VersionRefinement.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -36,7 +36,7 @@ VersionBand RefineVersionFromCommands(const Replay& replay, const std::vector<Pl
     Pos shared = 0;
     bool decided = false;
     for (const PlayerRecord& player : players) {
-        if (player.teamMarker != '*' || decided) continue;
+        if (player.side != Side::Allies || decided) continue;
         const auto b = static_cast<std::uint8_t>(player.playerByte);
         for (shared = NextCommandPosition(replay, b, shared); shared != kNotFound && !decided;
              shared = decided ? shared : NextCommandPosition(replay, b, shared)) {

@@ -1,0 +1,30 @@
+// The match information box text.
+#include "reports/HeaderText.h"
+
+#include "reports/GameTime.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr Rgb kLabelGrey{100, 100, 100};
+
+}  // namespace
+
+WideRuns BuildHeaderText(const MatchInfo& match) {
+    WideRuns runs;
+    auto line = [&runs](const char16_t* label, WideText value) {
+        runs.push_back({label, kLabelGrey});
+        runs.push_back({std::move(value), kBlack});
+    };
+    line(u"Name: ", match.internalName);
+    if (match.hasMatchName) line(u"\nMatch: ", FromWindows1252(match.matchName));
+    line(u"\nVersion: ", FromWindows1252(match.versionText));
+    line(u"\nType: ", FromWindows1252(match.matchType));
+    line(u"\nLength: ", FromWindows1252(FormatGameTime(match.lengthSeconds)));
+    line(u"\nDate: ", FromWindows1252(match.date));
+    line(u"\nMap: ", FromWindows1252(match.mapName));
+    line(u"\nRecorded by: ", FromWindows1252(match.recordedBy));
+    return runs;
+}
+
+}  // namespace tarnwick
