@@ -5,10 +5,12 @@
 
 #include "app/ClassFilter.h"
 #include "app/ControlIds.h"
+#include "app/StatusTexts.h"
 #include "app/TeamListView.h"
 #include "app/win/CommonControls.h"
 #include "app/win/RichEdit.h"
 #include "app/win/WideText.h"
+#include "reports/ChatLog.h"
 
 namespace tarnwick::app {
 
@@ -24,21 +26,28 @@ void FillPlayerFilter(HWND filter, const std::vector<PlayerRecord>& players) {
     ComboBox_Select(filter, 0);
 }
 
-void ShowLagCheckBox(HWND box, const AnalysisResult& result) {
-    SetWindowTextW(box, WideFrom1252(result.lagCheckboxCaption).c_str());
-    Window_Enable(box, result.lagCheckboxEnabled);
+void ShowLagCheckBox(HWND box, int lagCount) {
+    SetWindowTextW(box, (L"Show lag messages (" + std::to_wstring(lagCount) + L")").c_str());
+    Window_Enable(box, lagCount > 0);
     Button_SetCheck(box, BST_UNCHECKED);
 }
 
+WideRuns ChatView(const AnalysisResult& result) {
+    if (result.chat.empty()) return {{u"No messages found.", kBlack}};
+    return ShowChatLog(result.chat, false);
+}
+
 void ShowStatus(HWND status, const AnalysisResult& result, const std::wstring& replayPath) {
-    StatusBar_SetText(status, 0, WideFrom1252(result.statusTimingText));
-    StatusBar_SetTip(status, 0, WideFrom1252(result.statusTimingTooltip));
+    StatusBar_SetText(status, 0, WideFrom1252(ScanTimingText(result.scanElapsedMs)));
+    StatusBar_SetTip(status, 0, WideFrom1252(ScanTimingTooltip(result.commandCount, result.scanElapsedMs)));
     StatusBar_SetText(status, 1, replayPath);
 }
 
 }  // namespace
 
-void ShowAnalysisResult(HWND window, const AnalysisResult& result, const std::wstring& replayPath) {
+int TabAfterAnalysis(const AnalysisResult& result) { return result.chat.empty() ? kCommandLogTab : kChatLogTab; }
+
+void ShowAnalysisResult(HWND window, const AnalysisResult& result, const std::wstring& replayPath, bool batch) {
     const auto item = [window](int id) { return GetDlgItem(window, id); };
     RichEdit_SetRuns(item(kMatchInfoBox), result.headerText);
     RichEdit_SetRuns(item(kGameSettingsBox), result.settingsText);
@@ -46,20 +55,19 @@ void ShowAnalysisResult(HWND window, const AnalysisResult& result, const std::ws
     FillTeamList(item(kAxisList), result.teams.axis, result.players, result.colours);
     FillPlayerFilter(item(kPlayerFilter), result.players);
     ComboBox_Select(item(kClassFilter), 0);
-    ShowLagCheckBox(item(kShowLagCheckBox), result);
-    RichEdit_SetRuns(item(kChatLogView), result.chatView);
-    RichEdit_SetRuns(item(kCommandLogView), result.commandLogView);
+    if (!batch) {
+        ShowLagCheckBox(item(kShowLagCheckBox), result.lagCount);
+        RichEdit_SetRuns(item(kChatLogView), ChatView(result));
+        RichEdit_SetRuns(item(kCommandLogView), ShowCommandLog(result.logEntries, kAllPlayers, std::nullopt));
+    }
     ShowStatus(item(kStatusBar), result, replayPath);
 }
 
 void ShowFilteredCommandLog(HWND window, const AnalysisResult& result) {
     const int playerRow = ComboBox_Selected(GetDlgItem(window, kPlayerFilter));
     const int classRow = ComboBox_Selected(GetDlgItem(window, kClassFilter));
-    const int classCode = classRow >= 0 && static_cast<std::size_t>(classRow) < kClassFilterRows.size()
-                              ? kClassFilterRows[static_cast<std::size_t>(classRow)].classCode
-                              : kAllCommandClasses;
     RichEdit_SetRuns(GetDlgItem(window, kCommandLogView),
-                     ShowCommandLog(result.logEntries, playerRow < 0 ? kAllPlayers : playerRow, classCode));
+                     ShowCommandLog(result.logEntries, playerRow < 0 ? kAllPlayers : playerRow, ClassOfFilterRow(classRow)));
 }
 
 }  // namespace tarnwick::app

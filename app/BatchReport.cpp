@@ -10,9 +10,11 @@
 namespace tarnwick::app {
 
 void ExportBatchReport(MainWindow& window) {
-    // Batch mode opens one file only, so a file that was no replay leaves the entries empty.
+    // Batch mode opens one file only, so a file that was no replay gets an empty report.
     const AppState& state = window.State();
-    if (!ExportReport(std::filesystem::path(state.replayPath), state.analysis.logEntries).ok)
+    static const std::vector<LogEntry> kNoEntries;
+    const std::vector<LogEntry>& entries = state.opened ? state.opened->analysis.logEntries : kNoEntries;
+    if (!ExportReport(std::filesystem::path(state.replayPath), entries).ok)
         window.ShowError(win::WideFrom1252(kReportWriteError));
 }
 

@@ -1,25 +1,21 @@
-// Rows of the Command Log's command-class filter and the class code each row stands for.
+// Rows of the Command Log's command-class filter: "All Commands", then the classes the command
+// class table offers, in its order.
 #pragma once
 
-#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "reports/CommandClasses.h"
 
 namespace tarnwick::app {
 
-struct ClassFilterRow {
-    const wchar_t* text;
-    int classCode;
-};
+inline constexpr const wchar_t* kAllCommandsRowText = L"All Commands";
 
-inline constexpr std::array<ClassFilterRow, 9> kClassFilterRows{{
-    {L"All Commands", 99},
-    {L"Production", 1},
-    {L"Building Construction", 3},
-    {L"Defense Construction", 4},
-    {L"Global Upgrades", 11},
-    {L"Unit Upgrades", 5},
-    {L"Obtain Special Ability", 7},
-    {L"Use Special Ability", 8},
-    {L"Special Unit Commands", 13},
-}};
+// The row texts, "All Commands" first.
+std::vector<std::wstring> ClassFilterRowTexts();
+
+// The class a row stands for; nothing for "All Commands" and rows out of range.
+std::optional<CommandClass> ClassOfFilterRow(int row);
 
 }  // namespace tarnwick::app

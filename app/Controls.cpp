@@ -21,7 +21,7 @@ using namespace tarnwick::win;
 
 constexpr int kProgressBarId = 1;
 
-struct ControlSpec {
+struct ControlRow {
     int id;
     const wchar_t* className;
     const wchar_t* text;
@@ -36,7 +36,7 @@ constexpr DWORD kShown = WS_CHILD | WS_VISIBLE;
 constexpr DWORD kRichText = ES_MULTILINE | ES_READONLY | WS_VSCROLL | ES_AUTOVSCROLL;
 
 // In creation order; a later control lies below an earlier one where they overlap.
-const std::array<ControlSpec, 19> kControls{{
+const std::array<ControlRow, 19> kControls{{
     {kGraphArea, L"STATIC", L"", kChild, 0, {}, &MainWindowLayout::graphArea},
     {kOpenReplayButton, L"BUTTON", L"Open replay...", kShown | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, {10, 55, 200, 45}, nullptr},
     {kFilterCommandLogButton, L"BUTTON", L"Filter Command Log", kChild | BS_PUSHBUTTON, 0, {20, 375, 120, 20}, nullptr},
@@ -61,7 +61,7 @@ const std::array<ControlSpec, 19> kControls{{
 }};
 
 void CreateFromTable(HWND parent, HINSTANCE instance, const MainWindowLayout& layout) {
-    for (const ControlSpec& spec : kControls) {
+    for (const ControlRow& spec : kControls) {
         const LayoutRect r = spec.resizable != nullptr ? layout.*spec.resizable : spec.fixed;
         CreateWindowExW(spec.exStyle, spec.className, spec.text, spec.style, r.x, r.y, r.width, r.height, parent,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), instance, nullptr);
@@ -103,7 +103,7 @@ void CreateMainControls(HWND parent, HINSTANCE instance, int clientWidth, int cl
     RichEdit_SetBackground(item(kGameSettingsBox), Rgb{70, 70, 70});
     SetUpPlayerList(item(kAlliedList), Rgb{65, 75, 100});
     SetUpPlayerList(item(kAxisList), Rgb{120, 70, 70});
-    for (const ClassFilterRow& row : kClassFilterRows) ComboBox_Add(item(kClassFilter), row.text);
+    for (const std::wstring& row : ClassFilterRowTexts()) ComboBox_Add(item(kClassFilter), row.c_str());
     SetUpTabs(item(kTabStrip));
     SetUpStatusBar(item(kStatusBar), instance);
 
@@ -114,7 +114,7 @@ void CreateMainControls(HWND parent, HINSTANCE instance, int clientWidth, int cl
 }
 
 void PlaceResizableControls(HWND parent, const MainWindowLayout& layout) {
-    for (const ControlSpec& spec : kControls) {
+    for (const ControlRow& spec : kControls) {
         if (spec.resizable == nullptr) continue;
         const LayoutRect r = layout.*spec.resizable;
         MoveWindow(GetDlgItem(parent, spec.id), r.x, r.y, r.width, r.height, TRUE);

@@ -21,6 +21,7 @@
 #include "app/win/WindowThunk.h"
 #include "replay/ReplayFile.h"
 #include "replay/TextEncoding.h"
+#include "reports/ChatLog.h"
 #include "resources/ResourceIds.h"
 
 namespace tarnwick::app {
@@ -180,40 +181,48 @@ void MainWindow::UseGameData(GameData gameData) {
 }
 
 void MainWindow::OpenReplay(bool batch) {
-    const LoadStatus status = LoadReplayFile(std::filesystem::path(state_.replayPath), state_.replay);
+    Replay replay;
+    const LoadStatus status = LoadReplayFile(std::filesystem::path(state_.replayPath), replay);
     if (status != LoadStatus::Loaded) {
+        // A file that could not be read leaves the open replay as it was; a file that is no
+        // replay closes it, so that no command works on bytes the window no longer shows.
+        if (status == LoadStatus::NotAReplay) state_.opened.reset();
         ShowLoadFailure(LoadStatusMessage(status));
         return;
     }
-    Analyse(AnalysisOptions{batch, false, 0});
+    state_.opened = OpenedReplay{std::move(replay), {}};
+    Analyse(AnalysisOptions{}, batch);
     EnableReplayControls(true);
     RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 // The run is synchronous; the progress bar says that the window is busy meanwhile.
-void MainWindow::Analyse(const AnalysisOptions& options) {
+void MainWindow::Analyse(const AnalysisOptions& options, bool batch) {
     HWND progress = ProgressBarOf(window_);
     Window_Show(progress, true);
     UpdateWindow(progress);
-    state_.analysis = RunAnalysis(state_.replay, options, state_.gameData);
-    state_.analysed = true;
+    OpenedReplay& opened = *state_.opened;
+    opened.analysis = RunAnalysis(opened.replay, options, state_.gameData);
     showLag_ = false;
-    ShowAnalysisResult(window_, state_.analysis, state_.replayPath);
-    if (state_.analysis.selectedTab >= 0) SelectTab(state_.analysis.selectedTab);
+    ShowAnalysisResult(window_, opened.analysis, state_.replayPath, batch);
+    if (!batch) SelectTab(TabAfterAnalysis(opened.analysis));
     Window_Show(progress, false);
 }
 
 void MainWindow::Reanalyse(const VersionOverride& choice) {
-    if (!state_.analysed) return;  // the popup is greyed then; a command sent anyway finds no replay
-    Analyse(AnalysisOptions{false, choice.active, choice.band});
+    if (!state_.opened) return;  // the popup is greyed then; a command sent anyway finds no replay
+    Analyse(AnalysisOptions{choice.active, choice.band}, false);
     RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
-void MainWindow::FilterCommandLog() { ShowFilteredCommandLog(window_, state_.analysis); }
+void MainWindow::FilterCommandLog() {
+    if (state_.opened) ShowFilteredCommandLog(window_, state_.opened->analysis);
+}
 
 void MainWindow::ToggleLagMessages() {
+    if (!state_.opened) return;
     showLag_ = !showLag_;
-    RichEdit_SetRuns(Control(kChatLogView), ShowChatLog(state_.analysis.chat, showLag_));
+    RichEdit_SetRuns(Control(kChatLogView), ShowChatLog(state_.opened->analysis.chat, showLag_));
 }
 
 void MainWindow::ShowLoadFailure(const char* message) {
@@ -243,7 +252,7 @@ void MainWindow::SelectTab(int tab) {
             if (id != 0) Window_Show(Control(id), members.tab == tab);
     cpmGraphShowing_ = tab == kCpmGraphTab;
     // The graph area stays hidden until a replay has been analysed; the graph itself comes later.
-    Window_Show(Control(kGraphArea), cpmGraphShowing_ && state_.analysed);
+    Window_Show(Control(kGraphArea), cpmGraphShowing_ && state_.opened.has_value());
     if (cpmGraphShowing_) InvalidateRect(window_, nullptr, TRUE);
 }
 

@@ -53,7 +53,7 @@ private:
 
     void ChooseAndOpenReplay();
     void ShowLoadFailure(const char* message);
-    void Analyse(const AnalysisOptions& options);
+    void Analyse(const AnalysisOptions& options, bool batch);
     void Reanalyse(const VersionOverride& choice);
     void FilterCommandLog();
     void ToggleLagMessages();

@@ -9,7 +9,7 @@ MapPicture::MapPicture(HINSTANCE instance, int coverBitmapId)
       selection_(dc_.Get(), bitmap_.Get()) {}
 
 void MapPicture::PaintAt(HDC target, int x, int y) const {
-    BitBlt(target, x, y, kSize, kSize, dc_.Get(), 0, 0, SRCCOPY);
+    BitBlt(target, x, y, kMapPictureSize, kMapPictureSize, dc_.Get(), 0, 0, SRCCOPY);
 }
 
 }  // namespace tarnwick::app

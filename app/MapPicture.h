@@ -4,13 +4,12 @@
 #include <windows.h>
 
 #include "app/win/UniqueHandle.h"
+#include "gamedata/MapCatalogue.h"
 
 namespace tarnwick::app {
 
 class MapPicture {
 public:
-    static constexpr int kSize = 225;
-
     MapPicture(HINSTANCE instance, int coverBitmapId);
     HDC Dc() const noexcept { return dc_.Get(); }
     void PaintAt(HDC target, int x, int y) const;

@@ -30,12 +30,20 @@ std::optional<int> OpenFromCommandLine(MainWindow& window, const CommandLine& li
     return std::nullopt;
 }
 
-int RunMessageLoop() {
+bool IsForModelessDialog(const AppState& state, MSG& message) {
+    for (HWND dialog : state.modelessDialogs)
+        if (IsWindow(dialog) && IsDialogMessageW(dialog, &message)) return true;
+    return false;
+}
+
+int RunMessageLoop(const AppState& state) {
     MSG message{};
     for (;;) {
         const BOOL fetched = GetMessageW(&message, nullptr, 0, 0);
         if (fetched == 0) break;
         if (fetched == -1) continue;
+        // Modeless dialogs get their keyboard navigation (Tab, Enter, Esc) first.
+        if (IsForModelessDialog(state, message)) continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
@@ -49,7 +57,7 @@ int RunApplication(HINSTANCE instance, const wchar_t* commandLine, Dialogs& dial
     // Extra identifier data is read once, from beside the program, before any replay opens.
     window.UseGameData(LoadGameData(ExternalIdDataPath(std::filesystem::path(line.programFolder))));
     if (const std::optional<int> exitCode = OpenFromCommandLine(window, line, exportReport)) return *exitCode;
-    return RunMessageLoop();
+    return RunMessageLoop(window.State());
 }
 
 }  // namespace tarnwick::app

@@ -12,13 +12,15 @@
 namespace tarnwick::app {
 
 class MainWindow;
+struct AppState;
 
 // Acts on the parsed command line. Returns the exit code when the process is to end now (batch
 // mode), nothing when the message loop should run.
 std::optional<int> OpenFromCommandLine(MainWindow& window, const CommandLine& line, const ReportExport& exportReport);
 
-// Fetches and dispatches messages until WM_QUIT; a failed fetch is skipped.
-int RunMessageLoop();
+// Fetches and dispatches messages until WM_QUIT; a failed fetch is skipped. The state's modeless
+// dialogs get their dialog messages first.
+int RunMessageLoop(const AppState& state);
 
 // The whole program: returns the process exit code.
 int RunApplication(HINSTANCE instance, const wchar_t* commandLine, Dialogs& dialogs, const ReportExport& exportReport);

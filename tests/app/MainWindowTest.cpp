@@ -224,7 +224,11 @@ TEST_F(MainWindowTest, ReplayFillsBothBoxesAndAFailureLaterDisablesAgain) {
     StartWith(Quoted(folder.Path() / "missing.rec"));
     EXPECT_EQ(WindowText(window.Control(kMatchInfoBox)), L"Could not open file.");
     EXPECT_FALSE(IsWindowEnabled(window.Control(kOpenMapViewButton)));
-    EXPECT_NE(window.State().replay.bytes.find("COH__REC"), std::string::npos) << "the last good file stays";
+    ASSERT_TRUE(window.State().opened.has_value()) << "the last good file stays";
+    EXPECT_NE(window.State().opened->replay.bytes.find("COH__REC"), std::string::npos) << "the last good file stays";
+
+    StartWith(Quoted(folder.Write("junk.rec", "junk")));
+    EXPECT_FALSE(window.State().opened.has_value()) << "no analysis is kept beside rejected bytes";
 }
 
 TEST_F(MainWindowTest, BatchSwitchOpensExportsAndEnds) {
