@@ -7,6 +7,9 @@
 #define IDB_BANNER 52
 #define IDB_GAME_SETUP_HEADING 53
 #define IDB_COVER 59
+// Map pictures of the catalogue, one number per row; the catalogue says which is which.
+#define IDB_MAP_FIRST 60
+#define IDB_MAP_LAST 108
 // Faction pictures of the team lists, ten in a row from this number.
 #define IDI_FACTION_FIRST 400
 #define IDR_MAIN_MENU 400

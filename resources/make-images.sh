@@ -1,5 +1,5 @@
 #!/bin/sh
-# Draws the program's own pictures (banner, headings, cover, icon) with ImageMagick; run from anywhere.
+# Draws the program's own pictures (banner, headings, cover, icon, map pictures) with ImageMagick; run from anywhere.
 set -eu
 cd "$(dirname "$0")"
 font=DejaVu-Sans-Bold
@@ -84,3 +84,6 @@ halves wm pe "$tmp/faction5.png"
 index=6
 for f in us wm gb pe; do with_gear "$f" "$tmp/green-gear.png" "$tmp/faction$index.png"; index=$((index + 1)); done
 for i in 0 1 2 3 4 5 6 7 8 9; do convert "$tmp/faction$i.png" "faction-$i.ico"; done
+
+# Map pictures 60-108, one per catalogue row.
+sh make-map-pictures.sh
