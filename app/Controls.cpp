@@ -61,10 +61,10 @@ const std::array<ControlRow, 19> kControls{{
 }};
 
 void CreateFromTable(HWND parent, HINSTANCE instance, const MainWindowLayout& layout) {
-    for (const ControlRow& spec : kControls) {
-        const LayoutRect r = spec.resizable != nullptr ? layout.*spec.resizable : spec.fixed;
-        CreateWindowExW(spec.exStyle, spec.className, spec.text, spec.style, r.x, r.y, r.width, r.height, parent,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), instance, nullptr);
+    for (const ControlRow& row : kControls) {
+        const LayoutRect r = row.resizable != nullptr ? layout.*row.resizable : row.fixed;
+        CreateWindowExW(row.exStyle, row.className, row.text, row.style, r.x, r.y, r.width, r.height, parent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), instance, nullptr);
     }
 }
 
@@ -114,10 +114,10 @@ void CreateMainControls(HWND parent, HINSTANCE instance, int clientWidth, int cl
 }
 
 void PlaceResizableControls(HWND parent, const MainWindowLayout& layout) {
-    for (const ControlRow& spec : kControls) {
-        if (spec.resizable == nullptr) continue;
-        const LayoutRect r = layout.*spec.resizable;
-        MoveWindow(GetDlgItem(parent, spec.id), r.x, r.y, r.width, r.height, TRUE);
+    for (const ControlRow& row : kControls) {
+        if (row.resizable == nullptr) continue;
+        const LayoutRect r = layout.*row.resizable;
+        MoveWindow(GetDlgItem(parent, row.id), r.x, r.y, r.width, r.height, TRUE);
     }
 }
 

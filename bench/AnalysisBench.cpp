@@ -1,4 +1,4 @@
-// Speed of the whole batch analysis on generated 8-player replays and on the real replays.
+// Speed of the whole analysis on generated 8-player replays and on the real replays.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -41,15 +41,15 @@ Replay GeneratedReplay(std::size_t targetBytes) {
     return Replay{builder.Build()};
 }
 
-void BM_BatchAnalysisGenerated(benchmark::State& state) {
+void BM_AnalysisGenerated(benchmark::State& state) {
     const Replay replay = GeneratedReplay(static_cast<std::size_t>(state.range(0)) << 20);
     const GameData gameData = BuiltInGameData();
-    for (auto _ : state) benchmark::DoNotOptimize(RunAnalysis(replay, {.batch = true}, gameData));
+    for (auto _ : state) benchmark::DoNotOptimize(RunAnalysis(replay, {}, gameData));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(replay.bytes.size()));
 }
-BENCHMARK(BM_BatchAnalysisGenerated)->Arg(1)->Arg(3)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnalysisGenerated)->Arg(1)->Arg(3)->Arg(10)->Unit(benchmark::kMillisecond);
 
-void BM_BatchAnalysisReal(benchmark::State& state, const char* file) {
+void BM_AnalysisReal(benchmark::State& state, const char* file) {
     const auto path = test::RealReplayPath(file);
     if (path.empty()) {
         state.SkipWithError("real replay not present");
@@ -59,12 +59,12 @@ void BM_BatchAnalysisReal(benchmark::State& state, const char* file) {
     Replay replay;
     LoadReplayFile(path, replay);
     const GameData gameData = BuiltInGameData();
-    for (auto _ : state) benchmark::DoNotOptimize(RunAnalysis(replay, {.batch = true}, gameData));
+    for (auto _ : state) benchmark::DoNotOptimize(RunAnalysis(replay, {}, gameData));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(replay.bytes.size()));
 }
-BENCHMARK_CAPTURE(BM_BatchAnalysisReal, semois, "nsv-1v1-semois.rec")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_BatchAnalysisReal, duclair, "nsv-2v2-duclair.rec")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_BatchAnalysisReal, custom_duclair, "nsv-2v2-custom-duclair.rec")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_BatchAnalysisReal, custom_beaux, "nsv-2v2-custom-beaux.rec")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AnalysisReal, semois, "nsv-1v1-semois.rec")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AnalysisReal, duclair, "nsv-2v2-duclair.rec")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AnalysisReal, custom_duclair, "nsv-2v2-custom-duclair.rec")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AnalysisReal, custom_beaux, "nsv-2v2-custom-beaux.rec")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -35,11 +35,11 @@ struct Pen {
 
 // An empty face means the surface's default font (the DC's own font in GDI); height in pixels,
 // 0 for the face's default; weight 400 normal, 700 bold.
-struct FontSpec {
+struct Font {
     NarrowText face;
     int height = 0;
     int weight = 400;
-    friend bool operator==(const FontSpec&, const FontSpec&) = default;
+    friend bool operator==(const Font&, const Font&) = default;
 };
 
 class Canvas {
@@ -57,7 +57,7 @@ public:
     virtual void Ellipse(const Rect& bounds, const Pen& pen, std::optional<Rgb> fill) = 0;
     virtual void Pixel(Point at, Rgb colour) = 0;
     // Windows-1252 text with its top-left corner at `topLeft`; an opaque background when given.
-    virtual void Text(Point topLeft, std::string_view text, const FontSpec& font, Rgb colour,
+    virtual void Text(Point topLeft, std::string_view text, const Font& font, Rgb colour,
                       std::optional<Rgb> background) = 0;
 
 protected:

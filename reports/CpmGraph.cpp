@@ -16,7 +16,7 @@ int LastMinute(int lengthMinutes) { return std::min(lengthMinutes, static_cast<i
 constexpr Pen kAxisPen{kBlack, 1};
 
 void Label(Canvas& canvas, Point at, const std::string& text) {
-    canvas.Text(at, text, FontSpec{}, kBlack, kWhite);
+    canvas.Text(at, text, Font{}, kBlack, kWhite);
 }
 
 void DrawPlayerLines(Canvas& canvas, int height, const CpmGraphInput& input, double xScale, double yScale) {

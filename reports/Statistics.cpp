@@ -43,7 +43,7 @@ struct StatisticsRow {
     int depth;
     const char* label;
     std::vector<Counter> counters;
-    std::optional<IdList> names;
+    std::optional<IdList> names = std::nullopt;
     bool moveGroupSizes = false;  // the finished move runs by size follow under it
 };
 

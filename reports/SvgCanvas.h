@@ -19,7 +19,7 @@ public:
     void Polygon(const std::vector<Point>& points, const Pen& pen, std::optional<Rgb> fill) override;
     void Ellipse(const Rect& bounds, const Pen& pen, std::optional<Rgb> fill) override;
     void Pixel(Point at, Rgb colour) override;
-    void Text(Point topLeft, std::string_view text, const FontSpec& font, Rgb colour,
+    void Text(Point topLeft, std::string_view text, const Font& font, Rgb colour,
               std::optional<Rgb> background) override;
 
     // The whole document, UTF-8.
@@ -31,7 +31,7 @@ private:
     std::string body_;
 };
 
-// The cell height used for a FontSpec without one.
+// The cell height used for a Font without one.
 inline constexpr int kSvgDefaultFontHeight = 16;
 
 }  // namespace tarnwick

@@ -48,6 +48,15 @@ TEST(InfoCommand, BadInputGivesTheMessageAndItsExitCode) {
     }
 }
 
+TEST(CliArguments, WholeNumbers) {
+    struct Case { const char* text; std::optional<int> value; } cases[] = {
+        {"12", 12}, {"-3", -3}, {"0", 0},
+        {"", std::nullopt}, {"1x", std::nullopt}, {" 1", std::nullopt}, {"1e3", std::nullopt},
+        {"99999999999", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ParseWholeNumber(c.text), c.value) << '"' << c.text << '"';
+}
+
 TEST(CliArguments, SplitsCommandPositionalWordsAndOptions) {
     const CliArguments args = ParseCliArguments({"log", "a.rec", "--player", "2", "--lag"}, {"--player"});
     EXPECT_EQ(args.command, "log");

@@ -58,14 +58,6 @@ TEST(JsonWriter, IndentedAndInlineContainers) {
               "}");
 }
 
-TEST(JsonCommand, GameTimeSeconds) {
-    struct Case { const char* text; int seconds; } cases[] = {
-        {"00:00:01", 1}, {"00:12:34", 754}, {"01:00:00", 3600}, {"123:00:05", 442805},
-        {"", 0}, {"12:34", 0}, {"00:00:", 0}, {"0a:00:00", 0}, {"00:00:00:00", 0},
-    };
-    for (const auto& c : cases) EXPECT_EQ(GameTimeSeconds(c.text), c.seconds) << c.text;
-}
-
 // Flattens a JSON document into "path=value" lines (values in JSON, empty containers included),
 // so the tests compare with Python's standard parser as the judge of validity. With "first" only
 // the first element of each array is listed, which keeps big documents quick.
@@ -155,14 +147,14 @@ TEST(JsonCommand, SyntheticReplayDocument) {
         {"players[0].kind", "\"remote human\""},
         {"players[0].faction", "\"US\""},
         {"players[0].team", "\"allies\""},
-        {"players[0].tally.commandsFound", "2"},
+        {"players[0].commandsFound", "2"},
         {"players[0].totalCommands", "2"},
         {"players[0].lastCommandSeconds", "1"},
         {"players[0].cpm", "\"120.0\""},
-        {"players[0].tally.commandsPerMinute[0]", "2"},
-        {"players[0].tally.commandsPerMinute[9]", "0"},
-        {"players[0].tally.counters.production", "1"},
-        {"players[0].tally.counters.retreat", "1"},
+        {"players[0].commandsPerMinute[0]", "2"},
+        {"players[0].commandsPerMinute[9]", "0"},
+        {"players[0].counters.production", "1"},
+        {"players[0].counters.retreat", "1"},
         {"players[0].identifierCounts.unitsProduced[0].identifier", "3"},
         {"players[0].identifierCounts.unitsProduced[0].count", "1"},
         {"players[0].identifierCounts.unitCommands", "[]"},
@@ -171,7 +163,7 @@ TEST(JsonCommand, SyntheticReplayDocument) {
         {"players[1].kind", "\"local AI\""},
         {"players[1].faction", "\"WM\""},
         {"players[1].team", "\"axis\""},
-        {"players[1].tally.commandsFound", "0"},
+        {"players[1].commandsFound", "0"},
         {"players[1].cpm", "\"0\""},
         {"chat", "[]"},
         {"lagMessages", "0"},
@@ -188,7 +180,7 @@ TEST(JsonCommand, SyntheticReplayDocument) {
         ASSERT_NE(found, values.end()) << c.path;
         EXPECT_EQ(found->second, c.value) << c.path;
     }
-    EXPECT_EQ(values.count("players[0].tally.commandsPerMinute[10]"), 0u);  // ten minutes of game
+    EXPECT_EQ(values.count("players[0].commandsPerMinute[10]"), 0u);  // ten minutes of game
     EXPECT_EQ(values.count("commandLog[1].identifier"), 0u);         // a retreat names nothing
     EXPECT_EQ(values["commandLog[0].text"].rfind("\"starts producing ", 0), 0u);
     EXPECT_EQ(values["players[0].identifierCounts.unitsProduced[0].name"],
@@ -205,8 +197,8 @@ TEST(JsonCommand, NotAReplay) {
 // Keys other tools rely on; arrays are checked at their first element when they have one.
 constexpr const char* kRequiredPaths[] = {
     "match.lengthSeconds", "match.map.displayName", "match.map.width", "match.map.height", "players[0].name",
-    "players[0].kind", "players[0].faction", "players[0].tally.commandsFound", "players[0].totalCommands",
-    "players[0].lastCommandSeconds", "players[0].cpm", "players[0].tally.commandsPerMinute[0]", "commandLog[0].seconds",
+    "players[0].kind", "players[0].faction", "players[0].commandsFound", "players[0].totalCommands",
+    "players[0].lastCommandSeconds", "players[0].cpm", "players[0].commandsPerMinute[0]", "commandLog[0].seconds",
     "commandLog[0].text", "scan.commands"};
 
 TEST(JsonCommand, RealReplaysParseAndHoldTheRequiredKeys) {

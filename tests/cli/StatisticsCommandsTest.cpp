@@ -106,11 +106,11 @@ TEST(StatisticsCommands, RealReplaysStatsAndGraph) {
         }
         EXPECT_EQ(playerNodes, std::string(name).find("1v1") != std::string::npos ? 2 : 4);
 
-        // Built after a batch analysis, the statistics equal those of an interactive run.
+        // The CLI's statistics equal those of a run of the analysis on its own.
         AnalysedReplay analysed;
         ASSERT_EQ(LoadAndAnalyse(path, {}, err, analysed), kExitOk);
         const Statistics statistics = StatisticsOf(analysed);
-        const AnalysisResult interactive = RunAnalysis(analysed.replay, {}, analysed.gameData);
+        const AnalysisResult interactive = RunAnalysis(analysed.replay, {}, *analysed.gameData);
         EXPECT_EQ(statistics.summary, interactive.statistics.summary);
         EXPECT_EQ(statistics.allied, interactive.statistics.allied);
         EXPECT_EQ(statistics.axis, interactive.statistics.axis);

@@ -2,11 +2,14 @@
 // and the JSON document made from it, so that every reader and formatter is reached.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <ostream>
 #include <streambuf>
 
 #include "cli/JsonCommand.h"
 #include "analysis/Analysis.h"
+#include "reports/ChatLog.h"
+#include "reports/CommandLog.h"
 #include "reports/ReportExport.h"
 
 namespace {
@@ -23,21 +26,20 @@ protected:
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tarnwick;
     tarnwick::cli::AnalysedReplay analysed;
-    analysed.gameData = BuiltInGameData();
+    static const auto gameData = std::make_shared<const GameData>(BuiltInGameData());
+    analysed.gameData = gameData;
     analysed.replay = Replay{std::string(reinterpret_cast<const char*>(data), size)};
     const Replay& replay = analysed.replay;
-    const GameData& gameData = analysed.gameData;
-    // The last byte chooses the run: interactive or batch, and a forced band or none.
+    // The last byte chooses a forced band or none.
     const std::uint8_t choice = size > 0 ? data[size - 1] : 0;
     AnalysisOptions options;
-    options.batch = (choice & 1) != 0;
-    options.overrideBand = (choice & 2) != 0;
-    options.band = static_cast<VersionBand>((choice >> 2) % kBuiltInBandCount);
-    analysed.result = RunAnalysis(replay, options, gameData);
+    options.overrideBand = (choice & 1) != 0;
+    options.band = static_cast<VersionBand>((choice >> 1) % kBuiltInBandCount);
+    analysed.result = RunAnalysis(replay, options, *gameData);
     const AnalysisResult& result = analysed.result;
     (void)BuildReportText(result.logEntries);
     (void)ShowChatLog(result.chat, true);
-    (void)ShowCommandLog(result.logEntries, 1, 1);
+    (void)ShowCommandLog(result.logEntries, 1, CommandClass::Production);
     NullBuffer nothing;
     std::ostream out(&nothing);
     tarnwick::cli::WriteAnalysisJson(analysed, out);

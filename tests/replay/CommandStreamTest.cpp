@@ -90,13 +90,14 @@ TEST(CommandStream, LastCommandSkipsForeignTypesAndStopsAtTheTakeover) {
     players[1].playerByte = 232;
     players[1].tally.aiTakeoverPosition = Find(r, std::string_view("\xe8\x03\x09", 3), 0);  // the sequence-9 command
     players[2].playerByte = 234;  // no commands at all
-    EXPECT_EQ(FindLastCommands(r, clock, players), 20);
-    EXPECT_EQ(players[0].totalCommands, 10);
-    EXPECT_EQ(players[0].lastCommandSeconds, 20);
-    EXPECT_EQ(players[1].totalCommands, 5);
-    EXPECT_EQ(players[1].lastCommandSeconds, 10);
-    EXPECT_EQ(players[2].totalCommands, 0);
-    EXPECT_EQ(players[2].lastCommandSeconds, 0);
+    const LastCommands last = FindLastCommands(r, clock, players);
+    EXPECT_EQ(last.matchLastSeconds, 20);
+    const struct { int totalCommands, seconds; } expected[] = {{10, 20}, {5, 10}, {0, 0}};
+    ASSERT_EQ(last.players.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(last.players[i].totalCommands, expected[i].totalCommands) << i;
+        EXPECT_EQ(last.players[i].seconds, expected[i].seconds) << i;
+    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Operation kind, win condition, victory points, start and resources, and the settings text.
+// Operation kind, win condition, victory points, start and resources as the settings reader finds them.
 #include <gtest/gtest.h>
 
 #include "replay/GameSettings.h"
@@ -9,53 +9,40 @@ namespace {
 
 using test::ReplayBuilder;
 
-std::string Text(const NarrowRuns& runs) {
-    std::string text;
-    for (const NarrowRun& run : runs) text += run.text;
-    return text;
-}
-
 struct SettingsCase {
     const char* name;
     ReplayBuilder builder;
-    const char* reversalSuffix;
-    std::uint8_t operationKind;
-    const char* text;
+    OperationKind operationKind;
+    int victoryPoints;
+    bool randomStart, highResources, annihilate;
 };
 
-TEST(GameSettings, TextForEachKindOfMatch) {
+TEST(GameSettings, EachKindOfMatch) {
     const SettingsCase cases[] = {
-        {"victory points 500", ReplayBuilder().VictoryPoints(1), "", 0,
-         "Win condition: Victory Point (500 pts)\nStarting Location: Random\nStarting Resources: Standard"},
-        {"annihilate, fixed, high", ReplayBuilder().Annihilate(true).StartingLocation(1).StartingResources(1), "", 0,
-         "Win condition: Annihilate\nStarting Location: Fixed\nStarting Resources: High"},
-        {"unknown victory points", ReplayBuilder().VictoryPoints(3), "", 0,
-         "Win condition: Victory Point ( pts)\nStarting Location: Random\nStarting Resources: Standard"},
-        {"reversed random start", ReplayBuilder().VictoryPoints(2), " (reversed)", 0,
-         "Win condition: Victory Point (1000 pts)\nStarting Location: Random (reversed)\nStarting Resources: Standard"},
-        {"stonewall", ReplayBuilder().MapPath("DATA:scenarios\\mp\\ops\\stonewall\\stonewall_boucamps.sgb"), "", 1,
-         "Operation: Stonewall"},
-        {"panzerkrieg", ReplayBuilder().VictoryPoints(0).MapPath("scenarios\\mp\\ops\\panzerkrieg\\pk.sgb"), "", 2,
-         "Operation: Panzerkrieg\nWin condition: Victory Point (250 pts)\n"},
-        {"assault", ReplayBuilder().MapPath("scenarios\\mp\\ops\\assault\\assault_sourdeval.sgb"), "", 3,
-         "Operation: Assault"},
+        {"victory points 500", ReplayBuilder().VictoryPoints(1), kNoOperation, 500, true, false, false},
+        {"annihilate, fixed, high", ReplayBuilder().Annihilate(true).StartingLocation(1).StartingResources(1),
+         kNoOperation, 500, false, true, true},
+        {"unknown victory points", ReplayBuilder().VictoryPoints(3), kNoOperation, 0, true, false, false},
+        {"victory points 1000", ReplayBuilder().VictoryPoints(2), kNoOperation, 1000, true, false, false},
+        // Operations have no start or resources setting; only Panzerkrieg has victory points.
+        {"stonewall", ReplayBuilder().MapPath("DATA:scenarios\\mp\\ops\\stonewall\\stonewall_boucamps.sgb"),
+         kStonewall, 0, false, false, false},
+        {"panzerkrieg", ReplayBuilder().VictoryPoints(0).MapPath("scenarios\\mp\\ops\\panzerkrieg\\pk.sgb"),
+         kPanzerkrieg, 250, false, false, false},
+        {"assault", ReplayBuilder().MapPath("scenarios\\mp\\ops\\assault\\assault_sourdeval.sgb"), kAssault, 0,
+         false, false, false},
         // An operation path after FOLDINFO does not count.
-        {"late operation path", ReplayBuilder().Body("\\mp\\ops\\assault\\"), "", 0,
-         "Win condition: Victory Point (500 pts)\nStarting Location: Random\nStarting Resources: Standard"},
+        {"late operation path", ReplayBuilder().Body("\\mp\\ops\\assault\\"), kNoOperation, 500, true, false, false},
     };
     for (const SettingsCase& c : cases) {
         Pos cursor = 0;
         const GameSettings settings = ReadGameSettings(Replay{c.builder.Build()}, cursor);
         EXPECT_EQ(settings.operationKind, c.operationKind) << c.name;
-        EXPECT_EQ(Text(BuildSettingsText(settings, c.reversalSuffix)), c.text) << c.name;
+        EXPECT_EQ(settings.victoryPoints, c.victoryPoints) << c.name;
+        EXPECT_EQ(settings.randomStart, c.randomStart) << c.name;
+        EXPECT_EQ(settings.highResources, c.highResources) << c.name;
+        EXPECT_EQ(settings.annihilate, c.annihilate) << c.name;
     }
-}
-
-TEST(GameSettings, LabelsAreBeigeAndValuesWhite) {
-    Pos cursor = 0;
-    const NarrowRuns runs = BuildSettingsText(ReadGameSettings(Replay{ReplayBuilder().Build()}, cursor), "");
-    ASSERT_EQ(runs.size(), 6u);
-    for (std::size_t i = 0; i < runs.size(); ++i) EXPECT_EQ(runs[i].colour, (i % 2 == 0 ? Rgb{229, 219, 198} : kWhite));
 }
 
 TEST(GameSettings, SearchCursorEndsWhereTheLastSearchLeftIt) {

@@ -1,4 +1,4 @@
-// Match header readers on synthetic replays: length, player entries, names, type, date, text block.
+// Match header readers on synthetic replays: length, player entries, names, type, date, version line.
 #include <gtest/gtest.h>
 
 #include "analysis/Analysis.h"
@@ -8,7 +8,7 @@
 namespace tarnwick {
 namespace {
 
-using test::PlayerSpec;
+using test::PlayerEntryFields;
 using test::ReplayBuilder;
 
 Replay Make(const ReplayBuilder& builder) { return Replay{builder.Build()}; }
@@ -37,11 +37,11 @@ TEST(MatchHeader, PlayerEntriesGiveKindFactionSideAndNumbers) {
                                         .AddPlayer({u"Charlie", 3, 19})
                                         .AddPlayer({u"Dog", 1, 21})
                                         .AddPlayer({u"Easy", 7, 99}));
-    struct Expected { const char* name; int number; int playerByte; const char* kind; const char* faction; char marker; };
+    struct Expected { const char* name; int number; int playerByte; const char* kind; const char* faction; Side side; };
     const Expected expected[] = {
-        {"Able", 1, 232, "remote human", "US", '*'},   {"Baker", 2, 234, "local human", "PE", '#'},
-        {"Charlie", 3, 235, "remote AI", "GB", '*'},   {"Dog", 4, 236, "local AI", "WM", '#'},
-        {"Easy", 5, 237, "n/a", "", 0},
+        {"Able", 1, 232, "remote human", "US", Side::Allies},   {"Baker", 2, 234, "local human", "PE", Side::Axis},
+        {"Charlie", 3, 235, "remote AI", "GB", Side::Allies},   {"Dog", 4, 236, "local AI", "WM", Side::Axis},
+        {"Easy", 5, 237, "n/a", "", Side::None},
     };
     ASSERT_EQ(e.players.size(), std::size(expected));
     for (std::size_t i = 0; i < e.players.size(); ++i) {
@@ -51,7 +51,7 @@ TEST(MatchHeader, PlayerEntriesGiveKindFactionSideAndNumbers) {
         EXPECT_EQ(p.playerByte, expected[i].playerByte);  // the empty slot still counts
         EXPECT_EQ(p.kindText, expected[i].kind);
         EXPECT_EQ(p.faction, expected[i].faction);
-        EXPECT_EQ(p.teamMarker, expected[i].marker);
+        EXPECT_EQ(p.side, expected[i].side);
     }
     EXPECT_EQ(e.emptySlotCount, 1);
     EXPECT_EQ(e.alliedCount, 2);
@@ -70,7 +70,7 @@ TEST(MatchHeader, AtMostTwentyFourEntriesAreRead) {
 
     std::string many;
     for (int i = 0; i < 20000; ++i) many += "DATAINFO";
-    const AnalysisResult result = RunAnalysis(Replay{std::string("\x08\0\0\0COH__REC", 12) + many}, {.batch = true}, BuiltInGameData());
+    const AnalysisResult result = RunAnalysis(Replay{std::string("\x08\0\0\0COH__REC", 12) + many}, {}, BuiltInGameData());
     EXPECT_EQ(result.players.size(), 24u);
 }
 
@@ -179,26 +179,6 @@ TEST(MatchHeader, MatchNameTypeAndDate) {
     for (std::uint8_t t = 0; t < 7; ++t) EXPECT_EQ(ReadMatchType(Make(ReplayBuilder().MatchType(t)), cursor), types[t]);
     // Characters outside printable ASCII are left out without ending the date.
     EXPECT_EQ(ReadDate(Make(ReplayBuilder().Date(u"1\u00e9.2\u0007.3"))), "1.2.3");
-}
-
-TEST(MatchHeader, HeaderTextBlockHasGreyLabelsAndBlackValues) {
-    const AnalysisResult result =
-        RunAnalysis(Make(ReplayBuilder()
-                             .FileVersion(6)
-                             .InternalName(u"Final \u2660")
-                             .MatchName("automatch")
-                             .LengthTicks(0)
-                             .Date(u"10-12-2016 20:32")
-                             .AddPlayer({u"Red\u2122", 0, 4})),
-                    {}, BuiltInGameData());
-    const Rgb grey{100, 100, 100};
-    const WideRuns expected = {
-        {u"Name: ", grey},     {u"Final \u2660", kBlack},      {u"\nMatch: ", grey},      {u"automatch", kBlack},
-        {u"\nVersion: ", grey}, {u"2.6+", kBlack},             {u"\nType: ", grey},       {u"Multiplayer", kBlack},
-        {u"\nLength: ", grey},  {u"00:00:00", kBlack},         {u"\nDate: ", grey},       {u"10-12-2016 20:32", kBlack},
-        {u"\nMap: ", grey},     {u"Semois", kBlack},                {u"\nRecorded by: ", grey}, {u"Red\u2122", kBlack},
-    };
-    EXPECT_EQ(result.headerText, expected);
 }
 
 TEST(MatchHeader, VersionLineShowsTheOverriddenBandWithAnAsterisk) {

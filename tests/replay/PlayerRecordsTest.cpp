@@ -9,10 +9,17 @@
 namespace tarnwick {
 namespace {
 
+// The analysis writes the colour slots into the records; so do the tests.
+void AssignColourSlots(std::vector<PlayerRecord>& players, int alliedCount) {
+    const std::vector<int> slots = ColourSlots(players, alliedCount);
+    EXPECT_EQ(slots.size(), players.size());
+    for (std::size_t i = 0; i < players.size() && i < slots.size(); ++i) players[i].colourSlot = slots[i];
+}
+
 PlayerRecord Player(const char* faction, int playerByte, bool learnedFromChat = false) {
     PlayerRecord p;
     p.faction = faction;
-    p.teamMarker = (p.faction == "US" || p.faction == "GB") ? '*' : (p.faction.empty() ? 0 : '#');
+    p.side = (p.faction == "US" || p.faction == "GB") ? Side::Allies : (p.faction.empty() ? Side::None : Side::Axis);
     p.playerByte = playerByte;
     p.learnedFromChat = learnedFromChat;
     p.displayName = std::string("P") + faction;
@@ -86,12 +93,10 @@ TEST(SlotCheck, DecisionsAndTheirEffectOnPlayerBytes) {
          Doctrine(233, 9), band8_1v1, SlotDecision::Reverse, {233, 232}},
     };
     for (const SlotCase& c : cases) {
-        std::vector<PlayerRecord> players = c.players;
         const Replay r{std::string(16, '\x11') + c.commands};
-        EXPECT_EQ(RunSlotCheck(r, c.input, players), c.decision) << c.name;
-        std::vector<int> bytes;
-        for (const PlayerRecord& p : players) bytes.push_back(p.playerByte);
-        EXPECT_EQ(bytes, c.bytes) << c.name;
+        const SlotCheckResult result = RunSlotCheck(r, c.input, c.players);
+        EXPECT_EQ(result.decision, c.decision) << c.name;
+        EXPECT_EQ(result.playerBytes, c.bytes) << c.name;
     }
 }
 

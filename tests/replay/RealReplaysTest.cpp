@@ -85,10 +85,6 @@ TEST(RealReplays, HeaderFactsOfEachReplay) {
 namespace tarnwick {
 namespace {
 
-int Seconds(const NarrowText& timeText) {
-    return std::stoi(timeText.substr(0, 2)) * 3600 + std::stoi(timeText.substr(3, 2)) * 60 + std::stoi(timeText.substr(6, 2));
-}
-
 // The whole run on each real replay gives a plausible match: times in order, last commands near
 // the end, believable commands per minute, and minutes counted up to the end of the game.
 TEST(RealReplays, AnalysisIsPlausible) {
@@ -105,13 +101,13 @@ TEST(RealReplays, AnalysisIsPlausible) {
 
         int previous = 0;
         for (const LogEntry& entry : result.logEntries) {
-            EXPECT_GE(Seconds(entry.timeText), previous);
-            previous = Seconds(entry.timeText);
+            EXPECT_GE(entry.seconds, previous);
+            previous = entry.seconds;
         }
         previous = 0;
         for (const ChatRecord& record : result.chat) {
-            EXPECT_GE(Seconds(record.timeText), previous);
-            previous = Seconds(record.timeText);
+            EXPECT_GE(record.seconds, previous);
+            previous = record.seconds;
         }
         EXPECT_NEAR(result.matchLastCommandSeconds, length, 60);
 
@@ -128,7 +124,7 @@ TEST(RealReplays, AnalysisIsPlausible) {
                     lastCountedMinute = std::max(lastCountedMinute, minute);
         }
         EXPECT_GE(lastCountedMinute, length / 60 - 1);
-        EXPECT_EQ(result.selectedTab, kChatLogTab);  // every one of them has chat
+        EXPECT_FALSE(result.chat.empty());  // every one of them has chat
     }
     if (present == 0) GTEST_SKIP() << "no real replays present";
 }

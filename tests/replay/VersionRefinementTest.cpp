@@ -12,7 +12,7 @@ using test::RawCommandBytes;
 PlayerRecord Player(const char* faction, int playerByte) {
     PlayerRecord p;
     p.faction = faction;
-    p.teamMarker = (p.faction == "US" || p.faction == "GB") ? '*' : '#';
+    p.side = (p.faction == "US" || p.faction == "GB") ? Side::Allies : Side::Axis;
     p.playerByte = playerByte;
     return p;
 }

@@ -7,6 +7,7 @@
 
 #include "replay/MatchHeader.h"
 #include "reports/CommandLog.h"
+#include "reports/GameTime.h"
 #include "tests/support/CommandBytes.h"
 #include "tests/support/ReplayBuilder.h"
 
@@ -15,8 +16,8 @@ namespace {
 
 using test::CommandBytes;
 using test::CommandPoint;
-using test::CommandSpec;
-using test::PlayerSpec;
+using test::CommandFields;
+using test::PlayerEntryFields;
 using test::TickMarkerBytes;
 
 constexpr VersionBand kOld = 2;
@@ -60,10 +61,10 @@ struct Scene {
 };
 
 // A synthetic header with the players, the body after it, and the scan over both.
-Scene Scan(VersionBand band, const std::string& body, const std::vector<PlayerSpec>& specs = {{u"Able", 2, 6}},
+Scene Scan(VersionBand band, const std::string& body, const std::vector<PlayerEntryFields>& entries = {{u"Able", 2, 6}},
            OperationKind operation = kNoOperation, std::optional<VersionBand> codeBand = std::nullopt) {
     test::ReplayBuilder builder;
-    for (const PlayerSpec& spec : specs) builder.AddPlayer(spec);
+    for (const PlayerEntryFields& fields : entries) builder.AddPlayer(fields);
     Scene scene;
     scene.bodyStart = static_cast<Pos>(builder.Build().size());
     scene.replay.bytes = builder.Body(body).Build();
@@ -74,6 +75,11 @@ Scene Scan(VersionBand band, const std::string& body, const std::vector<PlayerSp
     const TickClock clock = MakeTickClock(scene.replay, band);
     const CommandScanInput input{scene.replay, band, operation, tables, codes, clock, kExtent, kMap};
     scene.scan = RunCommandLogScan(input, scene.players);
+    // As the analysis does: the records keep what the scan found.
+    EXPECT_EQ(scene.scan.tallies.size(), scene.players.size());
+    for (std::size_t i = 0; i < scene.players.size() && i < scene.scan.tallies.size(); ++i) {
+        scene.players[i].tally = scene.scan.tallies[i];
+    }
     return scene;
 }
 
@@ -97,13 +103,13 @@ struct RowCase {
     const char* name;
     VersionBand band;
     std::uint8_t type;
-    CommandSpec command;               // type filled from `type`
+    CommandFields command;               // type filled from `type`
     const char* text;                  // nullptr: no line
-    int commandClass;
+    CommandClass commandClass;
     std::vector<Counter> counters;     // each grows by 1, all others stay 0
     std::optional<std::pair<IdCounter, std::uint32_t>> idCount;
     int minutes;                       // commands-per-minute entries added (the log step ran)
-    int markKind = 0;
+    std::optional<MarkKind> markKind = std::nullopt;
     int markIdentifier = 0;
 };
 
@@ -113,72 +119,74 @@ std::vector<RowCase> RowCases() {
     using I = IdCounter;
     const auto n = [](K kind) { return Code(kNew, kind); };
     const auto o = [](K kind) { return Code(kOld, kind); };
+    // Codes as the Command Log stores them.
+    const auto CC = [](int code) { return CommandClassFromCode(code).value(); };
     return {
-        {"DirectFireTracking", kNew, n(K::DirectFireTracking), {.points = kPointAt(14)}, nullptr, 0, {}, {}, 0, 7, 0},
-        {"AttackMoveNew", kNew, n(K::AttackMove), {.points = kPointAt(14)}, "orders unit to Attack Move to (210 , 80)", 1000, {C::AttackMove}, {}, 1, 1, 0},
-        {"AttackMoveOld", kOld, o(K::AttackMove), {.points = kPointAt(11)}, "orders unit to Attack Move to (210 , 80)", 1000, {C::AttackMove}, {}, 1, 1, 0},
-        {"Retreat", kNew, n(K::Retreat), {}, "retreats a squad", 10, {C::Retreat}, {}, 1},
-        {"AttackUnit17", kNew, n(K::Attack), {.length = 17, .identifier = 5}, "orders unit to attack another unit", 1001, {C::AttackUnit}, {}, 1},
-        {"AttackUnit20", kOld, o(K::Attack), {.length = 20, .identifier = 5}, "orders unit to attack another unit", 1001, {C::AttackUnit}, {}, 1},
-        {"AttackBuilding19", kNew, n(K::Attack), {.length = 19, .identifier = 5}, "orders unit to attack a building", 1002, {C::AttackBuilding}, {}, 1},
-        {"AttackBuilding22", kNew, n(K::Attack), {.length = 22, .identifier = 5}, "orders unit to attack a building", 1002, {C::AttackBuilding}, {}, 1},
-        {"AttackGround27", kNew, n(K::Attack), {.length = 27, .identifier = 5}, "orders a unit to Attack Ground", 1003, {C::AttackGround}, {}, 1},
-        {"AttackGround30", kNew, n(K::Attack), {.length = 30, .identifier = 5}, "orders a unit to Attack Ground", 1003, {C::AttackGround}, {}, 1},
-        {"AttackOtherLength", kNew, n(K::Attack), {.length = 18, .identifier = 5}, nullptr, 0, {}, {}, 0},
-        {"AttackIdentifierZero", kNew, n(K::Attack), {.length = 17, .identifier = 0}, nullptr, 0, {}, {}, 0},
-        {"Produce", kNew, n(K::Produce), {.identifier = 100}, "starts producing Alpha Squad", 1, {C::Production}, {{I::UnitsProduced, 100}}, 1},
-        {"CallInOtherLength", kNew, n(K::CallIn), {.length = 20, .identifier = 100}, "starts producing Alpha Squad", 1, {C::Production}, {{I::UnitsProduced, 100}}, 1},
-        {"CallInTruck", kNew, n(K::CallIn), {.length = 54, .identifier = 100}, "calls in Field Support Truck", 1, {C::Production}, {{I::UnitsProduced, 100}}, 1},
-        {"UnitUpgrade", kNew, n(K::UnitUpgrade), {.identifier = 104}, "researches unit upgrade Sights", 5, {C::UnitUpgrades}, {{I::UnitUpgrades, 104}}, 1},
-        {"UnitUpgrade88IsACommand", kNew, n(K::UnitUpgrade), {.identifier = 88}, "issues command: Upgrade Command", 13, {C::UnitCommands}, {{I::UnitCommands, 2816}}, 1},
-        {"UnitUpgrade91IsACommand", kOld, o(K::UnitUpgrade), {.identifier = 91}, "issues command: Upgrade Command", 13, {C::UnitCommands}, {{I::UnitCommands, 2816}}, 1},
-        {"GlobalUpgrade", kNew, n(K::GlobalUpgrade), {.identifier = 104}, "researches global upgrade Sights", 11, {C::GlobalUpgrades}, {{I::GlobalUpgrades, 104}}, 1},
-        {"BunkerUpgrade", kNew, n(K::GlobalUpgrade), {.identifier = 0x126}, "researches bunker upgrade Bunker Kit", 5, {C::UnitUpgrades}, {{I::UnitUpgrades, 0x126}}, 1},
-        {"Capture", kNew, n(K::Capture), {}, "orders unit to capture a point", 12, {C::Capture}, {}, 1},
-        {"Reinforce", kOld, o(K::Reinforce), {}, "reinforces 1 soldier", 2, {C::Reinforce}, {}, 1},
-        {"Build", kNew, n(K::Build), {.identifier = 101, .points = kPointAt(26)}, "gives order to build Depot at (210 , 80)", 3, {C::Buildings}, {{I::BuildingsBuilt, 101}}, 1, 2, 101},
-        {"BuildOld", kOld, o(K::Build), {.identifier = 101, .points = kPointAt(26)}, "gives order to build Depot at (210 , 80)", 3, {C::Buildings}, {{I::BuildingsBuilt, 101}}, 1, 2, 101},
+        {"DirectFireTracking", kNew, n(K::DirectFireTracking), {.points = kPointAt(14)}, nullptr, CC(0), {}, {}, 0, MarkKind::DirectFireTracking, 0},
+        {"AttackMoveNew", kNew, n(K::AttackMove), {.points = kPointAt(14)}, "orders unit to Attack Move to (210 , 80)", CC(1000), {C::AttackMove}, {}, 1, MarkKind::Movement, 0},
+        {"AttackMoveOld", kOld, o(K::AttackMove), {.points = kPointAt(11)}, "orders unit to Attack Move to (210 , 80)", CC(1000), {C::AttackMove}, {}, 1, MarkKind::Movement, 0},
+        {"Retreat", kNew, n(K::Retreat), {}, "retreats a squad", CC(10), {C::Retreat}, {}, 1},
+        {"AttackUnit17", kNew, n(K::Attack), {.length = 17, .identifier = 5}, "orders unit to attack another unit", CC(1001), {C::AttackUnit}, {}, 1},
+        {"AttackUnit20", kOld, o(K::Attack), {.length = 20, .identifier = 5}, "orders unit to attack another unit", CC(1001), {C::AttackUnit}, {}, 1},
+        {"AttackBuilding19", kNew, n(K::Attack), {.length = 19, .identifier = 5}, "orders unit to attack a building", CC(1002), {C::AttackBuilding}, {}, 1},
+        {"AttackBuilding22", kNew, n(K::Attack), {.length = 22, .identifier = 5}, "orders unit to attack a building", CC(1002), {C::AttackBuilding}, {}, 1},
+        {"AttackGround27", kNew, n(K::Attack), {.length = 27, .identifier = 5}, "orders a unit to Attack Ground", CC(1003), {C::AttackGround}, {}, 1},
+        {"AttackGround30", kNew, n(K::Attack), {.length = 30, .identifier = 5}, "orders a unit to Attack Ground", CC(1003), {C::AttackGround}, {}, 1},
+        {"AttackOtherLength", kNew, n(K::Attack), {.length = 18, .identifier = 5}, nullptr, CC(0), {}, {}, 0},
+        {"AttackIdentifierZero", kNew, n(K::Attack), {.length = 17, .identifier = 0}, nullptr, CC(0), {}, {}, 0},
+        {"Produce", kNew, n(K::Produce), {.identifier = 100}, "starts producing Alpha Squad", CC(1), {C::Production}, {{I::UnitsProduced, 100}}, 1},
+        {"CallInOtherLength", kNew, n(K::CallIn), {.length = 20, .identifier = 100}, "starts producing Alpha Squad", CC(1), {C::Production}, {{I::UnitsProduced, 100}}, 1},
+        {"CallInTruck", kNew, n(K::CallIn), {.length = 54, .identifier = 100}, "calls in Field Support Truck", CC(1), {C::Production}, {{I::UnitsProduced, 100}}, 1},
+        {"UnitUpgrade", kNew, n(K::UnitUpgrade), {.identifier = 104}, "researches unit upgrade Sights", CC(5), {C::UnitUpgrades}, {{I::UnitUpgrades, 104}}, 1},
+        {"UnitUpgrade88IsACommand", kNew, n(K::UnitUpgrade), {.identifier = 88}, "issues command: Upgrade Command", CC(13), {C::UnitCommands}, {{I::UnitCommands, 2816}}, 1},
+        {"UnitUpgrade91IsACommand", kOld, o(K::UnitUpgrade), {.identifier = 91}, "issues command: Upgrade Command", CC(13), {C::UnitCommands}, {{I::UnitCommands, 2816}}, 1},
+        {"GlobalUpgrade", kNew, n(K::GlobalUpgrade), {.identifier = 104}, "researches global upgrade Sights", CC(11), {C::GlobalUpgrades}, {{I::GlobalUpgrades, 104}}, 1},
+        {"BunkerUpgrade", kNew, n(K::GlobalUpgrade), {.identifier = 0x126}, "researches bunker upgrade Bunker Kit", CC(5), {C::UnitUpgrades}, {{I::UnitUpgrades, 0x126}}, 1},
+        {"Capture", kNew, n(K::Capture), {}, "orders unit to capture a point", CC(12), {C::Capture}, {}, 1},
+        {"Reinforce", kOld, o(K::Reinforce), {}, "reinforces 1 soldier", CC(2), {C::Reinforce}, {}, 1},
+        {"Build", kNew, n(K::Build), {.identifier = 101, .points = kPointAt(26)}, "gives order to build Depot at (210 , 80)", CC(3), {C::Buildings}, {{I::BuildingsBuilt, 101}}, 1, MarkKind::Building, 101},
+        {"BuildOld", kOld, o(K::Build), {.identifier = 101, .points = kPointAt(26)}, "gives order to build Depot at (210 , 80)", CC(3), {C::Buildings}, {{I::BuildingsBuilt, 101}}, 1, MarkKind::Building, 101},
         {"LayDefenses", kNew, n(K::LayDefenses), {.identifier = 101, .points = {{14, 10.0f, -20.0f}, {26, -50.5f, 3.0f}}},
-         "gives order to lay down some Depot from (210 , 80) to (149 , 103)", 4, {C::Defenses}, {{I::DefensesBuilt, 101}}, 1, 3, 101},
-        {"HelpConstruct", kNew, n(K::HelpConstruct), {}, "orders unit to help with construction", 1004, {}, {}, 1},
-        {"AbilityPlain", kNew, n(K::UseSpecialAbility), {.identifier = 105}, "uses special ability: Flare", 8, {C::AbilitiesUsed}, {{I::AbilitiesUsed, 105}}, 1},
-        {"AbilityAtNew", kNew, n(K::UseSpecialAbility), {.identifier = 106, .points = kPointAt(20)}, "uses special ability: Barrage at (210 , 80)", 8, {C::AbilitiesUsed}, {{I::AbilitiesUsed, 106}}, 1, 5, 106},
-        {"AbilityAtOld", kOld, o(K::UseSpecialAbility), {.identifier = 106, .points = kPointAt(17)}, "uses special ability: Barrage at (210 , 80)", 8, {C::AbilitiesUsed}, {{I::AbilitiesUsed, 106}}, 1, 5, 106},
-        {"AbilityOtherFlag", kNew, n(K::UseSpecialAbility), {.identifier = 107}, nullptr, 0, {C::AbilitiesUsed}, {{I::AbilitiesUsed, 107}}, 1},
+         "gives order to lay down some Depot from (210 , 80) to (149 , 103)", CC(4), {C::Defenses}, {{I::DefensesBuilt, 101}}, 1, MarkKind::Defenses, 101},
+        {"HelpConstruct", kNew, n(K::HelpConstruct), {}, "orders unit to help with construction", CC(1004), {}, {}, 1},
+        {"AbilityPlain", kNew, n(K::UseSpecialAbility), {.identifier = 105}, "uses special ability: Flare", CC(8), {C::AbilitiesUsed}, {{I::AbilitiesUsed, 105}}, 1},
+        {"AbilityAtNew", kNew, n(K::UseSpecialAbility), {.identifier = 106, .points = kPointAt(20)}, "uses special ability: Barrage at (210 , 80)", CC(8), {C::AbilitiesUsed}, {{I::AbilitiesUsed, 106}}, 1, MarkKind::SpecialAbility, 106},
+        {"AbilityAtOld", kOld, o(K::UseSpecialAbility), {.identifier = 106, .points = kPointAt(17)}, "uses special ability: Barrage at (210 , 80)", CC(8), {C::AbilitiesUsed}, {{I::AbilitiesUsed, 106}}, 1, MarkKind::SpecialAbility, 106},
+        {"AbilityOtherFlag", kNew, n(K::UseSpecialAbility), {.identifier = 107}, nullptr, CC(0), {C::AbilitiesUsed}, {{I::AbilitiesUsed, 107}}, 1},
         // Older bands: type 15 with length 19 names the ability by its low byte.
-        {"AbilityByLowByte", 5, 15, {.length = 19, .identifier = 0x0169}, "uses special ability: Flare", 8, {C::AbilitiesUsed}, {{I::AbilitiesUsed, 105}}, 1},
-        {"AbilityByLowByteNotFromBand6", 6, 15, {.length = 19, .identifier = 0x0169}, nullptr, 0, {}, {}, 0},
-        {"RepairBuilding", kNew, n(K::UnitCommand), {.identifier = 3}, "gives order to repair a building", 9, {C::RepairBuilding}, {}, 1},
-        {"RepairVehicle", kNew, n(K::UnitCommand), {.identifier = 4}, "gives order to repair a vehicle", 9, {C::RepairVehicle}, {}, 1},
-        {"RepairUnknown", kNew, n(K::UnitCommandSecond), {.identifier = 0x61}, "gives order to repair a vehicle/building", 9, {C::RepairUnknown}, {}, 1},
-        {"RepairByByte8", kOld, o(K::UnitCommand), {.identifier = 108, .byte8 = 0x20}, "gives order to repair a vehicle/building", 9, {C::RepairUnknown}, {}, 1},
-        {"RepairBuildingAndByte8", kNew, n(K::UnitCommand), {.identifier = 3, .byte8 = 0x20}, "gives order to repair a vehicle/building", 9, {C::RepairBuilding, C::RepairUnknown}, {}, 1},
-        {"UnitCommandPlain", kNew, n(K::UnitCommand), {.identifier = 108}, "issues command: Sprint", 13, {C::UnitCommands}, {{I::UnitCommands, 108}}, 1},
-        {"UnitCommandAtNew", kNew, n(K::UnitCommand), {.identifier = 109, .byte16 = 2, .points = kPointAt(20)}, "issues command: Smoke at (210 , 80)", 13, {C::UnitCommands}, {{I::UnitCommands, 109}}, 1, 4, 109},
-        {"UnitCommandAtOld", kOld, o(K::UnitCommand), {.identifier = 109, .byte16 = 2, .points = kPointAt(17)}, "issues command: Smoke at (210 , 80)", 13, {C::UnitCommands}, {{I::UnitCommands, 109}}, 1, 4, 109},
-        {"UnitCommandTargetNotAPlace", kNew, n(K::UnitCommand), {.identifier = 109, .byte16 = 1, .points = kPointAt(20)}, "issues command: Smoke", 13, {C::UnitCommands}, {{I::UnitCommands, 109}}, 1},
-        {"UnitCommandOtherFlag", kNew, n(K::UnitCommandSecond), {.identifier = 110}, nullptr, 0, {C::UnitCommands}, {{I::UnitCommands, 110}}, 1},
-        {"Halt", kNew, n(K::Halt), {}, "orders unit to stop", 1005, {C::Halt}, {}, 1},
-        {"FireAtWill", kNew, n(K::FireMode), {.identifier = 0x300}, "issues command: Fire at Will", 1006, {C::UnitCommands}, {{I::UnitCommands, 511}}, 1},
-        {"HoldFire", kNew, n(K::FireMode), {.identifier = 1}, "issues command: Hold Fire", 1007, {C::UnitCommands}, {{I::UnitCommands, 510}}, 1},
-        {"FireModeOther", kNew, n(K::FireMode), {.identifier = 2}, nullptr, 0, {}, {}, 0},
-        {"PlaceDemolitions", kNew, n(K::PlaceDemolitions), {}, "gives order to place Demolitions", 1008, {C::UnitCommands}, {{I::UnitCommands, 508}}, 1},
-        {"DetonateDemolitions", kNew, n(K::DetonateDemolitions), {}, "detonates Demolitions", 1009, {C::UnitCommands}, {{I::UnitCommands, 509}}, 1},
-        {"Enter", kNew, n(K::Enter), {}, "orders unit(s) to enter a building / vehicle", 1010, {C::Enter}, {}, 1},
-        {"ExitVehicleAll", kNew, n(K::ExitVehicle), {.length = 13}, "orders all units inside a vehicle to exit", 1013, {C::ExitVehicleAll}, {}, 1},
-        {"ExitVehicleOne", kNew, n(K::ExitVehicle), {.length = 17}, "orders a unit to exit a vehicle", 1014, {C::ExitVehicleOne}, {}, 1},
-        {"ExitVehicleMoveNew", kNew, n(K::ExitVehicle), {.length = 36, .points = kPointAt(14)}, "orders a unit to exit a vehicle and move to (210 , 80)", 1015, {C::ExitVehicleOne}, {}, 1, 1, 0},
-        {"ExitVehicleMoveOld", kOld, o(K::ExitVehicle), {.length = 30, .points = kPointAt(11)}, "orders a unit to exit a vehicle and move to (210 , 80)", 1015, {C::ExitVehicleOne}, {}, 1, 1, 0},
-        {"ExitVehicleOtherLength", kNew, n(K::ExitVehicle), {.length = 31}, nullptr, 0, {}, {}, 0},
-        {"ExitBuildingAll", kOld, o(K::ExitBuilding), {.length = 13}, "orders all units inside a building to exit", 1016, {C::ExitBuildingAll}, {}, 1},
-        {"ExitBuildingOne", kNew, n(K::ExitBuilding), {.length = 20}, "orders a unit to exit a building", 1017, {C::ExitBuildingOne}, {}, 1},
-        {"ExitBuildingMove", kNew, n(K::ExitBuilding), {.length = 30, .points = kPointAt(14)}, "orders a unit to exit a building and move to (210 , 80)", 1018, {C::ExitBuildingOne}, {}, 1, 1, 0},
-        {"RallyPointNew", kNew, n(K::SetRallyPoint), {.points = kPointAt(14)}, "sets rally point to (210 , 80)", 1019, {C::RallyPoint}, {}, 1, 6, 0},
-        {"RallyPointOld", kOld, o(K::SetRallyPoint), {.points = kPointAt(11)}, "sets rally point to (210 , 80)", 1019, {C::RallyPoint}, {}, 1, 6, 0},
-        {"CancelProduction", kNew, n(K::CancelProduction), {}, "cancels unit production", 1020, {C::CancelProduction}, {}, 1},
-        {"CancelConstruction", kOld, o(K::CancelConstruction), {}, "cancels construction", 1021, {C::CancelConstruction}, {}, 1},
-        {"DirectFire", kNew, n(K::DirectFire), {}, "gives tank order to Direct-Fire a round", 1022, {C::DirectFire}, {}, 1},
-        {"NoRow", kNew, 200, {}, nullptr, 0, {}, {}, 0},
+        {"AbilityByLowByte", 5, 15, {.length = 19, .identifier = 0x0169}, "uses special ability: Flare", CC(8), {C::AbilitiesUsed}, {{I::AbilitiesUsed, 105}}, 1},
+        {"AbilityByLowByteNotFromBand6", 6, 15, {.length = 19, .identifier = 0x0169}, nullptr, CC(0), {}, {}, 0},
+        {"RepairBuilding", kNew, n(K::UnitCommand), {.identifier = 3}, "gives order to repair a building", CC(9), {C::RepairBuilding}, {}, 1},
+        {"RepairVehicle", kNew, n(K::UnitCommand), {.identifier = 4}, "gives order to repair a vehicle", CC(9), {C::RepairVehicle}, {}, 1},
+        {"RepairUnknown", kNew, n(K::UnitCommandSecond), {.identifier = 0x61}, "gives order to repair a vehicle/building", CC(9), {C::RepairUnknown}, {}, 1},
+        {"RepairByByte8", kOld, o(K::UnitCommand), {.identifier = 108, .byte8 = 0x20}, "gives order to repair a vehicle/building", CC(9), {C::RepairUnknown}, {}, 1},
+        {"RepairBuildingAndByte8", kNew, n(K::UnitCommand), {.identifier = 3, .byte8 = 0x20}, "gives order to repair a vehicle/building", CC(9), {C::RepairBuilding, C::RepairUnknown}, {}, 1},
+        {"UnitCommandPlain", kNew, n(K::UnitCommand), {.identifier = 108}, "issues command: Sprint", CC(13), {C::UnitCommands}, {{I::UnitCommands, 108}}, 1},
+        {"UnitCommandAtNew", kNew, n(K::UnitCommand), {.identifier = 109, .byte16 = 2, .points = kPointAt(20)}, "issues command: Smoke at (210 , 80)", CC(13), {C::UnitCommands}, {{I::UnitCommands, 109}}, 1, MarkKind::UnitCommand, 109},
+        {"UnitCommandAtOld", kOld, o(K::UnitCommand), {.identifier = 109, .byte16 = 2, .points = kPointAt(17)}, "issues command: Smoke at (210 , 80)", CC(13), {C::UnitCommands}, {{I::UnitCommands, 109}}, 1, MarkKind::UnitCommand, 109},
+        {"UnitCommandTargetNotAPlace", kNew, n(K::UnitCommand), {.identifier = 109, .byte16 = 1, .points = kPointAt(20)}, "issues command: Smoke", CC(13), {C::UnitCommands}, {{I::UnitCommands, 109}}, 1},
+        {"UnitCommandOtherFlag", kNew, n(K::UnitCommandSecond), {.identifier = 110}, nullptr, CC(0), {C::UnitCommands}, {{I::UnitCommands, 110}}, 1},
+        {"Halt", kNew, n(K::Halt), {}, "orders unit to stop", CC(1005), {C::Halt}, {}, 1},
+        {"FireAtWill", kNew, n(K::FireMode), {.identifier = 0x300}, "issues command: Fire at Will", CC(1006), {C::UnitCommands}, {{I::UnitCommands, 511}}, 1},
+        {"HoldFire", kNew, n(K::FireMode), {.identifier = 1}, "issues command: Hold Fire", CC(1007), {C::UnitCommands}, {{I::UnitCommands, 510}}, 1},
+        {"FireModeOther", kNew, n(K::FireMode), {.identifier = 2}, nullptr, CC(0), {}, {}, 0},
+        {"PlaceDemolitions", kNew, n(K::PlaceDemolitions), {}, "gives order to place Demolitions", CC(1008), {C::UnitCommands}, {{I::UnitCommands, 508}}, 1},
+        {"DetonateDemolitions", kNew, n(K::DetonateDemolitions), {}, "detonates Demolitions", CC(1009), {C::UnitCommands}, {{I::UnitCommands, 509}}, 1},
+        {"Enter", kNew, n(K::Enter), {}, "orders unit(s) to enter a building / vehicle", CC(1010), {C::Enter}, {}, 1},
+        {"ExitVehicleAll", kNew, n(K::ExitVehicle), {.length = 13}, "orders all units inside a vehicle to exit", CC(1013), {C::ExitVehicleAll}, {}, 1},
+        {"ExitVehicleOne", kNew, n(K::ExitVehicle), {.length = 17}, "orders a unit to exit a vehicle", CC(1014), {C::ExitVehicleOne}, {}, 1},
+        {"ExitVehicleMoveNew", kNew, n(K::ExitVehicle), {.length = 36, .points = kPointAt(14)}, "orders a unit to exit a vehicle and move to (210 , 80)", CC(1015), {C::ExitVehicleOne}, {}, 1, MarkKind::Movement, 0},
+        {"ExitVehicleMoveOld", kOld, o(K::ExitVehicle), {.length = 30, .points = kPointAt(11)}, "orders a unit to exit a vehicle and move to (210 , 80)", CC(1015), {C::ExitVehicleOne}, {}, 1, MarkKind::Movement, 0},
+        {"ExitVehicleOtherLength", kNew, n(K::ExitVehicle), {.length = 31}, nullptr, CC(0), {}, {}, 0},
+        {"ExitBuildingAll", kOld, o(K::ExitBuilding), {.length = 13}, "orders all units inside a building to exit", CC(1016), {C::ExitBuildingAll}, {}, 1},
+        {"ExitBuildingOne", kNew, n(K::ExitBuilding), {.length = 20}, "orders a unit to exit a building", CC(1017), {C::ExitBuildingOne}, {}, 1},
+        {"ExitBuildingMove", kNew, n(K::ExitBuilding), {.length = 30, .points = kPointAt(14)}, "orders a unit to exit a building and move to (210 , 80)", CC(1018), {C::ExitBuildingOne}, {}, 1, MarkKind::Movement, 0},
+        {"RallyPointNew", kNew, n(K::SetRallyPoint), {.points = kPointAt(14)}, "sets rally point to (210 , 80)", CC(1019), {C::RallyPoint}, {}, 1, MarkKind::RallyPoint, 0},
+        {"RallyPointOld", kOld, o(K::SetRallyPoint), {.points = kPointAt(11)}, "sets rally point to (210 , 80)", CC(1019), {C::RallyPoint}, {}, 1, MarkKind::RallyPoint, 0},
+        {"CancelProduction", kNew, n(K::CancelProduction), {}, "cancels unit production", CC(1020), {C::CancelProduction}, {}, 1},
+        {"CancelConstruction", kOld, o(K::CancelConstruction), {}, "cancels construction", CC(1021), {C::CancelConstruction}, {}, 1},
+        {"DirectFire", kNew, n(K::DirectFire), {}, "gives tank order to Direct-Fire a round", CC(1022), {C::DirectFire}, {}, 1},
+        {"NoRow", kNew, 200, {}, nullptr, CC(0), {}, {}, 0},
     };
 }
 
@@ -197,32 +205,32 @@ TEST(CommandLogScan, EachClassificationRow) {
             const LogEntry& e = scene.scan.entries[0];
             EXPECT_EQ(e.text, c.text);
             EXPECT_EQ(e.commandClass, c.commandClass);
-            EXPECT_EQ(e.timeText, "00:01:15");
+            EXPECT_EQ(e.seconds, 75);
             EXPECT_EQ(e.position, p);
-            EXPECT_EQ(e.teamMarker, '*');
+            EXPECT_EQ(e.side, Side::Allies);
             EXPECT_EQ(e.playerName, "Able");
             EXPECT_EQ(e.playerNumber, 1);
         }
-        for (Counter counter : c.tally.counters) EXPECT_EQ(player.Count(counter), 1) << static_cast<int>(counter);
-        EXPECT_EQ(Sum(player.tally.counters), static_cast<int>(c.tally.counters.size()));
+        for (Counter counter : c.counters) EXPECT_EQ(player.Count(counter), 1) << static_cast<int>(counter);
+        EXPECT_EQ(Sum(player.tally.counters), static_cast<int>(c.counters.size()));
         EXPECT_EQ(Sum(player.tally.idCounts), c.idCount ? 1 : 0);
         if (c.idCount) {
             EXPECT_EQ(player.IdCount(c.idCount->first, c.idCount->second), 1);
         }
         EXPECT_EQ(Sum(player.tally.commandsPerMinute), c.minutes);
         EXPECT_EQ(player.tally.commandsPerMinute[1], c.minutes);
-        EXPECT_EQ(scene.scan.marks.size(), c.markKind != 0 ? 1u : 0u);
-        if (c.markKind != 0 && scene.scan.marks.size() == 1) {
+        EXPECT_EQ(scene.scan.marks.size(), c.markKind ? 1u : 0u);
+        if (c.markKind && scene.scan.marks.size() == 1) {
             const MapMark& m = scene.scan.marks[0];
-            EXPECT_EQ(m.markKind, c.markKind);
+            EXPECT_EQ(m.kind, *c.markKind);
             EXPECT_EQ(m.identifier, c.markIdentifier);
-            EXPECT_EQ(m.time, 75);
+            EXPECT_EQ(m.timeSeconds, 75);
             EXPECT_EQ(m.playerIndex, 0);
             EXPECT_EQ(m.x, 117);
             EXPECT_EQ(m.y, 130);
             // Pixels of the second point: world (149, 103) on the 400 x 200 map.
-            EXPECT_EQ(m.x2, c.markKind == 3 ? 86 : 0);
-            EXPECT_EQ(m.y2, c.markKind == 3 ? 109 : 0);
+            EXPECT_EQ(m.x2, c.markKind == MarkKind::Defenses ? 86 : 0);
+            EXPECT_EQ(m.y2, c.markKind == MarkKind::Defenses ? 109 : 0);
         }
     }
 }
@@ -233,13 +241,13 @@ TEST(CommandLogScan, CallInIsReadInTheNewLayoutOnly) {
     const Scene old = Scan(kOld, command, {{u"Able", 2, 6}}, kNoOperation, kNew);
     EXPECT_EQ(old.players[0].tally.commandsFound, 1);
     EXPECT_TRUE(old.scan.entries.empty());
-    EXPECT_EQ(old.players[0].callInCount, 0);
+    EXPECT_EQ(old.players[0].tally.callInCount, 0);
     const Scene current = Scan(kNew, command + CommandBytes({.type = Code(kNew, CommandKind::CallIn), .length = 54,
                                                              .sequence = 2, .identifier = 100}));
     ASSERT_EQ(current.scan.entries.size(), 2u);
     EXPECT_EQ(current.scan.entries[0].text, "calls in Field Support Truck");
     EXPECT_EQ(current.scan.entries[1].text, "calls in Armor Command Truck");
-    EXPECT_EQ(current.players[0].callInCount, 2);
+    EXPECT_EQ(current.players[0].tally.callInCount, 2);
 }
 
 TEST(CommandLogScan, FirstObtainedAbilityIsTheDoctrine) {
@@ -249,11 +257,11 @@ TEST(CommandLogScan, FirstObtainedAbilityIsTheDoctrine) {
     const PlayerRecord& player = scene.players[0];
     ASSERT_EQ(scene.scan.entries.size(), 2u);
     EXPECT_EQ(scene.scan.entries[0].text, "chooses Tree One");
-    EXPECT_EQ(scene.scan.entries[0].commandClass, 6);
+    EXPECT_EQ(scene.scan.entries[0].commandClass, CommandClass::DoctrineChoice);
     EXPECT_EQ(scene.scan.entries[1].text, "obtains special ability: Tree Two");
-    EXPECT_EQ(scene.scan.entries[1].commandClass, 7);
-    EXPECT_EQ(player.doctrine, "Tree One");
-    EXPECT_EQ(player.obtainCount, 2);
+    EXPECT_EQ(scene.scan.entries[1].commandClass, CommandClass::AbilityObtained);
+    EXPECT_EQ(player.tally.doctrineChoice, "Tree One");
+    EXPECT_EQ(player.tally.obtainCount, 2);
     EXPECT_EQ(player.Count(Counter::AbilitiesObtained), 1);
     EXPECT_EQ(player.IdCount(IdCounter::AbilitiesObtained, 102), 0);
     EXPECT_EQ(player.IdCount(IdCounter::AbilitiesObtained, 103), 1);
@@ -261,8 +269,8 @@ TEST(CommandLogScan, FirstObtainedAbilityIsTheDoctrine) {
 
 TEST(CommandLogScan, InAssaultTheProducedUnitIsTheDoctrine) {
     const std::string produce = CommandBytes({.type = 3, .identifier = 100});
-    EXPECT_EQ(Scan(kNew, produce, {{u"Able", 2, 6}}, kAssault).players[0].doctrine, "Alpha Squad");
-    EXPECT_EQ(Scan(kNew, produce, {{u"Able", 2, 6}}, kStonewall).players[0].doctrine, "");
+    EXPECT_EQ(Scan(kNew, produce, {{u"Able", 2, 6}}, kAssault).players[0].tally.doctrineChoice, "Alpha Squad");
+    EXPECT_EQ(Scan(kNew, produce, {{u"Able", 2, 6}}, kStonewall).players[0].tally.doctrineChoice, "");
 }
 
 TEST(CommandLogScan, MoveRunsAreCountedAndFinishedAcrossPlayers) {
@@ -292,8 +300,8 @@ TEST(CommandLogScan, MoveRunsAreCountedAndFinishedAcrossPlayers) {
         EXPECT_TRUE(scene.scan.entries.empty());
         ASSERT_EQ(scene.scan.marks.size(), 8u);
         for (const MapMark& m : scene.scan.marks) {
-            EXPECT_EQ(m.markKind, 1);
-            EXPECT_EQ(m.time, 130);
+            EXPECT_EQ(m.kind, MarkKind::Movement);
+            EXPECT_EQ(m.timeSeconds, 130);
             EXPECT_EQ(m.x, 117);
             EXPECT_EQ(m.y, 130);
         }
@@ -328,7 +336,7 @@ TEST(CommandLogScan, FallingSequenceIsAnAiTakeoverInTheNewLayoutOnly) {
         EXPECT_EQ(able.tally.commandsPerMinute[0], 3);
         ASSERT_EQ(entries.size(), 3u);
         EXPECT_EQ(entries[2].text, "[ >>> AI takeover detected, ceasing output from this player. ]");
-        EXPECT_EQ(entries[2].commandClass, 0);
+        EXPECT_EQ(entries[2].commandClass, CommandClass::AiTakeover);
         EXPECT_EQ(entries[2].position, able.tally.aiTakeoverPosition);
         EXPECT_EQ(scene.scan.marks.size(), 2u) << "the takeover command's mark is dropped";
     }
@@ -355,9 +363,9 @@ TEST(CommandLogScan, AiPlayersGetNoLinesAndTheirMarksTakeTheLastLookedUpTime) {
     EXPECT_EQ(Sum(ai.tally.commandsPerMinute), 1) << "only the move counts its minute";
     EXPECT_EQ(ai.tally.commandsPerMinute[1], 1);
     ASSERT_EQ(scene.scan.marks.size(), 3u);
-    EXPECT_EQ(scene.scan.marks[0].time, 0) << "no time looked up yet";
-    EXPECT_EQ(scene.scan.marks[1].time, 75) << "the move";
-    EXPECT_EQ(scene.scan.marks[2].time, 75) << "the move's time, not the later marker's";
+    EXPECT_EQ(scene.scan.marks[0].timeSeconds, 0) << "no time looked up yet";
+    EXPECT_EQ(scene.scan.marks[1].timeSeconds, 75) << "the move";
+    EXPECT_EQ(scene.scan.marks[2].timeSeconds, 75) << "the move's time, not the later marker's";
 }
 
 TEST(CommandLogScan, IdentifiersOutsideTheTablesHaveNoNameAndCountNowhere) {
@@ -395,39 +403,39 @@ TEST(CommandLogScan, SortsKeepEqualKeysInOrder) {
     std::string texts;
     for (const LogEntry& e : entries) texts += e.text;
     EXPECT_EQ(texts, "abcd");
-    std::vector<MapMark> marks = {{.time = 9, .identifier = 3}, {.time = 1, .identifier = 1}, {.time = 9, .identifier = 4},
-                                  {.time = 5, .identifier = 2}};
+    std::vector<MapMark> marks = {{.timeSeconds = 9, .identifier = 3}, {.timeSeconds = 1, .identifier = 1},
+                                  {.timeSeconds = 9, .identifier = 4}, {.timeSeconds = 5, .identifier = 2}};
     SortMapMarks(marks);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(marks[static_cast<std::size_t>(i)].identifier, i + 1);
 }
 
 std::vector<LogEntry> FilterEntries() {
     return {
-        {"00:00:05", 10, '*', "Able", 1, 5, "researches unit upgrade Sights"},
-        {"00:00:06", 11, '#', "Baker", 2, 5, "researches bunker upgrade Bunker Kit"},
-        {"00:00:07", 12, '#', "Baker", 2, 1, "starts producing Alpha Squad"},
-        {"00:00:08", 13, '*', "Able", 1, 1000, "orders unit to Attack Move to (210 , 80)"},
+        {5, 10, Side::Allies, "Able", 1, CommandClass::UnitUpgrade, 104, "researches unit upgrade Sights"},
+        {6, 11, Side::Axis, "Baker", 2, CommandClass::UnitUpgrade, 0x126, "researches bunker upgrade Bunker Kit"},
+        {7, 12, Side::Axis, "Baker", 2, CommandClass::Production, 100, "starts producing Alpha Squad"},
+        {8, 13, Side::Allies, "Able", 1, CommandClass::AttackMove, 0, "orders unit to Attack Move to (210 , 80)"},
     };
 }
 
 TEST(ShowCommandLog, FiltersByPlayerAndClass) {
-    const struct { int player; int commandClass; std::vector<int> shown; } cases[] = {
-        {kAllPlayers, kAllCommandClasses, {0, 1, 2, 3}},
-        {2, kAllCommandClasses, {1, 2}},
-        {kAllPlayers, 5, {0, 1}},
-        {2, 5, {1}},
-        {1, 1000, {3}},
-        {3, kAllCommandClasses, {}},
-        {kAllPlayers, 13, {}},
+    const struct { int player; std::optional<CommandClass> commandClass; std::vector<int> shown; } cases[] = {
+        {kAllPlayers, std::nullopt, {0, 1, 2, 3}},
+        {2, std::nullopt, {1, 2}},
+        {kAllPlayers, CommandClass::UnitUpgrade, {0, 1}},
+        {2, CommandClass::UnitUpgrade, {1}},
+        {1, CommandClass::AttackMove, {3}},
+        {3, std::nullopt, {}},
+        {kAllPlayers, CommandClass::UnitCommand, {}},
     };
     const std::vector<LogEntry> entries = FilterEntries();
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.player << "/" << c.commandClass);
+        SCOPED_TRACE(testing::Message() << c.player << "/" << (c.commandClass ? CommandClassCode(*c.commandClass) : -1));
         const NarrowRuns runs = ShowCommandLog(entries, c.player, c.commandClass);
         ASSERT_EQ(runs.size(), 2 * c.shown.size());
         for (std::size_t i = 0; i < c.shown.size(); ++i) {
             const LogEntry& e = entries[static_cast<std::size_t>(c.shown[i])];
-            EXPECT_EQ(runs[2 * i].text, e.timeText + " " + e.playerName + " ");
+            EXPECT_EQ(runs[2 * i].text, FormatGameTime(e.seconds) + " " + e.playerName + " ");
             EXPECT_EQ(runs[2 * i + 1].text, e.text + "\r\n");
         }
     }
@@ -440,10 +448,11 @@ TEST(ShowCommandLog, ColoursOfSidesAndClasses) {
         {10, {255, 0, 0}}, {11, {255, 100, 0}}, {12, {0, 0, 255}}, {13, kBlack}, {1000, kBlack}, {1022, kBlack},
     };
     for (const auto& c : classes) {
-        for (const char marker : {'*', '#'}) {
-            const NarrowRuns runs = ShowCommandLog({{"00:00:01", 1, marker, "P", 1, c.commandClass, "t"}}, 0, 99);
+        for (const Side side : {Side::Allies, Side::Axis}) {
+            const LogEntry entry{1, 1, side, "P", 1, CommandClassFromCode(c.commandClass).value(), 0, "t"};
+            const NarrowRuns runs = ShowCommandLog({entry}, 0, std::nullopt);
             ASSERT_EQ(runs.size(), 2u);
-            EXPECT_EQ(runs[0].colour, (marker == '*' ? Rgb{50, 100, 200} : Rgb{180, 30, 20}));
+            EXPECT_EQ(runs[0].colour, (side == Side::Allies ? Rgb{50, 100, 200} : Rgb{180, 30, 20}));
             EXPECT_EQ(runs[1].colour, c.colour) << c.commandClass;
         }
     }

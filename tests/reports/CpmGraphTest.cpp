@@ -9,9 +9,9 @@
 namespace tarnwick {
 namespace {
 
-PlayerRecord PlayerWithCounts(char team, int colourSlot, std::initializer_list<std::pair<int, int>> minuteCounts) {
+PlayerRecord PlayerWithCounts(Side side, int colourSlot, std::initializer_list<std::pair<int, int>> minuteCounts) {
     PlayerRecord p;
-    p.teamMarker = team;
+    p.side = side;
     p.colourSlot = colourSlot;
     for (const auto& [minute, count] : minuteCounts) p.tally.commandsPerMinute[static_cast<std::size_t>(minute)] = count;
     return p;
@@ -42,13 +42,13 @@ DrawCall Label(int x, int y, const char* text) {
 TEST(CpmGraph, ScaleIsTheLargestCountBelow1000WithinTheMatch) {
     struct Case { const char* name; int lengthMinutes; std::vector<PlayerRecord> players; int expected; } cases[] = {
         {"no players", 12, {}, 0},
-        {"no commands", 12, {PlayerWithCounts('*', 0, {})}, 0},
+        {"no commands", 12, {PlayerWithCounts(Side::Allies, 0, {})}, 0},
         {"largest of all players", 12,
-         {PlayerWithCounts('*', 0, {{0, 40}, {3, 90}}), PlayerWithCounts('#', 1, {{12, 150}})}, 150},
-        {"1000 and more do not count", 12, {PlayerWithCounts('*', 0, {{1, 999}, {2, 1000}, {3, 5000}})}, 999},
-        {"minutes after the match do not count", 12, {PlayerWithCounts('*', 0, {{12, 20}, {13, 400}})}, 20},
-        {"match of 0 minutes reads minute 0", 0, {PlayerWithCounts('*', 0, {{0, 7}, {1, 9}})}, 7},
-        {"long match stops at the last counted minute", 400, {PlayerWithCounts('*', 0, {{255, 60}})}, 60},
+         {PlayerWithCounts(Side::Allies, 0, {{0, 40}, {3, 90}}), PlayerWithCounts(Side::Axis, 1, {{12, 150}})}, 150},
+        {"1000 and more do not count", 12, {PlayerWithCounts(Side::Allies, 0, {{1, 999}, {2, 1000}, {3, 5000}})}, 999},
+        {"minutes after the match do not count", 12, {PlayerWithCounts(Side::Allies, 0, {{12, 20}, {13, 400}})}, 20},
+        {"match of 0 minutes reads minute 0", 0, {PlayerWithCounts(Side::Allies, 0, {{0, 7}, {1, 9}})}, 7},
+        {"long match stops at the last counted minute", 400, {PlayerWithCounts(Side::Allies, 0, {{255, 60}})}, 60},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -59,8 +59,8 @@ TEST(CpmGraph, ScaleIsTheLargestCountBelow1000WithinTheMatch) {
 // A 12-minute match on 600 x 400: 50 pixels a minute. The scale 150 gives 8/3 pixels a command.
 TEST(CpmGraph, TwelveMinutesWithScale150) {
     const std::vector<PlayerRecord> players{
-        PlayerWithCounts('*', 0, {{1, 75}, {2, 150}, {5, 1500}}),  // 1500 leaves the top of the picture
-        PlayerWithCounts('#', 1, {{12, 30}}),
+        PlayerWithCounts(Side::Allies, 0, {{1, 75}, {2, 150}, {5, 1500}}),  // 1500 leaves the top of the picture
+        PlayerWithCounts(Side::Axis, 1, {{12, 30}}),
     };
     const ColourTable colours = BuildColourTable(1);
     ASSERT_EQ(PrepareCpmGraph(players, 12), 150);
@@ -124,7 +124,7 @@ TEST(CpmGraph, TwelveMinutesWithScale150) {
 }
 
 TEST(CpmGraph, ScaleAbove150CountsInTwenties) {
-    const std::vector<PlayerRecord> players{PlayerWithCounts('*', 0, {{3, 151}})};
+    const std::vector<PlayerRecord> players{PlayerWithCounts(Side::Allies, 0, {{3, 151}})};
     const ColourTable colours = BuildColourTable(1);
     RecordingCanvas canvas;
     DrawCpmGraph(canvas, 600, 400, {players, colours, 12, PrepareCpmGraph(players, 12)});
@@ -142,7 +142,7 @@ TEST(CpmGraph, ScaleAbove150CountsInTwenties) {
 
 // The width does not divide evenly: positions are truncated, not rounded.
 TEST(CpmGraph, TimeAxisTruncates) {
-    const std::vector<PlayerRecord> players{PlayerWithCounts('*', 0, {{0, 10}})};
+    const std::vector<PlayerRecord> players{PlayerWithCounts(Side::Allies, 0, {{0, 10}})};
     const ColourTable colours = BuildColourTable(1);
     RecordingCanvas canvas;
     DrawCpmGraph(canvas, 800, 400, {players, colours, 12, 10});
@@ -153,7 +153,7 @@ TEST(CpmGraph, TimeAxisTruncates) {
 }
 
 TEST(CpmGraph, EmptyPictureForNoLengthOrNoScale) {
-    const std::vector<PlayerRecord> players{PlayerWithCounts('*', 0, {{0, 10}})};
+    const std::vector<PlayerRecord> players{PlayerWithCounts(Side::Allies, 0, {{0, 10}})};
     const ColourTable colours = BuildColourTable(1);
     struct Case { const char* name; int lengthMinutes; int scale; } cases[] = {
         {"match of 0 minutes", 0, 10},
@@ -175,7 +175,7 @@ TEST(CpmGraph, EmptyPictureForNoLengthOrNoScale) {
 
 // 300 minutes: the lines end at the last counted minute instead of reading past the array.
 TEST(CpmGraph, LongMatchStopsAtTheLastCountedMinute) {
-    const std::vector<PlayerRecord> players{PlayerWithCounts('*', 0, {{255, 50}})};
+    const std::vector<PlayerRecord> players{PlayerWithCounts(Side::Allies, 0, {{255, 50}})};
     const ColourTable colours = BuildColourTable(1);
     RecordingCanvas canvas;
     DrawCpmGraph(canvas, 3000, 100, {players, colours, 300, 50});

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 
 #include "gamedata/MapCatalogue.h"
 #include "replay/GameSettings.h"
@@ -16,11 +15,6 @@ namespace {
 
 constexpr VersionBand kCurrentBand = 9;  // all the real replays are of the current release
 
-int SecondsOfTimeText(const NarrowText& text) {
-    int h = 0, m = 0, s = 0;
-    return std::sscanf(text.c_str(), "%d:%d:%d", &h, &m, &s) == 3 ? h * 3600 + m * 60 + s : -1;
-}
-
 class RealCommandLog : public testing::TestWithParam<const char*> {};
 
 TEST_P(RealCommandLog, ScanIsPlausible) {
@@ -29,7 +23,7 @@ TEST_P(RealCommandLog, ScanIsPlausible) {
     ASSERT_EQ(LoadReplayFile(path, replay), LoadStatus::Loaded);
     Pos cursor = 0;
     const int lengthSeconds = ReadGameLengthSeconds(replay, cursor);
-    std::vector<PlayerRecord> players = ReadPlayerEntries(replay, kCurrentBand, cursor).players;
+    const std::vector<PlayerRecord> players = ReadPlayerEntries(replay, kCurrentBand, cursor).players;
     const OperationKind operation = ReadGameSettings(replay, cursor).operationKind;
     const MapIdentification map = IdentifyMap(replay, kCurrentBand);
     const IdTables tables = BuildIdTables(kCurrentBand, operation, InitExternalIdData());
@@ -44,32 +38,34 @@ TEST_P(RealCommandLog, ScanIsPlausible) {
     ASSERT_FALSE(scan.entries.empty());
     int previous = 0;
     for (const LogEntry& e : scan.entries) {
-        const int seconds = SecondsOfTimeText(e.timeText);
-        EXPECT_GE(seconds, previous) << e.timeText << " " << e.text;
-        previous = seconds;
+        EXPECT_GE(e.seconds, previous) << LogLine(e);
+        previous = e.seconds;
         EXPECT_FALSE(e.text.empty());
     }
     EXPECT_NEAR(previous, lengthSeconds, 60) << "the last line falls near the end of the game";
     EXPECT_TRUE(std::is_sorted(scan.marks.begin(), scan.marks.end(),
-                               [](const MapMark& a, const MapMark& b) { return a.time < b.time; }));
+                               [](const MapMark& a, const MapMark& b) { return a.timeSeconds < b.timeSeconds; }));
     int found = 0;
-    for (const PlayerRecord& player : players) {
+    ASSERT_EQ(scan.tallies.size(), players.size());
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        const PlayerRecord& player = players[i];
+        const CommandTally& tally = scan.tallies[i];
         SCOPED_TRACE(player.displayName);
-        found += player.tally.commandsFound;
+        found += tally.commandsFound;
         if (player.kindText.find("human") == NarrowText::npos) continue;
-        EXPECT_GT(player.tally.commandsFound, 0);
+        EXPECT_GT(tally.commandsFound, 0);
         EXPECT_TRUE(std::any_of(scan.entries.begin(), scan.entries.end(),
                                 [&](const LogEntry& e) { return e.playerNumber == player.playerNumber; }));
-        const double cpm = player.tally.commandsFound * 60.0 / lengthSeconds;
+        const double cpm = tally.commandsFound * 60.0 / lengthSeconds;
         EXPECT_GE(cpm, 5.0);
         EXPECT_LE(cpm, 300.0);
         // Seats taken over by the AI (players leaving near the end) show the takeover line last.
-        if (player.tally.aiTakeoverPosition != 0) {
+        if (tally.aiTakeoverPosition != 0) {
             const auto last = std::find_if(scan.entries.rbegin(), scan.entries.rend(),
                                            [&](const LogEntry& e) { return e.playerNumber == player.playerNumber; });
             ASSERT_NE(last, scan.entries.rend());
-            EXPECT_EQ(last->commandClass, 0);
-            EXPECT_EQ(last->position, player.tally.aiTakeoverPosition);
+            EXPECT_EQ(last->commandClass, CommandClass::AiTakeover);
+            EXPECT_EQ(last->position, tally.aiTakeoverPosition);
         }
     }
     EXPECT_EQ(found, scan.processed);

@@ -9,11 +9,11 @@ namespace {
 
 std::vector<LogEntry> Entries() {
     LogEntry first;
-    first.timeText = "00:00:05";
+    first.seconds = 5;
     first.playerName = "Red\x99 ?";
     first.text = "starts producing Riflemen";
     LogEntry second = first;
-    second.timeText = "01:02:03";
+    second.seconds = 3600 + 2 * 60 + 3;
     second.playerName = "Otto";
     second.text = "retreats a squad";
     return {first, second};

@@ -12,11 +12,11 @@
 namespace tarnwick {
 namespace {
 
-PlayerRecord Player(const char* name, char team, int total, int lastSeconds) {
+PlayerRecord Player(const char* name, Side side, int total, int lastSeconds) {
     PlayerRecord p;
     p.displayName = name;
     p.kindText = "local human";
-    p.teamMarker = team;
+    p.side = side;
     p.doctrine = "None";
     p.totalCommands = total;
     p.lastCommandSeconds = lastSeconds;
@@ -54,7 +54,7 @@ TEST(Statistics, PlayerCpmTexts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(FormatCpm(Player("P", '*', c.total, c.lastSeconds)), c.expected);
+        EXPECT_EQ(FormatCpm(Player("P", Side::Allies, c.total, c.lastSeconds)), c.expected);
     }
 }
 
@@ -75,7 +75,7 @@ TEST(Statistics, MatchCpmTexts) {
 // Every counter a distinct power of two, so each sum shows exactly which counters it adds, and
 // every per-identifier array a distinct count under a distinct name.
 TEST(Statistics, CraftedPlayerTreeHasEveryItemInOrder) {
-    PlayerRecord p = Player("Bob", '*', 1523, 1488);
+    PlayerRecord p = Player("Bob", Side::Allies, 1523, 1488);
     p.tally.commandsFound = 1000;
     p.doctrine = "Infantry Doctrine";
     for (std::size_t i = 0; i < p.tally.counters.size(); ++i) p.tally.counters[i] = 1 << i;
@@ -161,7 +161,7 @@ TEST(Statistics, CountListSkipsZeroCountsAndEmptyNamesInRisingOrder) {
 }
 
 TEST(Statistics, PlayerWithNothingBuiltStillHasTheConstructionItems) {
-    std::vector<PlayerRecord> players{Player("Ann", '#', 0, 0)};
+    std::vector<PlayerRecord> players{Player("Ann", Side::Axis, 0, 0)};
     const Statistics s = BuildStatistics(players, {EmptyTables(), 600, 0, {}});
     ASSERT_EQ(s.axis.children.size(), 1u);
     const StatisticsItem& node = s.axis.children[0];
@@ -174,19 +174,19 @@ TEST(Statistics, PlayerWithNothingBuiltStillHasTheConstructionItems) {
     EXPECT_EQ(node.children[0].children[0].children[0], grouped);
 }
 
-TEST(Statistics, SumsRaiseAndTakeover) {
-    std::vector<PlayerRecord> players{Player("Al", '*', 100, 900), Player("Ax", '#', 5, 600),
-                                      Player("Bea", '*', 50, 600), Player("Odd", 0, 40, 300)};
-    players[1].tally.commandsFound = 10;          // the scan found more than the last sequence number says
+// The analysis raises a total to the commands found (see RealStatistics); the statistics read the total.
+TEST(Statistics, SumsAndTakeover) {
+    std::vector<PlayerRecord> players{Player("Al", Side::Allies, 100, 900), Player("Ax", Side::Axis, 10, 600),
+                                      Player("Bea", Side::Allies, 50, 600), Player("Odd", Side::None, 40, 300)};
+    players[1].tally.commandsFound = 12;          // never read for the counts
     players[2].tally.aiTakeoverPosition = 4321;   // the AI took the seat at 00:08:00
     players[2].lastCommandSeconds = 470;    // the last own command before it
     const Statistics s = BuildStatistics(players, {EmptyTables(), 1200, 900, {0, 0, 480, 0}});
 
-    EXPECT_EQ(players[1].totalCommands, 10);
-    EXPECT_EQ(players[0].cpmText, "6.7");
-    EXPECT_EQ(players[1].cpmText, "1.0");
-    EXPECT_EQ(players[2].cpmText, "6.4");   // still over the player's own last command
-    EXPECT_EQ(players[3].cpmText, "8.0");
+    EXPECT_EQ(FormatCpm(players[0]), "6.7");
+    EXPECT_EQ(FormatCpm(players[1]), "1.0");
+    EXPECT_EQ(FormatCpm(players[2]), "6.4");   // still over the player's own last command
+    EXPECT_EQ(FormatCpm(players[3]), "8.0");
     EXPECT_EQ(s.summary,
               "Total Commands: 200 (10.0 Commands Per Minute) [last command given at 00:15:00 | 00:05:00 before end of game]");
     EXPECT_EQ(s.allied.text, "Allied Team -  150 (7.5 CPM)");
@@ -223,15 +223,21 @@ TEST_P(RealStatistics, InteractiveRunFillsPlausibleStatistics) {
         SCOPED_TRACE(player.displayName);
         EXPECT_GE(player.totalCommands, player.tally.commandsFound);
         if (player.kindText.find("human") == NarrowText::npos) continue;
-        const double cpm = std::atof(player.cpmText.c_str());
-        EXPECT_GT(cpm, 3.0) << player.cpmText;
-        EXPECT_LT(cpm, 300.0) << player.cpmText;
-        EXPECT_EQ(player.cpmText.find('.'), player.cpmText.size() - 2) << player.cpmText;
+        const NarrowText cpmText = FormatCpm(player);
+        const double cpm = std::atof(cpmText.c_str());
+        EXPECT_GT(cpm, 3.0) << cpmText;
+        EXPECT_LT(cpm, 300.0) << cpmText;
+        EXPECT_EQ(cpmText.find('.'), cpmText.size() - 2) << cpmText;
     }
-    // Batch runs build the same statistics: the CLI and the JSON output read them.
-    const AnalysisResult batch = RunAnalysis(replay, {.batch = true}, BuiltInGameData());
-    EXPECT_EQ(batch.statistics, result.statistics);
-    EXPECT_EQ(batch.cpmGraphScale, result.cpmGraphScale);
+    // The statistics follow from the result's records alone: the CLI and the JSON output read them.
+    const TickClock clock = MakeTickClock(replay, DetectVersionFromHeader(replay).band);
+    std::vector<int> takeoverSeconds;
+    for (const PlayerRecord& player : result.players) {
+        const Pos takeover = player.tally.aiTakeoverPosition;
+        takeoverSeconds.push_back(takeover != 0 ? TickTimeSeconds(replay, clock, takeover) : 0);
+    }
+    const StatisticsInput input{result.tables, result.match.lengthSeconds, result.matchLastCommandSeconds, takeoverSeconds};
+    EXPECT_EQ(BuildStatistics(result.players, input), result.statistics);
 }
 
 INSTANTIATE_TEST_SUITE_P(Replays, RealStatistics,

@@ -72,10 +72,10 @@ TEST(SvgCanvas, OneElementPerCall) {
          "<ellipse cx=\"12.5\" cy=\"11.5\" rx=\"2\" ry=\"1\" fill=\"none\" stroke=\"#000000\" stroke-width=\"1\"/>\n"},
         {"pixel", [](Canvas& c) { c.Pixel({3, 4}, kWhite); },
          "<rect x=\"3\" y=\"4\" width=\"1\" height=\"1\" fill=\"#ffffff\" stroke=\"none\"/>\n"},
-        {"text escaped and in UTF-8", [](Canvas& c) { c.Text({60, 3}, "a<b & \"c\" \xe9", FontSpec{}, kBlack, std::nullopt); },
+        {"text escaped and in UTF-8", [](Canvas& c) { c.Text({60, 3}, "a<b & \"c\" \xe9", Font{}, kBlack, std::nullopt); },
          "<text x=\"60\" y=\"15.8\" font-family=\"sans-serif\" font-size=\"12.8\" font-weight=\"400\" fill=\"#000000\" stroke=\"none\">"
          "a&lt;b &amp; &quot;c&quot; \xc3\xa9</text>\n"},
-        {"text with a face and a ground", [](Canvas& c) { c.Text({0, 0}, "5", FontSpec{"Arial", 10, 700}, kBlack, kWhite); },
+        {"text with a face and a ground", [](Canvas& c) { c.Text({0, 0}, "5", Font{"Arial", 10, 700}, kBlack, kWhite); },
          "<rect x=\"0\" y=\"0\" width=\"4.5\" height=\"10\" fill=\"#ffffff\" stroke=\"none\"/>\n"
          "<text x=\"0\" y=\"8\" font-family=\"'Arial', sans-serif\" font-size=\"8\" font-weight=\"700\" fill=\"#000000\" stroke=\"none\">5</text>\n"},
     };
@@ -94,7 +94,7 @@ TEST(SvgCanvas, OneElementPerCall) {
 
 TEST(SvgCanvas, ControlCharactersAndQuotesInFacesStayOutOfTheDocument) {
     SvgCanvas canvas(10, 10);
-    canvas.Text({0, 0}, "a\x01" "b", FontSpec{"O'Brien <Sans>", 0, 400}, kBlack, std::nullopt);
+    canvas.Text({0, 0}, "a\x01" "b", Font{"O'Brien <Sans>", 0, 400}, kBlack, std::nullopt);
     const std::string doc = canvas.Document();
     EXPECT_NE(doc.find(">a?b</text>"), std::string::npos);
     EXPECT_NE(doc.find("font-family=\"'OBrien &lt;Sans&gt;', sans-serif\""), std::string::npos);
@@ -104,7 +104,7 @@ TEST(SvgCanvas, ControlCharactersAndQuotesInFacesStayOutOfTheDocument) {
 
 TEST(SvgCanvas, CpmGraphDocumentIsWellFormed) {
     PlayerRecord p;
-    p.teamMarker = '*';
+    p.side = Side::Allies;
     p.colourSlot = 0;
     for (int d = 0; d < 20; ++d) p.tally.commandsPerMinute[static_cast<std::size_t>(d)] = 10 + d * 3;
     const std::vector<PlayerRecord> players{p};

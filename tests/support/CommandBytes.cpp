@@ -17,28 +17,28 @@ void Put(std::string& bytes, int at, const std::string& value) {
 
 }  // namespace
 
-std::string CommandBytes(const CommandSpec& spec) {
+std::string CommandBytes(const CommandFields& fields) {
     int end = kPlayerByteAt + 12;  // the identifier's two bytes at +10
-    for (const CommandPoint& p : spec.points) end = std::max(end, kPlayerByteAt + p.offset + 12);
+    for (const CommandPoint& p : fields.points) end = std::max(end, kPlayerByteAt + p.offset + 12);
     end = std::max(end, kPlayerByteAt + 17);  // the detail byte at +16
-    std::string bytes(static_cast<std::size_t>(std::max(end, spec.size)), '\x11');
+    std::string bytes(static_cast<std::size_t>(std::max(end, fields.size)), '\x11');
     const int h = kPlayerByteAt;
     // The detail byte comes first: a position field may cover it.
-    bytes[static_cast<std::size_t>(h + 16)] = static_cast<char>(spec.byte16);
-    for (const CommandPoint& p : spec.points) {
+    bytes[static_cast<std::size_t>(h + 16)] = static_cast<char>(fields.byte16);
+    for (const CommandPoint& p : fields.points) {
         Put(bytes, h + p.offset, LE32(std::bit_cast<std::uint32_t>(p.x)));
         Put(bytes, h + p.offset + 4, LE32(std::bit_cast<std::uint32_t>(1.0f)));  // height, never read
         Put(bytes, h + p.offset + 8, LE32(std::bit_cast<std::uint32_t>(p.z)));
     }
-    bytes[0] = static_cast<char>(spec.length);
+    bytes[0] = static_cast<char>(fields.length);
     bytes[1] = '\0';
-    bytes[2] = static_cast<char>(spec.type);
-    bytes[static_cast<std::size_t>(h)] = static_cast<char>(spec.playerByte);
+    bytes[2] = static_cast<char>(fields.type);
+    bytes[static_cast<std::size_t>(h)] = static_cast<char>(fields.playerByte);
     bytes[static_cast<std::size_t>(h + 1)] = '\x03';  // high byte of the player identifier 1000 + slot
-    Put(bytes, h + 2, LE16(spec.sequence));
-    bytes[static_cast<std::size_t>(h + 8)] = static_cast<char>(spec.byte8);
-    Put(bytes, h + 10, LE16(spec.identifier));
-    bytes.resize(static_cast<std::size_t>(spec.size != 0 ? spec.size : end));
+    Put(bytes, h + 2, LE16(fields.sequence));
+    bytes[static_cast<std::size_t>(h + 8)] = static_cast<char>(fields.byte8);
+    Put(bytes, h + 10, LE16(fields.identifier));
+    bytes.resize(static_cast<std::size_t>(fields.size != 0 ? fields.size : end));
     return bytes;
 }
 

@@ -14,7 +14,7 @@ struct CommandPoint {
     float z = 0;
 };
 
-struct CommandSpec {
+struct CommandFields {
     std::uint8_t type = 0;
     std::uint8_t length = 17;
     std::uint8_t playerByte = 232;  // 232 + slot
@@ -31,7 +31,7 @@ struct CommandSpec {
 
 // The player byte lies 4 bytes into the returned record. Filler bytes are 0x11, which is
 // neither a player byte nor part of a tick marker.
-std::string CommandBytes(const CommandSpec& spec);
+std::string CommandBytes(const CommandFields& fields);
 
 // A tick marker of the band (the 00 00 00 20 kind with the tick number right after it for bands
 // 7 to 9, the 00 00 00 80 kind with one byte between for bands 0 to 2) carrying `seconds`.

@@ -36,53 +36,53 @@ const Side kSides[] = {
 };
 
 // What a player does in minute `minute`, at `step` (0-9) of a steady rhythm.
-CommandSpec PlannedCommand(const Side& side, int minute, int step, std::uint16_t sequence) {
-    CommandSpec spec{.type = kMove, .length = 34, .playerByte = side.playerByte, .sequence = sequence};
+CommandFields PlannedCommand(const Side& side, int minute, int step, std::uint16_t sequence) {
+    CommandFields fields{.type = kMove, .length = 34, .playerByte = side.playerByte, .sequence = sequence};
     const float toward = static_cast<float>(minute % 9) / 9.0f;  // pushes toward the middle and back
     const float x = side.homeX * (1.0f - toward);
     const float z = side.homeZ * (1.0f - toward) + static_cast<float>((step * 37) % 60 - 30);
-    if (minute == 0 && step == 0 && side.doctrine == 0) return spec;
+    if (minute == 0 && step == 0 && side.doctrine == 0) return fields;
     if (minute == 2 && step == 1 && side.doctrine != 0) {
-        spec.type = kChooseDoctrine;
-        spec.identifier = side.doctrine;
-        return spec;
+        fields.type = kChooseDoctrine;
+        fields.identifier = side.doctrine;
+        return fields;
     }
     switch (step) {
         case 1:
         case 6:
             if (side.firstUnit != 0) {
-                spec.type = kProduce;
-                spec.identifier = step == 1 ? side.firstUnit : side.secondUnit;
-                return spec;
+                fields.type = kProduce;
+                fields.identifier = step == 1 ? side.firstUnit : side.secondUnit;
+                return fields;
             }
             break;
         case 3:
             if (minute == 1 && side.playerByte == 232) {
-                spec.type = kBuild;
-                spec.identifier = 0x5e1;  // Barracks
-                spec.points.push_back({26, x + 20, z});
-                return spec;
+                fields.type = kBuild;
+                fields.identifier = 0x5e1;  // Barracks
+                fields.points.push_back({26, x + 20, z});
+                return fields;
             }
-            if (minute % 4 == 0) { spec.type = kCapture; return spec; }
+            if (minute % 4 == 0) { fields.type = kCapture; return fields; }
             break;
         case 5:
-            if (minute == 6) { spec.type = kGlobalUpgrade; spec.identifier = 0x20; return spec; }  // Mk2 Grenades
+            if (minute == 6) { fields.type = kGlobalUpgrade; fields.identifier = 0x20; return fields; }  // Mk2 Grenades
             if (minute % 5 == 3) {
-                spec.type = kUseAbility;
-                spec.identifier = 0x8;  // Strafing Run, aimed at a point
-                spec.points.push_back({20, -x * 0.5f, z});
-                return spec;
+                fields.type = kUseAbility;
+                fields.identifier = 0x8;  // Strafing Run, aimed at a point
+                fields.points.push_back({20, -x * 0.5f, z});
+                return fields;
             }
             break;
         case 8:
-            if (minute % 3 == 2) { spec.type = kRetreat; return spec; }
-            if (minute % 3 == 0) { spec.type = kReinforce; return spec; }
+            if (minute % 3 == 2) { fields.type = kRetreat; return fields; }
+            if (minute % 3 == 0) { fields.type = kReinforce; return fields; }
             break;
         default:
             break;
     }
-    spec.points.push_back({14, x, z});
-    return spec;
+    fields.points.push_back({14, x, z});
+    return fields;
 }
 
 // How busy a player's hands are: quiet at the start, fights in the middle and late game, each

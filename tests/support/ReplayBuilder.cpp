@@ -83,7 +83,7 @@ ReplayBuilder& ReplayBuilder::InternalName(const std::u16string& name, InternalN
 ReplayBuilder& ReplayBuilder::MatchName(const std::string& name) { matchName_ = name; return *this; }
 ReplayBuilder& ReplayBuilder::NoMatchName() { matchName_.reset(); return *this; }
 ReplayBuilder& ReplayBuilder::GameMajorVersionByte(std::uint8_t value) { gameMajorVersionByte_ = value; return *this; }
-ReplayBuilder& ReplayBuilder::AddPlayer(const PlayerSpec& player) { players_.push_back(player); return *this; }
+ReplayBuilder& ReplayBuilder::AddPlayer(const PlayerEntryFields& player) { players_.push_back(player); return *this; }
 ReplayBuilder& ReplayBuilder::Body(const std::string& bytes) { body_ += bytes; return *this; }
 ReplayBuilder& ReplayBuilder::SecondChunkFile() { secondChunkFile_ = true; return *this; }
 
@@ -148,7 +148,7 @@ std::string ReplayBuilder::Header() const {
 
 std::string ReplayBuilder::PlayerChunks() const {
     std::string out;
-    for (const PlayerSpec& player : players_) {
+    for (const PlayerEntryFields& player : players_) {
         out += ChunkHead("FOLDGPLY", 2);
         out += ChunkHead("DATAINFO", 6);
         if (player.emptySlot) {

@@ -24,7 +24,7 @@ std::string MessageRecord(const std::u16string& name, std::uint32_t sender, std:
 // A chat line of the player with this player byte; channel 0 all, 1 team.
 std::string ChatLine(const std::u16string& name, int playerByte, std::uint32_t channel, const std::u16string& message);
 
-struct PlayerSpec {
+struct PlayerEntryFields {
     std::u16string name;
     std::uint8_t kind = 2;       // 0 local human, 1 local AI, 2 remote human, 3 remote AI
     std::uint8_t faction = 6;    // 4/21 WM, 6/20 US, 17 PE, 19 GB: the length of the faction name written after it
@@ -57,7 +57,7 @@ public:
     ReplayBuilder& MatchName(const std::string& name);
     ReplayBuilder& NoMatchName();
     ReplayBuilder& GameMajorVersionByte(std::uint8_t value);
-    ReplayBuilder& AddPlayer(const PlayerSpec& player);
+    ReplayBuilder& AddPlayer(const PlayerEntryFields& player);
     // Bytes appended after the header chunks: the tick stream of later fixtures.
     ReplayBuilder& Body(const std::string& bytes);
     // Ends the header with a second chunk file, as current replays do, so that a body made of
@@ -89,7 +89,7 @@ private:
     InternalNameLayout internalNameLayout_ = InternalNameLayout::Short;
     std::optional<std::string> matchName_ = std::string("automatch");
     std::uint8_t gameMajorVersionByte_ = 0;
-    std::vector<PlayerSpec> players_;
+    std::vector<PlayerEntryFields> players_;
     std::string body_;
     bool secondChunkFile_ = false;
 };
