@@ -5,12 +5,14 @@
 #include <ostream>
 
 #include "gamedata/ExternalIdData.h"
+#include "cli/ReplayAnalysis.h"
 #include "gamedata/IdExport.h"
 
 namespace tarnwick::cli {
 
 int RunIdsCommand(const std::filesystem::path& outFile, const std::optional<std::filesystem::path>& dataFile,
                   const std::filesystem::path& programFolder, std::ostream& out, std::ostream& err) {
+    if (const int code = CheckNamedDataFile(dataFile, err); code != kExitOk) return code;
     BandNameList bands = InitBandNameList();
     ExternalIdData external = InitExternalIdData();
     LoadExternalIdData(dataFile ? *dataFile : ExternalIdDataPath(programFolder), bands, external);

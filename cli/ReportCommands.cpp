@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <ostream>
 
+#include "cli/TerminalText.h"
 #include "reports/ReportExport.h"
 
 namespace tarnwick::cli {
@@ -31,7 +32,7 @@ int RunLogCommand(const std::filesystem::path& replayPath, const CommonOptions& 
     for (const LogEntry& entry : analysed.result.logEntries) {
         if (filter.player != kAllPlayers && filter.player != entry.playerNumber) continue;
         if (filter.commandClass != kAllCommandClasses && filter.commandClass != entry.commandClass) continue;
-        out << Utf8FromWindows1252(entry.timeText + " " + entry.playerName + " " + entry.text) << '\n';
+        out << TerminalText(Utf8FromWindows1252(entry.timeText + " " + entry.playerName + " " + entry.text)) << '\n';
     }
     return kExitOk;
 }
@@ -42,8 +43,9 @@ int RunChatCommand(const std::filesystem::path& replayPath, const CommonOptions&
     if (const int code = LoadAndAnalyse(replayPath, options, err, analysed); code != kExitOk) return code;
     for (const ChatRecord& record : analysed.result.chat) {
         if (record.marker == '!' && !showLag) continue;
-        out << Utf8FromWindows1252(record.timeText + " [" + record.channel + "] " + record.sender + ": ")
-            << Utf8FromUtf16(record.message) << '\n';
+        out << TerminalText(Utf8FromWindows1252(record.timeText + " [" + record.channel + "] " + record.sender + ": ") +
+                            Utf8FromUtf16(record.message))
+            << '\n';
     }
     return kExitOk;
 }

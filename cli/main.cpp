@@ -9,6 +9,7 @@
 #include "cli/IdsCommand.h"
 #include "cli/InfoCommand.h"
 #include "cli/JsonCommand.h"
+#include "cli/OutputCheck.h"
 #include "cli/ReportCommands.h"
 #include "cli/StatisticsCommands.h"
 
@@ -111,5 +112,7 @@ int main(int argc, char** argv) {
     if (args.Flag("--help") || args.Flag("-h") || args.command == "help") return Usage(std::cout, kExitOk);
     if (!args.error.empty()) return UsageError(args.error);
     if (args.command.empty()) return Usage(std::cerr, kExitUsage);
-    return Dispatch(args, ProgramFolder(argc > 0 ? argv[0] : nullptr));
+    if (const std::string option = UnknownOption(args); !option.empty())
+        return UsageError("'" + args.command + "' does not take " + option);
+    return FlushOutput(std::cout, std::cerr, Dispatch(args, ProgramFolder(argc > 0 ? argv[0] : nullptr)));
 }

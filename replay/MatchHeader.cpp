@@ -2,6 +2,7 @@
 // tag reads at -1 plus the distance, as the game's own tools did, and never outside the bytes.
 #include "replay/MatchHeader.h"
 
+#include "replay/VisibleText.h"
 #include "reports/GameTime.h"
 
 namespace tarnwick {
@@ -181,7 +182,7 @@ WideRuns BuildHeaderText(const MatchInfo& match) {
     WideRuns runs;
     auto line = [&runs](const char16_t* label, WideText value) {
         runs.push_back({label, kLabelGrey});
-        runs.push_back({std::move(value), kBlack});
+        runs.push_back({VisibleText(value), kBlack});  // names and match names come from the replay
     };
     line(u"Name: ", match.internalName);
     if (match.hasMatchName) line(u"\nMatch: ", FromWindows1252(match.matchName));

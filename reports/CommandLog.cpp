@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "replay/VisibleText.h"
 #include "reports/GameTime.h"
 #include "reports/PositionDecoding.h"
 
@@ -415,8 +416,9 @@ NarrowRuns ShowCommandLog(const std::vector<LogEntry>& entries, int playerFilter
         if (playerFilter != kAllPlayers && playerFilter != entry.playerNumber) continue;
         if (classFilter != kAllCommandClasses && classFilter != entry.commandClass) continue;
         const Rgb side = entry.teamMarker == '*' ? Rgb{50, 100, 200} : Rgb{180, 30, 20};
-        runs.push_back({entry.timeText + " " + entry.playerName + " ", side});
-        runs.push_back({entry.text + "\r\n", ClassColour(entry.commandClass)});
+        // Player and identifier names come from the replay and the data file.
+        runs.push_back({VisibleText(entry.timeText + " " + entry.playerName + " "), side});
+        runs.push_back({VisibleText(entry.text) + "\r\n", ClassColour(entry.commandClass)});
     }
     return runs;
 }

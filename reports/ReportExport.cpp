@@ -1,11 +1,15 @@
 // Batch report text and file.
 #include "reports/ReportExport.h"
 
+#include "replay/VisibleText.h"
+
 namespace tarnwick {
 
 NarrowText BuildReportText(const std::vector<LogEntry>& entries) {
     NarrowText text;
-    for (const LogEntry& entry : entries) text += entry.timeText + " " + entry.playerName + " " + entry.text + "\r\n";
+    // Names from the replay or the data file must not add or break lines of their own.
+    for (const LogEntry& entry : entries)
+        text += VisibleText(entry.timeText + " " + entry.playerName + " " + entry.text) + "\r\n";
     return text;
 }
 
