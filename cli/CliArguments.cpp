@@ -32,6 +32,10 @@ bool Lists(const std::vector<std::string>& names, const std::string& name) {
 }  // namespace
 
 std::string UnknownOption(const CliArguments& args) {
+    if (args.command.empty()) {
+        for (const auto& [name, value] : args.options)
+            if (name != "--help" && name != "-h") return name;
+    }
     for (const CommandOptions& command : kCommandOptions) {
         if (args.command != command.command) continue;
         for (const auto& [name, value] : args.options)

@@ -10,7 +10,7 @@
 namespace tarnwick::cli {
 
 int FlushOutput(std::ostream& out, std::ostream& err, int code) {
-    errno = 0;
+    // errno is not cleared first: a failed write in the middle of the output left its reason there.
     out.flush();
     if (out) return code;
     const int error = errno;

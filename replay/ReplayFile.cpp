@@ -51,7 +51,7 @@ const char* LoadStatusMessage(LoadStatus status) {
 const char* LoadStatusReason(LoadStatus status) {
     switch (status) {
     case LoadStatus::NotRegularFile: return "not a regular file";
-    case LoadStatus::TooLarge: return "too large (a replay has at most 256 MB)";
+    case LoadStatus::TooLarge: return "too large: a replay has at most 256 MB";
     case LoadStatus::CouldNotOpen:
     case LoadStatus::NotAReplay:
     case LoadStatus::Loaded: break;
