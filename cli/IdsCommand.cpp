@@ -6,6 +6,7 @@
 
 #include "gamedata/ExternalIdData.h"
 #include "cli/ReplayAnalysis.h"
+#include "cli/TerminalText.h"
 #include "gamedata/IdExport.h"
 
 namespace tarnwick::cli {
@@ -19,12 +20,12 @@ int RunIdsCommand(const std::filesystem::path& outFile, const std::optional<std:
     const NarrowText text = ExportIdText(bands, external);
     const FileWriteResult written = WriteIdExport(outFile, text);
     if (!written.ok) {
-        err << "tarnwick-cli: cannot write " << outFile.string() << ": " << written.reason << '\n';
+        err << "tarnwick-cli: cannot write " << TerminalText(outFile.string()) << ": " << written.reason << '\n';
         return kExitCannotWrite;
     }
     // Every band and data line ends in CR LF; each band section adds an empty and a comment line.
     const auto lines = std::count(text.begin(), text.end(), '\n') - 2 * static_cast<long>(kBuiltInBandCount);
-    out << "Wrote " << lines << " identifier lines to " << outFile.string() << '\n';
+    out << "Wrote " << lines << " identifier lines to " << TerminalText(outFile.string()) << '\n';
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "cli/ExitCodes.h"
+#include "cli/TerminalText.h"
 #include "gamedata/ExternalIdData.h"
 #include "replay/ReplayFile.h"
 
@@ -36,7 +37,7 @@ int CheckNamedDataFile(const std::optional<std::filesystem::path>& dataFile, std
     else if (!std::filesystem::is_regular_file(status)) problem = LoadStatus::NotRegularFile;
     else if (!std::ifstream(*dataFile, std::ios::binary)) problem = LoadStatus::CouldNotOpen;
     if (problem == LoadStatus::Loaded) return kExitOk;
-    err << "tarnwick-cli: " << dataFile->string() << ": " << LoadStatusMessage(problem);
+    err << "tarnwick-cli: " << TerminalText(dataFile->string()) << ": " << LoadStatusMessage(problem);
     if (const std::string_view reason = LoadStatusReason(problem); !reason.empty()) err << " (" << reason << ')';
     err << '\n';
     return kExitCouldNotOpen;
@@ -53,7 +54,7 @@ int LoadAndAnalyse(const std::filesystem::path& replayPath, const CommonOptions&
     }
     const LoadStatus status = LoadReplayFile(replayPath, analysed.replay);
     if (status != LoadStatus::Loaded) {
-        err << "tarnwick-cli: " << replayPath.string() << ": " << LoadStatusMessage(status);
+        err << "tarnwick-cli: " << TerminalText(replayPath.string()) << ": " << LoadStatusMessage(status);
         if (const std::string_view reason = LoadStatusReason(status); !reason.empty()) err << " (" << reason << ')';
         err << '\n';
         return status == LoadStatus::NotAReplay ? kExitNotAReplay : kExitCouldNotOpen;

@@ -18,10 +18,10 @@ int RunExportCommand(const std::filesystem::path& replayPath, const CommonOption
     std::filesystem::path report = replayPath;
     report += ".txt";
     if (!written.ok) {
-        err << "tarnwick-cli: cannot write " << report.string() << ": " << written.reason << '\n';
+        err << "tarnwick-cli: cannot write " << TerminalText(report.string()) << ": " << written.reason << '\n';
         return kExitCannotWrite;
     }
-    out << "Wrote " << analysed.result.logEntries.size() << " Command Log lines to " << report.string() << '\n';
+    out << "Wrote " << analysed.result.logEntries.size() << " Command Log lines to " << TerminalText(report.string()) << '\n';
     return kExitOk;
 }
 

@@ -59,11 +59,11 @@ int RunGraphCommand(const std::filesystem::path& replayPath, const CommonOptions
 
     const FileWriteResult written = WriteFileAtomically(outFile, canvas.Document());
     if (!written.ok) {
-        err << "tarnwick-cli: cannot write " << outFile.string() << ": " << written.reason << '\n';
+        err << "tarnwick-cli: cannot write " << TerminalText(outFile.string()) << ": " << written.reason << '\n';
         return kExitCannotWrite;
     }
     out << "Wrote the CPM Graph (" << width << 'x' << height << ", " << result.players.size() << " players, "
-        << lengthMinutes << " minutes) to " << outFile.string() << '\n';
+        << lengthMinutes << " minutes) to " << TerminalText(outFile.string()) << '\n';
     return kExitOk;
 }
 

@@ -1,6 +1,8 @@
 // The ordered list of version band names and the menu commands that choose them.
 #include "gamedata/BandNames.h"
 
+#include "replay/VisibleText.h"
+
 namespace tarnwick {
 
 BandNameList InitBandNameList() {
@@ -22,6 +24,7 @@ std::optional<VersionBand> FindBandByName(const BandNameList& bands, std::string
 
 int BandMenuCommand(VersionBand band) { return kFirstBandMenuCommand + band; }
 
-NarrowText ExternalBandMenuText(const NarrowText& bandName) { return "External: " + bandName; }
+// The name comes from the data file: a tab or line break of its own must not act in the menu.
+NarrowText ExternalBandMenuText(const NarrowText& bandName) { return "External: " + VisibleText(bandName); }
 
 }  // namespace tarnwick
