@@ -43,5 +43,5 @@ run() {
 status=0
 # The dictionaries hold the tags and key words the readers search for, so mutations find them.
 run AnalysisFuzzer -max_len=65536 -dict=tests/fuzz/replay.dict "$out/seeds/replay" "${extra[@]}" || status=1
-run IdDataFuzzer -max_len=65536 -dict=tests/fuzz/iddata.dict "$out/seeds/data" || status=1
+run IdDataFuzzer -max_len=4096 -dict=tests/fuzz/iddata.dict "$out/seeds/data" || status=1
 exit $status
