@@ -1,10 +1,14 @@
 // tarnwick-cli: the replay analyser's headless companion for scripts, servers and Linux users.
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <iostream>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli/CliArguments.h"
@@ -13,6 +17,7 @@
 #include "cli/JsonCommand.h"
 #include "cli/ReportCommands.h"
 #include "cli/StatisticsCommands.h"
+#include "cli/SummaryCommand.h"
 #include "reports/CommandClasses.h"
 
 namespace {
@@ -42,6 +47,11 @@ constexpr const char* kUsageTail =
     "  export REPLAY      write the Command Log to REPLAY.txt, as tarnwick.exe REPLAY -x does\n"
     "  ids FILE           write the identifier data (unit, building, upgrade, ability and\n"
     "                     command names of every version band) to FILE\n"
+    "  summary PATH... [--recursive] [--csv | --json] [--jobs N]\n"
+    "                     one row per replay of the files and folders (.rec files; sub-folders\n"
+    "                     with --recursive): date, map, match, type, length, band, operation,\n"
+    "                     recorded by, and each player's name, faction, team, doctrine and CPM;\n"
+    "                     N threads (default: one per core); rows sorted by path\n"
     "  --help             this text\n"
     "\n"
     "Options:\n"
@@ -101,9 +111,18 @@ struct CommandCall {
     std::ostream& err;
 };
 
+// How many file or folder words a command takes after its name.
+struct FileArity {
+    std::size_t least = 1;
+    std::size_t most = 1;
+    std::string_view wording = "one file";
+};
+constexpr FileArity kFilesAndFolders{1, SIZE_MAX, "one or more files or folders"};
+
 struct CliCommand {
     std::string_view name;
     std::function<int(const CommandCall&)> run;
+    FileArity files = {};
 };
 
 int RunLog(const CommandCall& call) {
@@ -127,6 +146,23 @@ int RunGraph(const CommandCall& call) {
     return RunGraphCommand(call.args.positional[0], call.options, *outFile, width, height, call.out, call.err);
 }
 
+int RunSummary(const CommandCall& call) {
+    SummaryRequest request;
+    request.paths.assign(call.args.positional.begin(), call.args.positional.end());
+    request.recursive = call.args.Flag("--recursive");
+    if (call.args.Flag("--csv") && call.args.Flag("--json")) return UsageError("--csv and --json exclude each other");
+    if (call.args.Flag("--csv")) request.format = SummaryFormat::Csv;
+    if (call.args.Flag("--json")) request.format = SummaryFormat::Json;
+    request.jobs = std::max(1u, std::thread::hardware_concurrency());
+    if (const auto jobs = call.args.Option("--jobs")) {
+        const std::optional<int> number = ParseWholeNumber(*jobs);
+        if (!number || *number < 1 || *number > 256) return UsageError("--jobs takes a number from 1 to 256");
+        request.jobs = static_cast<unsigned>(*number);
+    }
+    request.progress = isatty(STDERR_FILENO) != 0;
+    return RunSummaryCommand(request, call.options, call.out, call.err);
+}
+
 const std::vector<CliCommand>& Commands() {
     static const std::vector<CliCommand> commands = {
         {"info", [](const CommandCall& c) { return RunInfoCommand(c.args.positional[0], c.options, c.out, c.err); }},
@@ -138,6 +174,7 @@ const std::vector<CliCommand>& Commands() {
         {"stats", [](const CommandCall& c) { return RunStatsCommand(c.args.positional[0], c.options, c.out, c.err); }},
         {"graph", RunGraph},
         {"log", RunLog},
+        {"summary", RunSummary, kFilesAndFolders},
         {"ids", [](const CommandCall& c) {
              return RunIdsCommand(c.args.positional[0], c.options.dataFile, c.options.programFolder, c.out, c.err);
          }},
@@ -149,11 +186,12 @@ int Dispatch(const CliArguments& args, const std::filesystem::path& programFolde
     std::string error;
     CommonOptions options = ReadCommonOptions(args, programFolder, error);
     if (!error.empty()) return UsageError(error);
-    if (args.positional.size() != 1) return UsageError("'" + args.command + "' takes one file");
     const auto& commands = Commands();
     const auto command = std::find_if(commands.begin(), commands.end(),
                                       [&args](const CliCommand& c) { return c.name == args.command; });
     if (command == commands.end()) return UsageError("unknown command: " + args.command);
+    if (args.positional.size() < command->files.least || args.positional.size() > command->files.most)
+        return UsageError("'" + args.command + "' takes " + std::string(command->files.wording));
     options.gameData = LoadCliGameData(options);
     return command->run(CommandCall{args, options, std::cout, std::cerr});
 }
@@ -163,7 +201,7 @@ int Dispatch(const CliArguments& args, const std::filesystem::path& programFolde
 int main(int argc, char** argv) {
     const std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
     const CliArguments args =
-        ParseCliArguments(words, {"--data", "--band", "-o", "--player", "--class", "--size"});
+        ParseCliArguments(words, {"--data", "--band", "-o", "--player", "--class", "--size", "--jobs", "--until"});
     if (args.Flag("--help") || args.Flag("-h") || args.command == "help") return Usage(std::cout, kExitOk);
     if (!args.error.empty()) return UsageError(args.error);
     if (args.command.empty()) return Usage(std::cerr, kExitUsage);
