@@ -19,6 +19,26 @@ std::optional<int> ParseWholeNumber(std::string_view text) {
     return value;
 }
 
+std::optional<int> ParseGameTime(std::string_view text) {
+    constexpr int kMaxFields = 3;
+    int fields[kMaxFields] = {};
+    int count = 0;
+    for (std::size_t start = 0;;) {
+        const std::size_t colon = text.find(':', start);
+        const std::optional<int> value = ParseWholeNumber(text.substr(start, colon - start));
+        if (!value || *value < 0 || *value > 99999 || count == kMaxFields) return std::nullopt;
+        fields[count++] = *value;
+        if (colon == std::string_view::npos) break;
+        start = colon + 1;
+    }
+    if (count < 2) return std::nullopt;
+    for (int i = 1; i < count; ++i)
+        if (fields[i] >= 60) return std::nullopt;
+    int seconds = 0;
+    for (int i = 0; i < count; ++i) seconds = seconds * 60 + fields[i];
+    return seconds;
+}
+
 CliArguments ParseCliArguments(const std::vector<std::string>& words, const std::vector<std::string>& valuedOptions) {
     CliArguments args;
     for (std::size_t i = 0; i < words.size(); ++i) {

@@ -10,6 +10,7 @@
 #include "cli/JsonWriter.h"
 #include "cli/PlainText.h"
 #include "gamedata/BandNames.h"
+#include "reports/BuildOrder.h"
 #include "reports/ChatLog.h"
 #include "reports/CommandClasses.h"
 #include "reports/GameTime.h"
@@ -219,6 +220,32 @@ void WriteCommandLog(JsonWriter& json, const std::vector<LogEntry>& entries) {
     json.EndArray();
 }
 
+// Per player in list order, the build steps in time order.
+void WriteBuildOrders(JsonWriter& json, const AnalysisResult& result) {
+    const std::vector<BuildOrderEntry> order = BuildOrder(result.logEntries, result.tables);
+    json.Key("buildOrders").BeginArray();
+    for (const PlayerRecord& player : result.players) {
+        json.BeginObject();
+        json.Key("playerNumber").Int(player.playerNumber);
+        json.Key("player").String(Utf8FromUtf16(player.wideName));
+        json.Key("orders").BeginArray();
+        for (const BuildOrderEntry& step : order) {
+            if (step.playerNumber != player.playerNumber) continue;
+            json.BeginObject(JsonLayout::Inline);
+            Text(json, "time", FormatGameTime(step.seconds));
+            json.Key("seconds").Int(step.seconds);
+            json.Key("class").Int(CommandClassCode(step.commandClass));
+            json.Key("kind").String(BuildOrderClassOf(step.commandClass)->key);
+            json.Key("identifier").Int(step.identifier);
+            Text(json, "name", step.name);
+            json.EndObject();
+        }
+        json.EndArray();
+        json.EndObject();
+    }
+    json.EndArray();
+}
+
 void WriteMapMarks(JsonWriter& json, const std::vector<MapMark>& marks) {
     json.Key("mapMarks").BeginArray();
     for (const MapMark& mark : marks) {
@@ -286,6 +313,7 @@ void WriteAnalysisJson(const AnalysedReplay& analysed, std::ostream& out) {
     WriteChat(json, result.chat);
     json.Key("lagMessages").Int(result.lagCount);
     WriteCommandLog(json, result.logEntries);
+    WriteBuildOrders(json, result);
     WriteMapMarks(json, result.marks);
     WriteStatistics(json, result.statistics);
     WriteCpmGraph(json, result);

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "cli/BuildOrderCommand.h"
 #include "cli/CliArguments.h"
 #include "cli/IdsCommand.h"
 #include "cli/InfoCommand.h"
@@ -47,6 +48,9 @@ constexpr const char* kUsageTail =
     "  export REPLAY      write the Command Log to REPLAY.txt, as tarnwick.exe REPLAY -x does\n"
     "  ids FILE           write the identifier data (unit, building, upgrade, ability and\n"
     "                     command names of every version band) to FILE\n"
+    "  build-order REPLAY [--player N] [--until MM:SS]\n"
+    "                     per player, in time order, what they produced, built, researched and\n"
+    "                     chose, up to the game time given; unnamed identifiers as #123\n"
     "  summary PATH... [--recursive] [--csv | --json] [--jobs N]\n"
     "                     one row per replay of the files and folders (.rec files; sub-folders\n"
     "                     with --recursive): date, map, match, type, length, band, operation,\n"
@@ -146,6 +150,20 @@ int RunGraph(const CommandCall& call) {
     return RunGraphCommand(call.args.positional[0], call.options, *outFile, width, height, call.out, call.err);
 }
 
+int RunBuildOrder(const CommandCall& call) {
+    BuildOrderFilter filter;
+    if (const auto player = call.args.Option("--player")) {
+        const std::optional<int> number = ParseWholeNumber(*player);
+        if (!number) return UsageError("--player takes a number");
+        filter.player = *number;
+    }
+    if (const auto until = call.args.Option("--until")) {
+        filter.untilSeconds = ParseGameTime(*until);
+        if (!filter.untilSeconds) return UsageError("--until takes a game time as MM:SS, e.g. 05:30");
+    }
+    return RunBuildOrderCommand(call.args.positional[0], call.options, filter, call.out, call.err);
+}
+
 int RunSummary(const CommandCall& call) {
     SummaryRequest request;
     request.paths.assign(call.args.positional.begin(), call.args.positional.end());
@@ -174,6 +192,7 @@ const std::vector<CliCommand>& Commands() {
         {"stats", [](const CommandCall& c) { return RunStatsCommand(c.args.positional[0], c.options, c.out, c.err); }},
         {"graph", RunGraph},
         {"log", RunLog},
+        {"build-order", RunBuildOrder},
         {"summary", RunSummary, kFilesAndFolders},
         {"ids", [](const CommandCall& c) {
              return RunIdsCommand(c.args.positional[0], c.options.dataFile, c.options.programFolder, c.out, c.err);
