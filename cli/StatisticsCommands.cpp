@@ -47,17 +47,21 @@ int RunStatsCommand(const std::filesystem::path& replayPath, const CommonOptions
     return kExitOk;
 }
 
+std::string CpmGraphSvg(const AnalysisResult& result, int width, int height) {
+    const int lengthMinutes = result.match.lengthMinutes;
+    const CpmGraphInput input{result.players, result.colours, lengthMinutes, PrepareCpmGraph(result.players, lengthMinutes)};
+    SvgCanvas canvas(width, height);
+    DrawCpmGraph(canvas, width, height, input);
+    return canvas.Document();
+}
+
 int RunGraphCommand(const std::filesystem::path& replayPath, const CommonOptions& options,
                     const std::filesystem::path& outFile, int width, int height, std::ostream& out, std::ostream& err) {
     AnalysedReplay analysed;
     if (const int code = LoadAndAnalyse(replayPath, options, err, analysed); code != kExitOk) return code;
     const AnalysisResult& result = analysed.result;
     const int lengthMinutes = result.match.lengthMinutes;
-    const CpmGraphInput input{result.players, result.colours, lengthMinutes, PrepareCpmGraph(result.players, lengthMinutes)};
-    SvgCanvas canvas(width, height);
-    DrawCpmGraph(canvas, width, height, input);
-
-    const std::string document = canvas.Document();
+    const std::string document = CpmGraphSvg(result, width, height);
     std::ofstream file(outFile, std::ios::binary | std::ios::trunc);
     if (file) file.write(document.data(), static_cast<std::streamsize>(document.size()));
     if (file) file.close();

@@ -13,6 +13,7 @@
 
 #include "cli/BuildOrderCommand.h"
 #include "cli/CliArguments.h"
+#include "cli/HtmlCommand.h"
 #include "cli/IdsCommand.h"
 #include "cli/InfoCommand.h"
 #include "cli/JsonCommand.h"
@@ -51,6 +52,9 @@ constexpr const char* kUsageTail =
     "  build-order REPLAY [--player N] [--until MM:SS]\n"
     "                     per player, in time order, what they produced, built, researched and\n"
     "                     chose, up to the game time given; unnamed identifiers as #123\n"
+    "  html REPLAY -o FILE.html\n"
+    "                     one self-contained page to share: match, teams, CPM Graph, build\n"
+    "                     orders, chat and the Command Log with its filters\n"
     "  summary PATH... [--recursive] [--csv | --json] [--jobs N]\n"
     "                     one row per replay of the files and folders (.rec files; sub-folders\n"
     "                     with --recursive): date, map, match, type, length, band, operation,\n"
@@ -164,6 +168,12 @@ int RunBuildOrder(const CommandCall& call) {
     return RunBuildOrderCommand(call.args.positional[0], call.options, filter, call.out, call.err);
 }
 
+int RunHtml(const CommandCall& call) {
+    const auto outFile = call.args.Option("-o");
+    if (!outFile) return UsageError("'html' needs -o FILE.html");
+    return RunHtmlCommand(call.args.positional[0], call.options, *outFile, call.out, call.err);
+}
+
 int RunSummary(const CommandCall& call) {
     SummaryRequest request;
     request.paths.assign(call.args.positional.begin(), call.args.positional.end());
@@ -193,6 +203,7 @@ const std::vector<CliCommand>& Commands() {
         {"graph", RunGraph},
         {"log", RunLog},
         {"build-order", RunBuildOrder},
+        {"html", RunHtml},
         {"summary", RunSummary, kFilesAndFolders},
         {"ids", [](const CommandCall& c) {
              return RunIdsCommand(c.args.positional[0], c.options.dataFile, c.options.programFolder, c.out, c.err);
