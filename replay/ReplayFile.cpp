@@ -13,7 +13,9 @@ LoadStatus LoadReplayFile(const std::filesystem::path& path, Replay& replay) {
     if (!file) return LoadStatus::CouldNotOpen;
     std::string bytes;
     try {
-        // Read in blocks rather than by the size seen up front: another program may be writing it.
+        // Room for the size seen up front, so the string never grows; still read to the end in
+        // blocks, since another program may be writing the file.
+        if (const auto known = std::filesystem::file_size(path, ec); !ec) bytes.reserve(known);
         char block[1 << 16];
         while (file.read(block, sizeof block) || file.gcount() > 0)
             bytes.append(block, static_cast<std::size_t>(file.gcount()));
