@@ -79,7 +79,8 @@ protected:
     }
 
     test::FakeDialogs dialogs;
-    MainWindow window{GetModuleHandleW(nullptr), dialogs};
+    test::FakeShell shell;
+    MainWindow window{GetModuleHandleW(nullptr), dialogs, shell};
     test::TempFolder folder;
 };
 
