@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -47,20 +49,21 @@ void PumpPendingMessages() {
     }
 }
 
-void Time(app::MainWindow& window, ChosenReplay& dialogs, const std::filesystem::path& path, const char* name) {
-    constexpr int kRuns = 9;
+void Time(app::MainWindow& window, ChosenReplay& dialogs, const std::filesystem::path& path, const char* name, int runs) {
     dialogs.path = path.wstring();
     LARGE_INTEGER frequency{};
     QueryPerformanceFrequency(&frequency);
     std::vector<double> ms;
-    for (int run = 0; run <= kRuns; ++run) {
+    for (int run = 0; run <= runs; ++run) {
         LARGE_INTEGER start{};
         LARGE_INTEGER end{};
         QueryPerformanceCounter(&start);
         SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(IDM_OPEN_REPLAY, 0), 0);
         PumpPendingMessages();
         QueryPerformanceCounter(&end);
-        if (run > 0) ms.push_back(1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) / frequency.QuadPart);
+        const double elapsed = 1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) / frequency.QuadPart;
+        std::fprintf(stderr, "%s run %d: %.1f ms\n", name, run, elapsed);
+        if (run > 0) ms.push_back(elapsed);
     }
     std::sort(ms.begin(), ms.end());
     std::printf("%-28s %9llu bytes  fastest %7.1f ms  median %7.1f ms\n", name,
@@ -69,20 +72,25 @@ void Time(app::MainWindow& window, ChosenReplay& dialogs, const std::filesystem:
 
 }  // namespace
 
-int main() {
+// Arguments: the number of timed runs after the first (default 5), then "real" or "generated" to time only one.
+int main(int argc, char** argv) {
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const std::string only = argc > 2 ? argv[2] : "";
     ChosenReplay dialogs;
     NoShell shell;
     app::MainWindow window(GetModuleHandleW(nullptr), dialogs, shell);
     if (!window.Create()) return 1;
     PumpPendingMessages();
     const test::TempFolder folder;
-    Time(window, dialogs, folder.Write("generated.rec", test::GeneratedReplayBytes(3u << 20)), "generated 3 MB");
+    if (only != "real")
+        Time(window, dialogs, folder.Write("generated.rec", test::GeneratedReplayBytes(3u << 20)), "generated 3 MB", runs);
+    if (only == "generated") return 0;
     std::filesystem::path largest;
     for (const char* file : test::kRealReplayFiles) {
         const std::filesystem::path path = test::RealReplayPath(file);
         if (!path.empty() && (largest.empty() || file_size(path) > file_size(largest))) largest = path;
     }
     if (largest.empty()) std::printf("real replays not present\n");
-    else Time(window, dialogs, largest, largest.filename().string().c_str());
+    else Time(window, dialogs, largest, largest.filename().string().c_str(), runs);
     return 0;
 }
