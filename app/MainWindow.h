@@ -3,11 +3,15 @@
 
 #include <windows.h>
 
+#include <shellapi.h>
+
 #include <memory>
 
 #include "app/AppState.h"
 #include "app/Dialogs.h"
+#include "app/CpmGraphView.h"
 #include "app/MapPicture.h"
+#include "app/Shell.h"
 #include "app/win/ImageList.h"
 #include "app/win/UniqueHandle.h"
 #include "gamedata/VersionSelection.h"
@@ -16,7 +20,7 @@ namespace tarnwick::app {
 
 class MainWindow {
 public:
-    MainWindow(HINSTANCE instance, Dialogs& dialogs);
+    MainWindow(HINSTANCE instance, Dialogs& dialogs, Shell& shell);
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
     ~MainWindow();
@@ -28,6 +32,7 @@ public:
     HWND Control(int id) const noexcept { return GetDlgItem(window_, id); }
     AppState& State() noexcept { return state_; }
     int SelectedTab() const noexcept { return selectedTab_; }
+    const CpmGraphView& CpmGraph() const noexcept { return cpmGraph_; }
 
     // Keeps the game data read at start-up and adds the menu items of its extra bands.
     void UseGameData(GameData gameData);
@@ -49,6 +54,8 @@ private:
     LRESULT OnNotify(NMHDR& header);
     LRESULT OnControlColour(HDC dc, HWND control, UINT message, WPARAM wParam, LPARAM lParam);
     void OnMinMaxInfo(MINMAXINFO& info) const;
+    void OnDrawItem(const DRAWITEMSTRUCT& item) const;
+    void OnDropFiles(HDROP drop);
     void Paint(HDC dc) const;
 
     void ChooseAndOpenReplay();
@@ -57,14 +64,18 @@ private:
     void Reanalyse(const VersionOverride& choice);
     void FilterCommandLog();
     void ToggleLagMessages();
+    void CloseReplay();
+    void DrawCpmGraphIfOpen();
 
     HINSTANCE instance_;
     Dialogs& dialogs_;
+    Shell& shell_;
     HWND window_ = nullptr;
     win::UniqueModule richEdit_;  // outlives the window: the destructor destroys the window first
     std::unique_ptr<MapPicture> mapPicture_;
     win::UniqueImageList factionPictures_;  // shared by both team lists, which do not destroy it
     AppState state_;
+    CpmGraphView cpmGraph_;
     int selectedTab_ = -1;
     bool cpmGraphShowing_ = false;
     bool showLag_ = false;

@@ -3,6 +3,7 @@
 
 #include <richedit.h>
 
+#include "app/win/RichTextStream.h"
 #include "app/win/WideText.h"
 
 namespace tarnwick::win {
@@ -58,12 +59,12 @@ void RichEdit_Clear(HWND edit) { SendMessageW(edit, WM_SETTEXT, 0, reinterpret_c
 
 namespace {
 
+// One RTF stream: appending run by run costs three messages per run, far too slow for a long log.
 template <typename Runs>
 void SetRunsWithoutDrawing(HWND edit, const Runs& runs) {
     SendMessageW(edit, WM_SETREDRAW, FALSE, 0);
-    RichEdit_Clear(edit);
-    RichEdit_AppendRuns(edit, runs);
-    // Appending leaves the caret, and so the view, at the end; a log is read from its start.
+    RichEdit_StreamRtf(edit, RunsAsRtf(runs));
+    // The view is read from its start.
     SendMessageW(edit, EM_SETSEL, 0, 0);
     SendMessageW(edit, WM_VSCROLL, SB_TOP, 0);
     SendMessageW(edit, WM_SETREDRAW, TRUE, 0);
