@@ -1,9 +1,9 @@
 // The statistics commands of tarnwick-cli.
 #include "cli/StatisticsCommands.h"
 
-#include <fstream>
 #include <ostream>
 
+#include "cli/OutputFile.h"
 #include "reports/CpmGraph.h"
 #include "reports/SvgCanvas.h"
 
@@ -57,14 +57,7 @@ int RunGraphCommand(const std::filesystem::path& replayPath, const CommonOptions
     SvgCanvas canvas(width, height);
     DrawCpmGraph(canvas, width, height, input);
 
-    const std::string document = canvas.Document();
-    std::ofstream file(outFile, std::ios::binary | std::ios::trunc);
-    if (file) file.write(document.data(), static_cast<std::streamsize>(document.size()));
-    if (file) file.close();
-    if (!file) {
-        err << "tarnwick-cli: cannot write " << outFile.string() << '\n';
-        return kExitCannotWrite;
-    }
+    if (const int code = WriteOutputFile(outFile, canvas.Document(), err); code != kExitOk) return code;
     out << "Wrote the CPM Graph (" << width << 'x' << height << ", " << result.players.size() << " players, "
         << lengthMinutes << " minutes) to " << outFile.string() << '\n';
     return kExitOk;

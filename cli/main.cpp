@@ -11,6 +11,7 @@
 #include "cli/IdsCommand.h"
 #include "cli/InfoCommand.h"
 #include "cli/JsonCommand.h"
+#include "cli/MapCommand.h"
 #include "cli/ReportCommands.h"
 #include "cli/StatisticsCommands.h"
 #include "reports/CommandClasses.h"
@@ -38,6 +39,13 @@ constexpr const char* kUsageTail =
     "  graph REPLAY -o FILE.svg [--size WxH]\n"
     "                     the CPM Graph (commands per game minute) as an SVG picture, 800x400\n"
     "                     unless --size says otherwise\n"
+    "  map REPLAY -o FILE.svg [--at MM:SS] [--range R] [--player N] [--kind K] [--labels]\n"
+    "                     the Map View as an SVG picture: the map with every command placed on it\n"
+    "                     up to MM:SS (the whole match without --at); R a time window around it\n"
+    "                     instead (0 cumulative, 1 10sec, 2 30sec, 3 1min, 4 2min, 5 5min, 6 10min),\n"
+    "                     N a player number, K a kind (1 movement, 2 buildings, 3 defenses,\n"
+    "                     4 unit commands, 5 special abilities, 6 rally points, 7 direct-fire\n"
+    "                     tracking); --labels names what was built, ordered or used\n"
     "  json REPLAY        the whole analysis as one JSON document (see docs/json.md)\n"
     "  export REPLAY      write the Command Log to REPLAY.txt, as tarnwick.exe REPLAY -x does\n"
     "  ids FILE           write the identifier data (unit, building, upgrade, ability and\n"
@@ -127,6 +135,31 @@ int RunGraph(const CommandCall& call) {
     return RunGraphCommand(call.args.positional[0], call.options, *outFile, width, height, call.out, call.err);
 }
 
+// A number option within [low, high]; false after a usage error.
+bool ReadBoundedOption(const CommandCall& call, const char* option, int low, int high, int& value) {
+    const std::optional<std::string> text = call.args.Option(option);
+    if (!text) return true;
+    const std::optional<int> number = ParseWholeNumber(*text);
+    if (!number || *number < low || *number > high) return false;
+    value = *number;
+    return true;
+}
+
+int RunMap(const CommandCall& call) {
+    const auto outFile = call.args.Option("-o");
+    if (!outFile) return UsageError("'map' needs -o FILE.svg");
+    MapOptions map;
+    if (const auto at = call.args.Option("--at")) {
+        map.atSeconds = ParseMinutesSeconds(*at);
+        if (!map.atSeconds) return UsageError("--at takes a game time MM:SS, e.g. 12:30");
+    }
+    if (!ReadBoundedOption(call, "--range", 0, 6, map.rangeRow)) return UsageError("--range takes a number from 0 to 6");
+    if (!ReadBoundedOption(call, "--player", 0, 1000, map.player)) return UsageError("--player takes a player number");
+    if (!ReadBoundedOption(call, "--kind", 0, 7, map.kind)) return UsageError("--kind takes a number from 0 to 7");
+    map.labels = call.args.Flag("--labels");
+    return RunMapCommand(call.args.positional[0], call.options, map, *outFile, call.out, call.err);
+}
+
 const std::vector<CliCommand>& Commands() {
     static const std::vector<CliCommand> commands = {
         {"info", [](const CommandCall& c) { return RunInfoCommand(c.args.positional[0], c.options, c.out, c.err); }},
@@ -137,6 +170,7 @@ const std::vector<CliCommand>& Commands() {
         {"json", [](const CommandCall& c) { return RunJsonCommand(c.args.positional[0], c.options, c.out, c.err); }},
         {"stats", [](const CommandCall& c) { return RunStatsCommand(c.args.positional[0], c.options, c.out, c.err); }},
         {"graph", RunGraph},
+        {"map", RunMap},
         {"log", RunLog},
         {"ids", [](const CommandCall& c) {
              return RunIdsCommand(c.args.positional[0], c.options.dataFile, c.options.programFolder, c.out, c.err);
@@ -163,7 +197,7 @@ int Dispatch(const CliArguments& args, const std::filesystem::path& programFolde
 int main(int argc, char** argv) {
     const std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
     const CliArguments args =
-        ParseCliArguments(words, {"--data", "--band", "-o", "--player", "--class", "--size"});
+        ParseCliArguments(words, {"--data", "--band", "-o", "--player", "--class", "--size", "--at", "--range", "--kind"});
     if (args.Flag("--help") || args.Flag("-h") || args.command == "help") return Usage(std::cout, kExitOk);
     if (!args.error.empty()) return UsageError(args.error);
     if (args.command.empty()) return Usage(std::cerr, kExitUsage);
