@@ -74,6 +74,7 @@ void InitCommonControlClasses() {
 MainWindow::MainWindow(HINSTANCE instance, Dialogs& dialogs) : instance_(instance), dialogs_(dialogs) {}
 
 MainWindow::~MainWindow() {
+    mapView_.reset();
     if (window_ != nullptr) DestroyWindow(window_);
 }
 
@@ -97,6 +98,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT: { PaintDc dc(window_); Paint(dc.Get()); return 0; }
     case WM_PRINTCLIENT: Paint(reinterpret_cast<HDC>(wParam)); return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
+    case kMapViewClosedMessage: CloseMapView(); return 0;
     default: return DefWindowProcW(window_, message, wParam, lParam);
     }
 }
@@ -146,6 +148,7 @@ void MainWindow::OnCommand(int id) {
     case kFilterCommandLogButton: FilterCommandLog(); break;
     case kShowLagCheckBox: ToggleLagMessages(); break;
     case IDM_EXPORT_ID_DATA: ExportIdData(window_, dialogs_, state_.gameData); break;
+    case kOpenMapViewButton: OpenMapView(); break;
     default: break;
     }
 }
@@ -205,8 +208,33 @@ void MainWindow::Analyse(const AnalysisOptions& options, bool batch) {
     opened.analysis = RunAnalysis(opened.replay, options, state_.gameData);
     showLag_ = false;
     ShowAnalysisResult(window_, opened.analysis, state_.replayPath, batch);
+    DrawMatchMap();
     if (!batch) SelectTab(TabAfterAnalysis(opened.analysis));
     Window_Show(progress, false);
+    if (mapView_) mapView_->Refresh();
+}
+
+// The whole match, every player and kind, on the analysed map.
+void MainWindow::DrawMatchMap() {
+    const AnalysisResult& analysis = state_.opened->analysis;
+    mapPicture_->UseMap(analysis.map.currentMap.bitmapId);
+    const std::vector<Rgb> colours = MarkColours(analysis.colours, analysis.players);
+    DrawMarks(*mapPicture_, {analysis.marks, colours, analysis.tables, state_.mapViewFlags},
+              {0, 0, analysis.match.lengthSeconds, 0, true}, state_.markCursor);
+}
+
+void MainWindow::OpenMapView() {
+    if (mapView_ || !state_.opened) return;
+    mapView_ = std::make_unique<MapViewDialog>(
+        MapViewContext{instance_, window_, Control(kCommandLogView), state_, *mapPicture_, timerStarter_});
+        );
+    if (mapView_->Handle() == nullptr) mapView_.reset();
+}
+
+void MainWindow::CloseMapView() {
+    // Posted by the dialog, so that it is not destroyed inside its own message handler.
+    mapView_.reset();
+    InvalidateRect(window_, nullptr, FALSE);
 }
 
 void MainWindow::Reanalyse(const VersionOverride& choice) {
@@ -235,6 +263,7 @@ void MainWindow::ShowLoadFailure(const char* message) {
 void MainWindow::EnableReplayControls(bool enabled) {
     for (const int id : {kFilterCommandLogButton, kPlayerFilter, kClassFilter, kOpenMapViewButton})
         Window_Enable(Control(id), enabled);
+    if (mapView_) mapView_->EnableFilters(enabled);
     HMENU menu = GetMenu(window_);
     const UINT state = MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED);
     EnableMenuItem(menu, IDM_EDIT_INTERNAL_NAME, state);
