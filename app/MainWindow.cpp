@@ -227,7 +227,6 @@ void MainWindow::OpenMapView() {
     if (mapView_ || !state_.opened) return;
     mapView_ = std::make_unique<MapViewDialog>(
         MapViewContext{instance_, window_, Control(kCommandLogView), state_, *mapPicture_, timerStarter_});
-        );
     if (mapView_->Handle() == nullptr) mapView_.reset();
 }
 

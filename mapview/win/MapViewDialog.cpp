@@ -2,6 +2,7 @@
 #include "mapview/win/MapViewDialog.h"
 
 #include <commctrl.h>
+#include <commdlg.h>
 #include <richedit.h>
 #include <windowsx.h>
 
@@ -9,6 +10,7 @@
 #include <array>
 
 #include "app/win/CommonControls.h"
+#include "app/win/WideText.h"
 #include "mapview/MapCoordinates.h"
 #include "mapview/TimeLabel.h"
 #include "replay/TextEncoding.h"
@@ -70,7 +72,7 @@ HFONT BoldArial(int height) {
                        CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Arial");
 }
 
-void SetText(HWND window, const NarrowText& text) { SetWindowTextW(window, FromWindows1252(text).c_str()); }
+void SetText(HWND window, const NarrowText& text) { SetWindowTextW(window, WideFrom1252(text).c_str()); }
 
 int TrackbarPosition(HWND trackbar) { return static_cast<int>(SendMessageW(trackbar, TBM_GETPOS, 0, 0)); }
 
@@ -119,8 +121,8 @@ void MapViewDialog::OnInit() {
     SendMessageW(trackbar, TBM_SETRANGE, FALSE, MAKELPARAM(0, playback_.lengthSeconds & 0xFFFF));
     SendMessageW(trackbar, TBM_SETTICFREQ, 60, 0);
     SendMessageW(trackbar, TBM_SETPOS, TRUE, playback_.lengthSeconds);
-    for (const std::string_view row : kCommandFilterRows) ComboBox_Add(Control(kMapViewCommandFilter), FromWindows1252(row).c_str());
-    for (const std::string_view row : kTimeRangeRows) ComboBox_Add(Control(kTimeRangeList), FromWindows1252(row).c_str());
+    for (const std::string_view row : kCommandFilterRows) ComboBox_Add(Control(kMapViewCommandFilter), WideFrom1252(row).c_str());
+    for (const std::string_view row : kTimeRangeRows) ComboBox_Add(Control(kTimeRangeList), WideFrom1252(row).c_str());
     FillPlayerFilter();
     RECT client{};
     GetClientRect(dialog_, &client);
@@ -150,7 +152,7 @@ void MapViewDialog::FillPlayerFilter() {
     HWND filter = Control(kMapViewPlayerFilter);
     ComboBox_Clear(filter);
     ComboBox_Add(filter, L"All Players");
-    for (const PlayerRecord& player : Analysis().players) ComboBox_Add(filter, FromWindows1252(player.displayName).c_str());
+    for (const PlayerRecord& player : Analysis().players) ComboBox_Add(filter, WideFrom1252(player.displayName).c_str());
     ComboBox_Select(filter, 0);
 }
 
@@ -290,7 +292,7 @@ void MapViewDialog::UpdateTimeLabel(int seconds) {
 void MapViewDialog::SyncCommandLog(int seconds) {
     HWND log = context_.commandLog;
     const FindWord find = [log](std::string_view text, long start) -> std::optional<long> {
-        const std::wstring wide = FromWindows1252(text);
+        const std::wstring wide = WideFrom1252(text);
         FINDTEXTEXW search{};
         search.chrg = {start, -1};
         search.lpstrText = wide.c_str();
@@ -300,10 +302,15 @@ void MapViewDialog::SyncCommandLog(int seconds) {
     };
     const std::optional<long> position = FindSyncPosition(seconds, playback_.playing, sync_, find);
     if (!position) return;
-    // Whole lines of the view's own height, so the matched line lands at the top whatever its font.
+    // The matched line's own top from the view, so it lands at the top whatever the view's font.
     const auto line = SendMessageW(log, EM_LINEFROMCHAR, static_cast<WPARAM>(*position), 0);
-    const auto first = SendMessageW(log, EM_GETFIRSTVISIBLELINE, 0, 0);
-    SendMessageW(log, EM_LINESCROLL, 0, line - first);
+    const auto lineStart = SendMessageW(log, EM_LINEINDEX, static_cast<WPARAM>(line), 0);
+    POINTL at{};
+    SendMessageW(log, EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&at), lineStart);
+    POINT scroll{};
+    SendMessageW(log, EM_GETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&scroll));
+    scroll = {0, scroll.y + at.y};
+    SendMessageW(log, EM_SETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&scroll));
 }
 
 void MapViewDialog::OnMouseMove(int x, int y) {
