@@ -189,7 +189,11 @@ void MainWindow::OpenReplay(bool batch) {
     if (status != LoadStatus::Loaded) {
         // A file that could not be read leaves the open replay as it was; a file that is no
         // replay closes it, so that no command works on bytes the window no longer shows.
-        if (status == LoadStatus::NotAReplay) state_.opened.reset();
+        if (status == LoadStatus::NotAReplay) {
+            // The Map View reads the open analysis on every tick; without one it closes.
+            mapView_.reset();
+            state_.opened.reset();
+        }
         ShowLoadFailure(LoadStatusMessage(status));
         return;
     }

@@ -117,10 +117,7 @@ void MapViewDialog::OnInit() {
     SetWindowPos(dialog_, nullptr, left, top, kMapViewMinWidth, kMapViewMinHeight, SWP_NOZORDER);
     CreateControls();
     playback_ = OpenPlayback(Analysis().match.lengthSeconds);
-    HWND trackbar = Control(kTimeTrackbar);
-    SendMessageW(trackbar, TBM_SETRANGE, FALSE, MAKELPARAM(0, playback_.lengthSeconds & 0xFFFF));
-    SendMessageW(trackbar, TBM_SETTICFREQ, 60, 0);
-    SendMessageW(trackbar, TBM_SETPOS, TRUE, playback_.lengthSeconds);
+    SetTrackbarToMatch();
     for (const std::string_view row : kCommandFilterRows) ComboBox_Add(Control(kMapViewCommandFilter), WideFrom1252(row).c_str());
     for (const std::string_view row : kTimeRangeRows) ComboBox_Add(Control(kTimeRangeList), WideFrom1252(row).c_str());
     FillPlayerFilter();
@@ -159,12 +156,17 @@ void MapViewDialog::FillPlayerFilter() {
 void MapViewDialog::Refresh() {
     playback_.lengthSeconds = Analysis().match.lengthSeconds;
     playback_.timeSeconds = std::min(playback_.timeSeconds, playback_.lengthSeconds);
+    SetTrackbarToMatch();
+    FillPlayerFilter();
+    RedrawWindow(dialog_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+// 0 to the match's length (the bound taken as 16 bits), a tick mark a minute, the thumb at the end.
+void MapViewDialog::SetTrackbarToMatch() {
     HWND trackbar = Control(kTimeTrackbar);
     SendMessageW(trackbar, TBM_SETRANGE, FALSE, MAKELPARAM(0, playback_.lengthSeconds & 0xFFFF));
     SendMessageW(trackbar, TBM_SETTICFREQ, 60, 0);
     SendMessageW(trackbar, TBM_SETPOS, TRUE, playback_.lengthSeconds);
-    FillPlayerFilter();
-    RedrawWindow(dialog_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
 void MapViewDialog::EnableFilters(bool enabled) {

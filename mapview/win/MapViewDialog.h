@@ -60,6 +60,7 @@ private:
 
     void CreateControls();
     void FillPlayerFilter();
+    void SetTrackbarToMatch();
     void ShowButtons();
     void Draw(int seconds, bool fromScratch);
     void RepaintPicture();

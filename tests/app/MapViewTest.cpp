@@ -118,6 +118,11 @@ TEST_F(MapViewTest, OpensPausedAtTheEndOnceAndClosingStopsTheTimer) {
     ASSERT_NE(Dialog(), nullptr);
     EXPECT_EQ(TrackbarPosition(), length);
     EXPECT_FALSE(window.MapView()->State().playing);
+
+    // A file that is no replay closes the replay, and with it the dialog that reads it.
+    Open(folder.Write("not.rec", "not a replay"));
+    EXPECT_EQ(window.MapView(), nullptr);
+    EXPECT_EQ(liveTimers, 0);
 }
 
 TEST_F(MapViewTest, PostedTicksMoveTheTrackbarAndTheLabel) {
