@@ -9,6 +9,7 @@
 
 #include "analysis/Analysis.h"
 #include "gamedata/GameData.h"
+#include "mapview/MapMarks.h"
 #include "replay/Replay.h"
 
 namespace tarnwick::app {
@@ -26,6 +27,8 @@ struct AppState {
     std::wstring replayPath;     // written by the command line and the open dialog
     std::optional<OpenedReplay> opened;  // nothing until a replay opens, and again after a failed load
     std::vector<HWND> modelessDialogs;   // open modeless dialogs, which the message loop serves
+    MapViewFlags mapViewFlags;   // the Map View's options, kept while it is closed; the run's drawing uses them
+    MarkCursor markCursor;       // where a cumulative drawing of the map picture goes on
 };
 
 }  // namespace tarnwick::app

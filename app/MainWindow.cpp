@@ -79,6 +79,7 @@ MainWindow::MainWindow(HINSTANCE instance, Dialogs& dialogs, Shell& shell)
     : instance_(instance), dialogs_(dialogs), shell_(shell) {}
 
 MainWindow::~MainWindow() {
+    mapView_.reset();
     if (window_ != nullptr) DestroyWindow(window_);
 }
 
@@ -104,6 +105,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT: { PaintDc dc(window_); Paint(dc.Get()); return 0; }
     case WM_PRINTCLIENT: Paint(reinterpret_cast<HDC>(wParam)); return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
+    case kMapViewClosedMessage: CloseMapView(); return 0;
     default: return DefWindowProcW(window_, message, wParam, lParam);
     }
 }
@@ -155,6 +157,7 @@ void MainWindow::OnCommand(int id) {
     case kFilterCommandLogButton: FilterCommandLog(); break;
     case kShowLagCheckBox: ToggleLagMessages(); break;
     case IDM_EXPORT_ID_DATA: ExportIdData(window_, dialogs_, state_.gameData); break;
+    case kOpenMapViewButton: OpenMapView(); break;
     default: break;
     }
 }
@@ -213,7 +216,11 @@ void MainWindow::OpenReplay(bool batch) {
     if (status != LoadStatus::Loaded) {
         // A file that could not be read leaves the open replay as it was; a file that is no
         // replay closes it, so that no command works on bytes the window no longer shows.
-        if (status == LoadStatus::NotAReplay) CloseReplay();
+        if (status == LoadStatus::NotAReplay) {
+            // The Map View reads the open analysis on every tick; without one it closes.
+            mapView_.reset();
+            CloseReplay();
+        }
         ShowLoadFailure(LoadStatusMessage(status));
         return;
     }
@@ -235,6 +242,8 @@ void MainWindow::Analyse(const AnalysisOptions& options, bool batch) {
     showLag_ = false;
     ShowAnalysisResult(window_, result, state_.replayPath, batch);
     progress.Step(playerCount);  // the team lists
+    DrawMatchMap();
+    if (mapView_) mapView_->Refresh();
     if (batch) return;
     ShowStatistics(window_, result.statistics, [&progress] { progress.Step(); });
     cpmGraph_.Draw(Control(kGraphArea), result);
@@ -252,6 +261,28 @@ void MainWindow::CloseReplay() {
 
 void MainWindow::DrawCpmGraphIfOpen() {
     if (state_.opened) cpmGraph_.Draw(Control(kGraphArea), state_.opened->analysis);
+}
+
+// The whole match, every player and kind, on the analysed map.
+void MainWindow::DrawMatchMap() {
+    const AnalysisResult& analysis = state_.opened->analysis;
+    mapPicture_->UseMap(analysis.map.currentMap.bitmapId);
+    const std::vector<Rgb> colours = MarkColours(analysis.colours, analysis.players);
+    DrawMarks(*mapPicture_, {analysis.marks, colours, analysis.tables, state_.mapViewFlags},
+              {0, 0, analysis.match.lengthSeconds, 0, true}, state_.markCursor);
+}
+
+void MainWindow::OpenMapView() {
+    if (mapView_ || !state_.opened) return;
+    mapView_ = std::make_unique<MapViewDialog>(
+        MapViewContext{instance_, window_, kCommandLogView, state_, *mapPicture_, timerStarter_});
+    if (mapView_->Handle() == nullptr) mapView_.reset();
+}
+
+void MainWindow::CloseMapView() {
+    // Posted by the dialog, so that it is not destroyed inside its own message handler.
+    mapView_.reset();
+    InvalidateRect(window_, nullptr, FALSE);
 }
 
 void MainWindow::Reanalyse(const VersionOverride& choice) {
@@ -280,6 +311,7 @@ void MainWindow::ShowLoadFailure(const char* message) {
 void MainWindow::EnableReplayControls(bool enabled) {
     for (const int id : {kFilterCommandLogButton, kPlayerFilter, kClassFilter, kOpenMapViewButton})
         Window_Enable(Control(id), enabled);
+    if (mapView_) mapView_->EnableFilters(enabled);
     HMENU menu = GetMenu(window_);
     const UINT state = MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED);
     EnableMenuItem(menu, IDM_EDIT_INTERNAL_NAME, state);

@@ -14,6 +14,7 @@
 #include "app/Shell.h"
 #include "app/win/ImageList.h"
 #include "app/win/UniqueHandle.h"
+#include "mapview/win/MapViewDialog.h"
 #include "gamedata/VersionSelection.h"
 
 namespace tarnwick::app {
@@ -42,6 +43,10 @@ public:
     void ShowError(const std::wstring& text) { dialogs_.ShowError(window_, text); }
     void EnableReplayControls(bool enabled);
     void SelectTab(int tab);
+    // The open Map View Player, or null.
+    MapViewDialog* MapView() noexcept { return mapView_.get(); }
+    // How the Map View Player's playback timer is started; tests drive ticks themselves.
+    void UsePlaybackTimer(PlaybackTimerStarter starter) { timerStarter_ = std::move(starter); }
 
     // For the window procedure thunk.
     void Attach(HWND window) noexcept { window_ = window; }
@@ -66,6 +71,9 @@ private:
     void ToggleLagMessages();
     void CloseReplay();
     void DrawCpmGraphIfOpen();
+    void DrawMatchMap();
+    void OpenMapView();
+    void CloseMapView();
 
     HINSTANCE instance_;
     Dialogs& dialogs_;
@@ -76,6 +84,8 @@ private:
     win::UniqueImageList factionPictures_;  // shared by both team lists, which do not destroy it
     AppState state_;
     CpmGraphView cpmGraph_;
+    PlaybackTimerStarter timerStarter_ = StartMultimediaTimer;
+    std::unique_ptr<MapViewDialog> mapView_;  // destroyed before the picture it shows
     int selectedTab_ = -1;
     bool cpmGraphShowing_ = false;
     bool showLag_ = false;

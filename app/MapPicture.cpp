@@ -1,15 +1,42 @@
-// MapPicture: a screen-compatible memory DC with the cover bitmap selected into it.
+// MapPicture: the bare map copied in from its bitmap resource, marks drawn through the GDI canvas.
 #include "app/MapPicture.h"
 
 namespace tarnwick::app {
+namespace {
+
+HBITMAP LoadBitmapResource(HINSTANCE instance, int id) {
+    return static_cast<HBITMAP>(LoadImageW(instance, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+}
+
+}  // namespace
 
 MapPicture::MapPicture(HINSTANCE instance, int coverBitmapId)
-    : bitmap_(static_cast<HBITMAP>(LoadImageW(instance, MAKEINTRESOURCEW(coverBitmapId), IMAGE_BITMAP, 0, 0, 0))),
-      dc_(CreateCompatibleDC(nullptr)),
-      selection_(dc_.Get(), bitmap_.Get()) {}
+    : instance_(instance),
+      coverBitmapId_(coverBitmapId),
+      picture_(nullptr, kMapPictureSize, kMapPictureSize),
+      canvas_(picture_.Dc()) {
+    UseMap(coverBitmapId);
+}
 
-void MapPicture::PaintAt(HDC target, int x, int y) const {
-    BitBlt(target, x, y, kMapPictureSize, kMapPictureSize, dc_.Get(), 0, 0, SRCCOPY);
+void MapPicture::UseMap(int bitmapId) {
+    if (bitmapId != mapBitmapId_ || !map_) {
+        map_.Reset(LoadBitmapResource(instance_, bitmapId));
+        if (!map_) map_.Reset(LoadBitmapResource(instance_, coverBitmapId_));
+        mapBitmapId_ = bitmapId;
+    }
+    PutMapBitmap();
+}
+
+void MapPicture::PutMapBitmap() {
+    win::UniqueDc source(CreateCompatibleDC(picture_.Dc()));
+    if (!source || !map_) return;
+    win::SelectScope selection(source.Get(), map_.Get());
+    BitBlt(picture_.Dc(), 0, 0, kMapPictureSize, kMapPictureSize, source.Get(), 0, 0, SRCCOPY);
+}
+
+void MapPicture::PaintScaled(HDC target, int x, int y, int side) const {
+    SetStretchBltMode(target, COLORONCOLOR);
+    StretchBlt(target, x, y, side, side, picture_.Dc(), 0, 0, kMapPictureSize, kMapPictureSize, SRCCOPY);
 }
 
 }  // namespace tarnwick::app

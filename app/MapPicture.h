@@ -1,24 +1,38 @@
-// The 225x225 off-screen map picture: the cover bitmap until a map is drawn into it.
+// The 225x225 off-screen map picture: the map's bitmap (the cover until a replay is analysed) with
+// the marks DrawMarks puts on it; shown by the main window and, scaled, by the Map View Player.
 #pragma once
 
 #include <windows.h>
 
+#include "app/win/GdiCanvas.h"
+#include "app/win/MemoryPicture.h"
 #include "app/win/UniqueHandle.h"
-#include "gamedata/MapCatalogue.h"
+#include "mapview/MapMarks.h"
 
 namespace tarnwick::app {
 
-class MapPicture {
+class MapPicture final : public MapPictureTarget {
 public:
     MapPicture(HINSTANCE instance, int coverBitmapId);
-    HDC Dc() const noexcept { return dc_.Get(); }
-    void PaintAt(HDC target, int x, int y) const;
+    MapPicture(const MapPicture&) = delete;
+    MapPicture& operator=(const MapPicture&) = delete;
+
+    // Takes the map's bitmap (the cover when the resource is missing) as the bare map and shows it.
+    void UseMap(int bitmapId);
+    void PutMapBitmap() override;
+    Canvas& Surface() override { return canvas_; }
+
+    HDC Dc() const noexcept { return picture_.Dc(); }
+    void PaintAt(HDC target, int x, int y) const { picture_.PaintAt(target, x, y); }
+    void PaintScaled(HDC target, int x, int y, int side) const;
 
 private:
-    // Declared in this order so that the bitmap is deselected before the DC and then the bitmap die.
-    win::UniqueBitmap bitmap_;
-    win::UniqueDc dc_;
-    win::SelectScope selection_;
+    HINSTANCE instance_;
+    int coverBitmapId_;
+    int mapBitmapId_ = 0;
+    win::UniqueBitmap map_;
+    win::MemoryPicture picture_;
+    win::GdiCanvas canvas_;  // after the picture: it restores the picture's DC before that goes
 };
 
 }  // namespace tarnwick::app

@@ -11,6 +11,7 @@
 #include "cli/IdsCommand.h"
 #include "cli/InfoCommand.h"
 #include "cli/JsonCommand.h"
+#include "cli/MapCommand.h"
 #include "cli/ReportCommands.h"
 #include "cli/StatisticsCommands.h"
 #include "cli/SummaryCommand.h"
@@ -76,6 +77,32 @@ int RunSummary(const CommandCall& call) {
     return RunSummaryCommand(request, call.options, call.out, call.err);
 }
 
+// A number option within [low, high]; false when it is given and out of range.
+bool ReadBoundedOption(const CommandCall& call, const char* option, int low, int high, int& value) {
+    const std::optional<std::string> text = call.args.Option(option);
+    if (!text) return true;
+    const std::optional<int> number = ParseWholeNumber(*text);
+    if (!number || *number < low || *number > high) return false;
+    value = *number;
+    return true;
+}
+
+int RunMap(const CommandCall& call) {
+    const auto outFile = call.args.Option("-o");
+    if (!outFile) return call.usageError("'map' needs -o FILE.svg");
+    MapOptions map;
+    if (const auto at = call.args.Option("--at")) {
+        map.atSeconds = ParseGameTime(*at);
+        if (!map.atSeconds) return call.usageError("--at takes a game time MM:SS, e.g. 12:30");
+    }
+    if (!ReadBoundedOption(call, "--range", 0, 6, map.rangeRow))
+        return call.usageError("--range takes a number from 0 to 6");
+    if (!ReadBoundedOption(call, "--player", 0, 1000, map.player)) return call.usageError("--player takes a player number");
+    if (!ReadBoundedOption(call, "--kind", 0, 7, map.kind)) return call.usageError("--kind takes a number from 0 to 7");
+    map.labels = call.args.Flag("--labels");
+    return RunMapCommand(call.args.positional[0], call.options, map, *outFile, call.out, call.err);
+}
+
 int RunInfo(const CommandCall& c) { return RunInfoCommand(c.args.positional[0], c.options, c.out, c.err); }
 int RunExport(const CommandCall& c) { return RunExportCommand(c.args.positional[0], c.options, c.out, c.err); }
 int RunChat(const CommandCall& c) {
@@ -90,7 +117,8 @@ int RunIds(const CommandCall& c) {
 constexpr std::string_view kCommonOptions[] = {"--band", "--data", "--help", "-h"};
 constexpr std::string_view kCommonValuedOptions[] = {"--band", "--data"};
 // Options of the commands that take a value; the rest are flags.
-constexpr std::string_view kValuedCommandOptions[] = {"-o", "--player", "--class", "--size", "--jobs", "--until"};
+constexpr std::string_view kValuedCommandOptions[] = {"-o",     "--player", "--class", "--size", "--jobs",
+                                                       "--until", "--at",     "--range", "--kind"};
 
 bool Lists(std::span<const std::string_view> names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
@@ -109,6 +137,7 @@ const std::vector<CliCommand>& CliCommands() {
         {"log", {"--player", "--class"}, RunLog},
         {"build-order", {"--player", "--until"}, RunBuildOrder},
         {"html", {"-o"}, RunHtml},
+        {"map", {"-o", "--at", "--range", "--player", "--kind", "--labels"}, RunMap},
         {"summary", {"--recursive", "--csv", "--json", "--jobs"}, RunSummary, kFilesAndFolders},
         {"ids", {}, RunIds},
     };

@@ -3,9 +3,9 @@
 
 #include <ostream>
 
+#include "cli/OutputFile.h"
 #include "cli/TerminalText.h"
 #include "reports/CpmGraph.h"
-#include "replay/WholeFile.h"
 #include "reports/SvgCanvas.h"
 
 namespace tarnwick::cli {
@@ -62,11 +62,7 @@ int RunGraphCommand(const std::filesystem::path& replayPath, const CommonOptions
     if (const int code = LoadAndAnalyse(replayPath, options, err, analysed); code != kExitOk) return code;
     const AnalysisResult& result = analysed.result;
     const int lengthMinutes = result.match.lengthMinutes;
-    const FileWriteResult written = WriteFileAtomically(outFile, CpmGraphSvg(result, width, height));
-    if (!written.ok) {
-        err << "tarnwick-cli: cannot write " << TerminalText(outFile.string()) << ": " << written.reason << '\n';
-        return kExitCannotWrite;
-    }
+    if (const int code = WriteOutputFile(outFile, CpmGraphSvg(result, width, height), err); code != kExitOk) return code;
     out << "Wrote the CPM Graph (" << width << 'x' << height << ", " << result.players.size() << " players, "
         << lengthMinutes << " minutes) to " << TerminalText(outFile.string()) << '\n';
     return kExitOk;

@@ -34,11 +34,13 @@ struct Pen {
 };
 
 // An empty face means the surface's default font (the DC's own font in GDI); height in pixels,
-// 0 for the face's default; weight 400 normal, 700 bold.
+// 0 for the face's default; width the average character width in pixels, 0 for the face's own
+// proportions; weight 400 normal, 700 bold.
 struct Font {
     NarrowText face;
     int height = 0;
     int weight = 400;
+    int width = 0;
     friend bool operator==(const Font&, const Font&) = default;
 };
 

@@ -12,6 +12,7 @@
 #define IDB_MAP_LAST 108
 // Faction pictures of the team lists, ten in a row from this number.
 #define IDI_FACTION_FIRST 400
+#define IDD_MAP_VIEW 500
 #define IDR_MAIN_MENU 400
 #define IDR_SHORTCUTS 401
 #define IDD_ABOUT 502

@@ -2,8 +2,8 @@
 # Installs with apt-get whatever the build and the tests need and the machine lacks (Debian 12, as root).
 set -euo pipefail
 
-packages=(cmake ninja-build g++ clang libclang-rt-dev googletest libgtest-dev libbenchmark-dev
-          mingw-w64 wine wine64 xvfb xauth imagemagick python3
+packages=(cmake ninja-build g++ clang libclang-rt-dev googletest libgtest-dev libbenchmark-dev libexpat1-dev
+          mingw-w64 wine wine64 xvfb xauth xdotool imagemagick python3
           chromium)
 missing=()
 for package in "${packages[@]}"; do

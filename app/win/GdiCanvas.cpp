@@ -97,7 +97,7 @@ HFONT GdiCanvas::FontFor(const Font& font) {
     if (!fontSpec_ || !(*fontSpec_ == font)) {
         const std::wstring face = WideFrom1252(font.face);
         // A negative height asks for the character height in pixels, as the canvas means it.
-        font_.Reset(CreateFontW(-font.height, 0, 0, 0, font.weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+        font_.Reset(CreateFontW(-font.height, font.width, 0, 0, font.weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                                 OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                                 face.c_str()));
         fontSpec_ = font;

@@ -1,0 +1,38 @@
+// The map command of tarnwick-cli: the Map View's drawing on the SVG canvas.
+#include "cli/MapCommand.h"
+
+#include <ostream>
+
+#include "cli/OutputFile.h"
+#include "cli/CliArguments.h"
+#include "mapview/MapField.h"
+#include "mapview/MapMarks.h"
+#include "reports/GameTime.h"
+#include "reports/SvgCanvas.h"
+
+namespace tarnwick::cli {
+
+int RunMapCommand(const std::filesystem::path& replayPath, const CommonOptions& options, const MapOptions& map,
+                  const std::filesystem::path& outFile, std::ostream& out, std::ostream& err) {
+    AnalysedReplay analysed;
+    if (const int code = LoadAndAnalyse(replayPath, options, err, analysed); code != kExitOk) return code;
+    const AnalysisResult& result = analysed.result;
+
+    SvgCanvas canvas(kMapPictureSize, kMapPictureSize);
+    FieldPictureTarget target(canvas, result.map.currentMap);
+    const std::vector<Rgb> colours = MarkColours(result.colours, result.players);
+    const MapViewFlags flags{.constructionLabels = map.labels, .specialAbilityLabels = map.labels,
+                             .unitCommandLabels = map.labels};
+    const int time = map.atSeconds.value_or(result.match.lengthSeconds);
+    MarkCursor cursor;
+    const int drawn = DrawMarks(target, {result.marks, colours, result.tables, flags},
+                                {map.player, map.kind, time, map.rangeRow, true}, cursor);
+
+    if (const int code = WriteOutputFile(outFile, canvas.Document(), err); code != kExitOk) return code;
+    out << "Wrote the map (" << Utf8FromWindows1252(result.map.currentMap.displayName) << " at "
+        << FormatGameTime(time) << ", " << drawn << " of " << result.marks.size() << " marks) to " << outFile.string()
+        << '\n';
+    return kExitOk;
+}
+
+}  // namespace tarnwick::cli
