@@ -59,10 +59,7 @@ std::wstring AboutText() {
         L"Questions and reports: see the project page.",
         L"",
         win::WideFrom1252(kProjectWebPage),
-        L"",
-        L"",
-        L"",
-        L"",
+        // One empty line here, not five: with five the last lines fall under "Visit website".
         L"",
         L"This program is not endorsed by, authorized by, or associated with",
         L"THQ or Relic Entertainment in any way.",
