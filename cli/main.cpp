@@ -11,6 +11,7 @@
 #include "cli/IdsCommand.h"
 #include "cli/InfoCommand.h"
 #include "cli/JsonCommand.h"
+#include "cli/RenameCommand.h"
 #include "cli/ReportCommands.h"
 #include "cli/StatisticsCommands.h"
 #include "reports/CommandClasses.h"
@@ -42,6 +43,10 @@ constexpr const char* kUsageTail =
     "  export REPLAY      write the Command Log to REPLAY.txt, as tarnwick.exe REPLAY -x does\n"
     "  ids FILE           write the identifier data (unit, building, upgrade, ability and\n"
     "                     command names of every version band) to FILE\n"
+    "  rename REPLAY NEWNAME [--backup]\n"
+    "                     change the name under which the game lists the replay (1 to 40\n"
+    "                     characters); --backup first copies it to REPLAY.bak. The file is\n"
+    "                     replaced in one step and stays as it was when anything fails\n"
     "  --help             this text\n"
     "\n"
     "Options:\n"
@@ -50,7 +55,8 @@ constexpr const char* kUsageTail =
     "  --data DATAFILE    extra identifier data instead of tarnwick.dat beside tarnwick-cli\n"
     "\n"
     "Exit codes: 0 done, 1 wrong usage, 2 the file could not be opened,\n"
-    "3 the file is not a Company of Heroes replay, 4 an output file could not be written.\n";
+    "3 the file is not a Company of Heroes replay (or, for rename, has no name to change),\n"
+    "4 an output file could not be written.\n";
 
 // "code (1 production, 3 buildings, ...)" from the class table, wrapped under the command's text.
 std::string ClassCodesHelp() {
@@ -104,6 +110,7 @@ struct CommandCall {
 struct CliCommand {
     std::string_view name;
     std::function<int(const CommandCall&)> run;
+    std::size_t words = 1;  // positional words after the command
 };
 
 int RunLog(const CommandCall& call) {
@@ -141,6 +148,11 @@ const std::vector<CliCommand>& Commands() {
         {"ids", [](const CommandCall& c) {
              return RunIdsCommand(c.args.positional[0], c.options.dataFile, c.options.programFolder, c.out, c.err);
          }},
+        {"rename", [](const CommandCall& c) {
+             integration::DiskReplayFiles files;
+             return RunRenameCommand(files, c.args.positional[0], c.args.positional[1], c.args.Flag("--backup"), c.out,
+                                     c.err);
+         }, 2},
     };
     return commands;
 }
@@ -149,11 +161,12 @@ int Dispatch(const CliArguments& args, const std::filesystem::path& programFolde
     std::string error;
     CommonOptions options = ReadCommonOptions(args, programFolder, error);
     if (!error.empty()) return UsageError(error);
-    if (args.positional.size() != 1) return UsageError("'" + args.command + "' takes one file");
     const auto& commands = Commands();
     const auto command = std::find_if(commands.begin(), commands.end(),
                                       [&args](const CliCommand& c) { return c.name == args.command; });
     if (command == commands.end()) return UsageError("unknown command: " + args.command);
+    if (args.positional.size() != command->words)
+        return UsageError("'" + args.command + "' takes " + (command->words == 1 ? "one file" : "a file and a name"));
     options.gameData = LoadCliGameData(options);
     return command->run(CommandCall{args, options, std::cout, std::cerr});
 }

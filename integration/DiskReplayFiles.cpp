@@ -1,0 +1,28 @@
+// The replay files on disk: whole reads, and writes through a temporary file moved into place.
+#include "integration/ReplayFiles.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+namespace tarnwick::integration {
+
+FileReadResult DiskReplayFiles::ReadUpTo(const std::filesystem::path& file, std::size_t limit) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error) && !error) return {false, true, {}, "the file is gone"};
+    errno = 0;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {false, false, {}, errno != 0 ? std::strerror(errno) : "cannot open the file"};
+    std::string bytes(limit + 1, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad()) return {false, false, {}, "cannot read the file"};
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return {true, false, std::move(bytes), {}};
+}
+
+FileWriteResult DiskReplayFiles::WriteAtomically(const std::filesystem::path& file, std::string_view bytes) {
+    return WriteFileAtomically(file, bytes);
+}
+
+}  // namespace tarnwick::integration
