@@ -13,6 +13,7 @@
 #include "app/IdDataExport.h"
 #include "app/MainWindowLayout.h"
 #include "app/ProgramInfo.h"
+#include "app/ReplayFileCommands.h"
 #include "app/TeamListView.h"
 #include "app/VersionMenu.h"
 #include "app/win/BitmapPicture.h"
@@ -71,7 +72,15 @@ void InitCommonControlClasses() {
 
 }  // namespace
 
-MainWindow::MainWindow(HINSTANCE instance, Dialogs& dialogs) : instance_(instance), dialogs_(dialogs) {}
+MainWindow::MainWindow(HINSTANCE instance, Dialogs& dialogs)
+    : instance_(instance),
+      dialogs_(dialogs),
+      ownServices_(std::make_unique<SystemServices>()),
+      services_(ownServices_->View()),
+      programPath_(ProgramModulePath()) {}
+
+MainWindow::MainWindow(HINSTANCE instance, Dialogs& dialogs, Services services)
+    : instance_(instance), dialogs_(dialogs), services_(services), programPath_(ProgramModulePath()) {}
 
 MainWindow::~MainWindow() {
     if (window_ != nullptr) DestroyWindow(window_);
@@ -117,6 +126,8 @@ LRESULT MainWindow::OnCreate() {
     EnableReplayControls(false);
     Button_SetCheck(Control(kShowLagCheckBox), BST_UNCHECKED);
     SelectTab(kReadmeTab);
+    if (ownServices_) ownServices_->game.SetOwner(window_);
+    ShowAssociationCheck(window_, services_.associations, programPath_);
     return 0;
 }
 
@@ -146,6 +157,10 @@ void MainWindow::OnCommand(int id) {
     case kFilterCommandLogButton: FilterCommandLog(); break;
     case kShowLagCheckBox: ToggleLagMessages(); break;
     case IDM_EXPORT_ID_DATA: ExportIdData(window_, dialogs_, state_.gameData); break;
+    case IDM_EDIT_INTERNAL_NAME: EditInternalReplayName(window_, dialogs_, services_.files, state_); break;
+    case IDM_COPY_TO_PLAYBACK: CopyReplayToPlaybackFolder(window_, dialogs_, services_.game, state_, false); break;
+    case IDM_COPY_AND_START_GAME: CopyReplayToPlaybackFolder(window_, dialogs_, services_.game, state_, true); break;
+    case IDM_ASSOCIATE_FILES: ToggleReplayAssociation(window_, dialogs_, services_.associations, programPath_); break;
     default: break;
     }
 }

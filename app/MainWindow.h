@@ -8,6 +8,7 @@
 #include "app/AppState.h"
 #include "app/Dialogs.h"
 #include "app/MapPicture.h"
+#include "app/Services.h"
 #include "app/win/ImageList.h"
 #include "app/win/UniqueHandle.h"
 #include "gamedata/VersionSelection.h"
@@ -16,7 +17,10 @@ namespace tarnwick::app {
 
 class MainWindow {
 public:
+    // With the system's files, registry and shell.
     MainWindow(HINSTANCE instance, Dialogs& dialogs);
+    // With services of the caller's (tests), which must outlive the window.
+    MainWindow(HINSTANCE instance, Dialogs& dialogs, Services services);
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
     ~MainWindow();
@@ -60,6 +64,9 @@ private:
 
     HINSTANCE instance_;
     Dialogs& dialogs_;
+    std::unique_ptr<SystemServices> ownServices_;  // only when no services were handed in
+    Services services_;
+    std::wstring programPath_;  // full module path, for the file association
     HWND window_ = nullptr;
     win::UniqueModule richEdit_;  // outlives the window: the destructor destroys the window first
     std::unique_ptr<MapPicture> mapPicture_;

@@ -13,6 +13,7 @@
 // Faction pictures of the team lists, ten in a row from this number.
 #define IDI_FACTION_FIRST 400
 #define IDR_MAIN_MENU 400
+#define IDD_RENAME_REPLAY 501
 
 #define IDM_OPEN_REPLAY 101
 #define IDM_ABOUT 102
