@@ -11,6 +11,7 @@
 #include "app/win/RichEdit.h"
 #include "app/win/WideText.h"
 #include "reports/ChatLog.h"
+#include "replay/VisibleText.h"
 
 namespace tarnwick::app {
 
@@ -22,7 +23,7 @@ void FillPlayerFilter(HWND filter, const std::vector<PlayerRecord>& players) {
     ComboBox_Clear(filter);
     ComboBox_Add(filter, L"All Players");
     // Row n is player number n, as the Command Log filter expects.
-    for (const PlayerRecord& player : players) ComboBox_Add(filter, WideFrom1252(player.displayName).c_str());
+    for (const PlayerRecord& player : players) ComboBox_Add(filter, WideFrom1252(VisibleText(player.displayName)).c_str());
     ComboBox_Select(filter, 0);
 }
 

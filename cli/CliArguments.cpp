@@ -19,6 +19,40 @@ std::optional<int> ParseWholeNumber(std::string_view text) {
     return value;
 }
 
+namespace {
+
+struct CommandOptions {
+    const char* command;
+    std::vector<std::string> options;  // besides the common ones
+};
+
+const std::vector<std::string> kCommonOptions = {"--band", "--data", "--help", "-h"};
+
+const CommandOptions kCommandOptions[] = {
+    {"info", {}},   {"log", {"--player", "--class"}}, {"chat", {"--lag"}}, {"stats", {}},
+    {"json", {}},   {"export", {}},                   {"ids", {}},         {"graph", {"-o", "--size"}},
+    {"rename", {"--backup"}},
+};
+
+bool Lists(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+}  // namespace
+
+std::string UnknownOption(const CliArguments& args) {
+    if (args.command.empty()) {
+        for (const auto& [name, value] : args.options)
+            if (name != "--help" && name != "-h") return name;
+    }
+    for (const CommandOptions& command : kCommandOptions) {
+        if (args.command != command.command) continue;
+        for (const auto& [name, value] : args.options)
+            if (!Lists(kCommonOptions, name) && !Lists(command.options, name)) return name;
+    }
+    return {};
+}
+
 CliArguments ParseCliArguments(const std::vector<std::string>& words, const std::vector<std::string>& valuedOptions) {
     CliArguments args;
     for (std::size_t i = 0; i < words.size(); ++i) {

@@ -25,4 +25,9 @@ std::optional<int> ParseWholeNumber(std::string_view text);
 // `valuedOptions` lists the options that take the next word as their value.
 CliArguments ParseCliArguments(const std::vector<std::string>& words, const std::vector<std::string>& valuedOptions);
 
+// The first option the command does not take (its own, --band, --data and --help), or empty;
+// also empty for a command that does not exist, which is reported as such. Without a command
+// every option but --help is unknown.
+std::string UnknownOption(const CliArguments& args);
+
 }  // namespace tarnwick::cli

@@ -5,24 +5,27 @@
 #include <ostream>
 
 #include "gamedata/ExternalIdData.h"
+#include "cli/ReplayAnalysis.h"
+#include "cli/TerminalText.h"
 #include "gamedata/IdExport.h"
 
 namespace tarnwick::cli {
 
 int RunIdsCommand(const std::filesystem::path& outFile, const std::optional<std::filesystem::path>& dataFile,
                   const std::filesystem::path& programFolder, std::ostream& out, std::ostream& err) {
+    if (const int code = CheckNamedDataFile(dataFile, err); code != kExitOk) return code;
     BandNameList bands = InitBandNameList();
     ExternalIdData external = InitExternalIdData();
     LoadExternalIdData(dataFile ? *dataFile : ExternalIdDataPath(programFolder), bands, external);
     const NarrowText text = ExportIdText(bands, external);
     const FileWriteResult written = WriteIdExport(outFile, text);
     if (!written.ok) {
-        err << "tarnwick-cli: cannot write " << outFile.string() << ": " << written.reason << '\n';
+        err << "tarnwick-cli: cannot write " << TerminalText(outFile.string()) << ": " << written.reason << '\n';
         return kExitCannotWrite;
     }
     // Every band and data line ends in CR LF; each band section adds an empty and a comment line.
     const auto lines = std::count(text.begin(), text.end(), '\n') - 2 * static_cast<long>(kBuiltInBandCount);
-    out << "Wrote " << lines << " identifier lines to " << outFile.string() << '\n';
+    out << "Wrote " << lines << " identifier lines to " << TerminalText(outFile.string()) << '\n';
     return 0;
 }
 

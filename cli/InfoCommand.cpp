@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/PlainText.h"
+#include "cli/TerminalText.h"
 #include "reports/GameTime.h"
 
 namespace tarnwick::cli {
@@ -26,9 +27,9 @@ int RunInfoCommand(const std::filesystem::path& replayPath, const CommonOptions&
     AnalysedReplay analysed;
     if (const int code = LoadAndAnalyse(replayPath, options, err, analysed); code != kExitOk) return code;
     const AnalysisResult& result = analysed.result;
-    out << PlainText(result.headerText) << "\n\n" << PlainText(result.settingsText) << '\n';
+    out << TerminalLines(PlainText(result.headerText)) << "\n\n" << TerminalLines(PlainText(result.settingsText)) << '\n';
     if (!result.players.empty()) out << "\nPlayers:\n";
-    for (const PlayerRecord& player : result.players) out << PlayerLine(player) << '\n';
+    for (const PlayerRecord& player : result.players) out << TerminalText(PlayerLine(player)) << '\n';
     return kExitOk;
 }
 

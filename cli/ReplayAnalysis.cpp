@@ -1,9 +1,12 @@
 // Loading and analysing a replay for the CLI commands.
 #include "cli/ReplayAnalysis.h"
 
+#include <fstream>
 #include <ostream>
+#include <string_view>
 
 #include "cli/ExitCodes.h"
+#include "cli/TerminalText.h"
 #include "gamedata/ExternalIdData.h"
 #include "replay/ReplayFile.h"
 
@@ -28,8 +31,24 @@ std::shared_ptr<const GameData> LoadCliGameData(const CommonOptions& options) {
         LoadGameData(options.dataFile ? *options.dataFile : ExternalIdDataPath(options.programFolder)));
 }
 
+int CheckNamedDataFile(const std::optional<std::filesystem::path>& dataFile, std::ostream& err) {
+    if (!dataFile) return kExitOk;
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(*dataFile, ec);
+    LoadStatus problem = LoadStatus::Loaded;
+    if (ec || !std::filesystem::exists(status)) problem = LoadStatus::CouldNotOpen;
+    else if (!std::filesystem::is_regular_file(status)) problem = LoadStatus::NotRegularFile;
+    else if (!std::ifstream(*dataFile, std::ios::binary)) problem = LoadStatus::CouldNotOpen;
+    if (problem == LoadStatus::Loaded) return kExitOk;
+    err << "tarnwick-cli: " << TerminalText(dataFile->string()) << ": " << LoadStatusMessage(problem);
+    if (const std::string_view reason = LoadStatusReason(problem); !reason.empty()) err << " (" << reason << ')';
+    err << '\n';
+    return kExitCouldNotOpen;
+}
+
 int LoadAndAnalyse(const std::filesystem::path& replayPath, const CommonOptions& options, std::ostream& err,
                    AnalysedReplay& analysed) {
+    if (const int code = CheckNamedDataFile(options.dataFile, err); code != kExitOk) return code;
     analysed.gameData = options.gameData ? options.gameData : LoadCliGameData(options);
     const std::size_t bandCount = analysed.gameData->bandNames.names.size();
     if (options.band && static_cast<std::size_t>(*options.band) >= bandCount) {
@@ -38,8 +57,10 @@ int LoadAndAnalyse(const std::filesystem::path& replayPath, const CommonOptions&
     }
     const LoadStatus status = LoadReplayFile(replayPath, analysed.replay);
     if (status != LoadStatus::Loaded) {
-        err << "tarnwick-cli: " << replayPath.string() << ": " << LoadStatusMessage(status) << '\n';
-        return status == LoadStatus::CouldNotOpen ? kExitCouldNotOpen : kExitNotAReplay;
+        err << "tarnwick-cli: " << TerminalText(replayPath.string()) << ": " << LoadStatusMessage(status);
+        if (const std::string_view reason = LoadStatusReason(status); !reason.empty()) err << " (" << reason << ')';
+        err << '\n';
+        return status == LoadStatus::NotAReplay ? kExitNotAReplay : kExitCouldNotOpen;
     }
     AnalysisOptions analysis;
     analysis.overrideBand = options.band.has_value();

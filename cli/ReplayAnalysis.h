@@ -33,6 +33,10 @@ std::shared_ptr<const GameData> LoadCliGameData(const CommonOptions& options);
 // Reads --band and --data; a malformed band is a usage error (message in `error`).
 CommonOptions ReadCommonOptions(const CliArguments& args, const std::filesystem::path& programFolder, std::string& error);
 
+// A data file named with --data must be read: a missing file, a folder or a FIFO gives one line
+// naming the file and kExitCouldNotOpen. Without --data (the optional tarnwick.dat) kExitOk.
+int CheckNamedDataFile(const std::optional<std::filesystem::path>& dataFile, std::ostream& err);
+
 // Returns kExitOk and fills `analysed`, or prints one line naming the file and the reason and
 // returns the exit code.
 int LoadAndAnalyse(const std::filesystem::path& replayPath, const CommonOptions& options, std::ostream& err,

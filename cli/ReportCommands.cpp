@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <ostream>
 
+#include "cli/TerminalText.h"
 #include "reports/ChatLog.h"
 #include "reports/GameTime.h"
 #include "reports/ReportExport.h"
@@ -19,10 +20,10 @@ int RunExportCommand(const std::filesystem::path& replayPath, const CommonOption
     std::filesystem::path report = replayPath;
     report += ".txt";
     if (!written.ok) {
-        err << "tarnwick-cli: cannot write " << report.string() << ": " << written.reason << '\n';
+        err << "tarnwick-cli: cannot write " << TerminalText(report.string()) << ": " << written.reason << '\n';
         return kExitCannotWrite;
     }
-    out << "Wrote " << analysed.result.logEntries.size() << " Command Log lines to " << report.string() << '\n';
+    out << "Wrote " << analysed.result.logEntries.size() << " Command Log lines to " << TerminalText(report.string()) << '\n';
     return kExitOk;
 }
 
@@ -34,7 +35,7 @@ int RunLogCommand(const std::filesystem::path& replayPath, const CommonOptions& 
         if (filter.player != kAllPlayers && filter.player != entry.playerNumber) continue;
         if (filter.commandClass != kAllCommandClassesCode && filter.commandClass != CommandClassCode(entry.commandClass))
             continue;
-        out << Utf8FromWindows1252(LogLine(entry)) << '\n';
+        out << TerminalText(Utf8FromWindows1252(LogLine(entry))) << '\n';
     }
     return kExitOk;
 }
@@ -45,9 +46,10 @@ int RunChatCommand(const std::filesystem::path& replayPath, const CommonOptions&
     if (const int code = LoadAndAnalyse(replayPath, options, err, analysed); code != kExitOk) return code;
     for (const ChatRecord& record : analysed.result.chat) {
         if (IsLagWarning(record) && !showLag) continue;
-        out << Utf8FromWindows1252(FormatGameTime(record.seconds) + " [" + ChatChannelName(record.channel) + "] " +
-                                   record.sender + ": ")
-            << Utf8FromUtf16(record.message) << '\n';
+        out << TerminalText(Utf8FromWindows1252(FormatGameTime(record.seconds) + " [" + ChatChannelName(record.channel) +
+                                                "] " + record.sender + ": ") +
+                            Utf8FromUtf16(record.message))
+            << '\n';
     }
     return kExitOk;
 }

@@ -1,17 +1,18 @@
 // The statistics commands of tarnwick-cli.
 #include "cli/StatisticsCommands.h"
 
-#include <fstream>
 #include <ostream>
 
+#include "cli/TerminalText.h"
 #include "reports/CpmGraph.h"
+#include "replay/WholeFile.h"
 #include "reports/SvgCanvas.h"
 
 namespace tarnwick::cli {
 namespace {
 
 void WriteTree(std::ostream& out, const StatisticsItem& item, int depth) {
-    out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << Utf8FromWindows1252(item.text) << '\n';
+    out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << TerminalText(Utf8FromWindows1252(item.text)) << '\n';
     for (const StatisticsItem& child : item.children) WriteTree(out, child, depth + 1);
 }
 
@@ -41,7 +42,7 @@ int RunStatsCommand(const std::filesystem::path& replayPath, const CommonOptions
     AnalysedReplay analysed;
     if (const int code = LoadAndAnalyse(replayPath, options, err, analysed); code != kExitOk) return code;
     const Statistics statistics = StatisticsOf(analysed);
-    out << Utf8FromWindows1252(statistics.summary) << '\n';
+    out << TerminalText(Utf8FromWindows1252(statistics.summary)) << '\n';
     WriteTree(out, statistics.allied, 0);
     WriteTree(out, statistics.axis, 0);
     return kExitOk;
@@ -57,16 +58,13 @@ int RunGraphCommand(const std::filesystem::path& replayPath, const CommonOptions
     SvgCanvas canvas(width, height);
     DrawCpmGraph(canvas, width, height, input);
 
-    const std::string document = canvas.Document();
-    std::ofstream file(outFile, std::ios::binary | std::ios::trunc);
-    if (file) file.write(document.data(), static_cast<std::streamsize>(document.size()));
-    if (file) file.close();
-    if (!file) {
-        err << "tarnwick-cli: cannot write " << outFile.string() << '\n';
+    const FileWriteResult written = WriteFileAtomically(outFile, canvas.Document());
+    if (!written.ok) {
+        err << "tarnwick-cli: cannot write " << TerminalText(outFile.string()) << ": " << written.reason << '\n';
         return kExitCannotWrite;
     }
     out << "Wrote the CPM Graph (" << width << 'x' << height << ", " << result.players.size() << " players, "
-        << lengthMinutes << " minutes) to " << outFile.string() << '\n';
+        << lengthMinutes << " minutes) to " << TerminalText(outFile.string()) << '\n';
     return kExitOk;
 }
 

@@ -11,6 +11,7 @@
 #include "cli/IdsCommand.h"
 #include "cli/InfoCommand.h"
 #include "cli/JsonCommand.h"
+#include "cli/OutputCheck.h"
 #include "cli/RenameCommand.h"
 #include "cli/ReportCommands.h"
 #include "cli/StatisticsCommands.h"
@@ -179,6 +180,8 @@ int main(int argc, char** argv) {
         ParseCliArguments(words, {"--data", "--band", "-o", "--player", "--class", "--size"});
     if (args.Flag("--help") || args.Flag("-h") || args.command == "help") return Usage(std::cout, kExitOk);
     if (!args.error.empty()) return UsageError(args.error);
+    if (const std::string option = UnknownOption(args); !option.empty())
+        return UsageError(args.command.empty() ? "unknown option " + option : "'" + args.command + "' does not take " + option);
     if (args.command.empty()) return Usage(std::cerr, kExitUsage);
-    return Dispatch(args, ProgramFolder(argc > 0 ? argv[0] : nullptr));
+    return FlushOutput(std::cout, std::cerr, Dispatch(args, ProgramFolder(argc > 0 ? argv[0] : nullptr)));
 }

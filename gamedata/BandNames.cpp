@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "replay/VisibleText.h"
+
 namespace tarnwick {
 
 const char* BuiltInBandName(VersionBand band) {
@@ -31,6 +33,7 @@ std::optional<VersionBand> FindBandByName(const BandNameList& bands, std::string
 
 int BandMenuCommand(VersionBand band) { return kFirstBandMenuCommand + band; }
 
-NarrowText ExternalBandMenuText(const NarrowText& bandName) { return "External: " + bandName; }
+// The name comes from the data file: a tab or line break of its own must not act in the menu.
+NarrowText ExternalBandMenuText(const NarrowText& bandName) { return "External: " + VisibleText(bandName); }
 
 }  // namespace tarnwick

@@ -78,6 +78,7 @@ SignedNumber ReadNumber(std::string_view text, int base) {
 std::optional<VersionBand> BandOfField(std::string_view field, BandNameList& bands, ExternalIdData& data) {
     if (field.empty()) return std::nullopt;
     if (field.size() == 1) return ReadNumber(field, 10).lowByte;
+    field = field.substr(0, kMaxIdDataNameBytes);
     if (const auto known = FindBandByName(bands, field)) return known;
     return AddExternalBand(bands, data, NarrowText(field));
 }
@@ -101,7 +102,7 @@ void ApplyLine(std::string_view line, BandNameList& bands, ExternalIdData& data)
     if (!category) return;
     ExternalIdEntry entry;
     for (const char c : fields[3]) {
-        if (c != '"') entry.name += c;
+        if (c != '"' && entry.name.size() < kMaxIdDataNameBytes) entry.name += c;
     }
     entry.identifier = static_cast<std::uint16_t>(identifier.magnitude);
     if (CarriesPositional(*category)) entry.positional = ReadNumber(fields[5], 10).lowByte;
@@ -119,6 +120,7 @@ std::optional<VersionBand> AddExternalBand(BandNameList& bands, ExternalIdData& 
 }
 
 void ApplyIdDataText(std::string_view text, BandNameList& bands, ExternalIdData& data) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     for (const std::string_view line : SplitCrLfLines(text)) ApplyLine(line, bands, data);
 }
 

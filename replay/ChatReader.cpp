@@ -43,10 +43,14 @@ WideText Utf16Text(const Replay& replay, Pos p, Pos units) {
 }
 
 // A text from p up to (not including) the first unit of value 0, 1 or 2, the end, or the length
-// limit; for single reads (a scan that serves many hits reads through its own TextScan).
+// limit; for single reads (a scan that serves many hits reads through its own TextScan). It stops
+// at the limit, so many lag texts in one long run cost the limit each, not the run's length.
 WideText Utf16TextFrom(const Replay& replay, Pos p) {
-    TextScan scan(replay, u"");
-    return Utf16Text(replay, p, scan.UnitsAt(p));
+    if (p < 0) return {};
+    Pos units = 0;
+    while (units < kMaxTextUnits && std::int64_t{p} + 2 * units + 1 < Size(replay) && U16(replay, p + 2 * units) > 2)
+        ++units;
+    return Utf16Text(replay, p, units);
 }
 
 bool HasUtf16At(const Replay& replay, Pos p, std::u16string_view text) {

@@ -6,17 +6,25 @@
 
 namespace tarnwick {
 
-LoadStatus LoadReplayFile(const std::filesystem::path& path, Replay& replay) {
+LoadStatus LoadReplayFile(const std::filesystem::path& path, Replay& replay, std::uintmax_t maxBytes) {
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return LoadStatus::CouldNotOpen;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status) || std::filesystem::is_directory(status)) return LoadStatus::CouldNotOpen;
+    if (!std::filesystem::is_regular_file(status)) return LoadStatus::NotRegularFile;
+    // A sparse or huge file is refused by its size before a byte is read.
+    if (const std::uintmax_t size = std::filesystem::file_size(path, ec); !ec && size > maxBytes)
+        return LoadStatus::TooLarge;
     std::ifstream file(path, std::ios::binary);
     if (!file) return LoadStatus::CouldNotOpen;
     std::string bytes;
     try {
-        // Read in blocks rather than by the size seen up front: another program may be writing it.
+        // Read in blocks rather than by the size seen up front: another program may be writing it,
+        // so the limit is checked again as it grows.
         char block[1 << 16];
-        while (file.read(block, sizeof block) || file.gcount() > 0)
+        while (file.read(block, sizeof block) || file.gcount() > 0) {
             bytes.append(block, static_cast<std::size_t>(file.gcount()));
+            if (bytes.size() > maxBytes) return LoadStatus::TooLarge;
+        }
     } catch (const std::bad_alloc&) {
         return LoadStatus::CouldNotOpen;  // larger than memory allows: as good as unreadable
     }
@@ -31,8 +39,21 @@ bool HasReplaySignature(const Replay& replay) {
 
 const char* LoadStatusMessage(LoadStatus status) {
     switch (status) {
-    case LoadStatus::CouldNotOpen: return "Could not open file.";
+    case LoadStatus::CouldNotOpen:
+    case LoadStatus::NotRegularFile:
+    case LoadStatus::TooLarge: return "Could not open file.";
     case LoadStatus::NotAReplay: return "Selected file is not a Company of Heroes replay.";
+    case LoadStatus::Loaded: break;
+    }
+    return "";
+}
+
+const char* LoadStatusReason(LoadStatus status) {
+    switch (status) {
+    case LoadStatus::NotRegularFile: return "not a regular file";
+    case LoadStatus::TooLarge: return "too large: a replay has at most 256 MB";
+    case LoadStatus::CouldNotOpen:
+    case LoadStatus::NotAReplay:
     case LoadStatus::Loaded: break;
     }
     return "";

@@ -2,6 +2,7 @@
 #include "reports/ChatLog.h"
 
 #include "reports/GameTime.h"
+#include "replay/VisibleText.h"
 #include "reports/SideColours.h"
 
 namespace tarnwick {
@@ -50,8 +51,9 @@ WideRuns ShowChatLog(const std::vector<ChatRecord>& chat, bool showLag) {
         if (IsLagWarning(record) && !showLag) continue;
         const Rgb colour = LineColour(record);
         const WideText head = FromWindows1252(FormatGameTime(record.seconds) + " [" + ChatChannelName(record.channel) + "] ");
-        const WideText sender = FromWindows1252(record.sender);
-        const WideText tail = u": " + record.message + u"\r\n";
+        // Senders and messages come from the replay: no line break or NUL of theirs may act.
+        const WideText sender = VisibleText(FromWindows1252(record.sender));
+        const WideText tail = u": " + VisibleText(record.message) + u"\r\n";
         if (record.channel == ChatChannel::All) {
             runs.push_back({head, kBlack});
             runs.push_back({sender, colour});

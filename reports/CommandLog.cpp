@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "replay/VisibleText.h"
 #include "reports/GameTime.h"
 #include "reports/PositionDecoding.h"
 #include "reports/SideColours.h"
@@ -419,8 +420,9 @@ NarrowRuns ShowCommandLog(const std::vector<LogEntry>& entries, int playerFilter
         if (classFilter && *classFilter != entry.commandClass) continue;
         // Players of no side show in the axis colour, as they always have.
         const Rgb side = entry.side == Side::Allies ? kAlliedTextColour : kAxisTextColour;
-        runs.push_back({FormatGameTime(entry.seconds) + " " + entry.playerName + " ", side});
-        runs.push_back({entry.text + "\r\n", CommandClassOf(entry.commandClass).colour});
+        // Player and identifier names come from the replay and the data file.
+        runs.push_back({VisibleText(FormatGameTime(entry.seconds) + " " + entry.playerName + " "), side});
+        runs.push_back({VisibleText(entry.text) + "\r\n", CommandClassOf(entry.commandClass).colour});
     }
     return runs;
 }

@@ -1,6 +1,7 @@
 // The match information box text.
 #include "reports/HeaderText.h"
 
+#include "replay/VisibleText.h"
 #include "reports/GameTime.h"
 
 namespace tarnwick {
@@ -14,7 +15,7 @@ WideRuns BuildHeaderText(const MatchInfo& match) {
     WideRuns runs;
     auto line = [&runs](const char16_t* label, WideText value) {
         runs.push_back({label, kLabelGrey});
-        runs.push_back({std::move(value), kBlack});
+        runs.push_back({VisibleText(value), kBlack});  // names and match names come from the replay
     };
     line(u"Name: ", match.internalName);
     if (match.hasMatchName) line(u"\nMatch: ", FromWindows1252(match.matchName));

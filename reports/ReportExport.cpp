@@ -1,11 +1,14 @@
 // Batch report text and file.
 #include "reports/ReportExport.h"
 
+#include "replay/VisibleText.h"
+
 namespace tarnwick {
 
 NarrowText BuildReportText(const std::vector<LogEntry>& entries) {
     NarrowText text;
-    for (const LogEntry& entry : entries) text += LogLine(entry) + "\r\n";
+    // Names from the replay or the data file must not add or break lines of their own.
+    for (const LogEntry& entry : entries) text += VisibleText(LogLine(entry)) + "\r\n";
     return text;
 }
 

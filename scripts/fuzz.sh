@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets and runs each for SECONDS (default 60: the test command's smoke run).
-# Usage: scripts/fuzz.sh [SECONDS]      e.g. scripts/fuzz.sh 1800 for a half-hour run per target
+# Usage: scripts/fuzz.sh [SECONDS]      e.g. scripts/fuzz.sh 3600 for an hour per target
+# JOBS=2 scripts/fuzz.sh 3600 runs two fuzzing processes per target (libFuzzer's -jobs/-workers).
 # Corpora grow in build/fuzz/corpus/; a crash leaves its input in build/fuzz/artifacts/ and in the output.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
+jobs="${JOBS:-1}"
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
@@ -21,7 +23,10 @@ run() {
   local target="$1"; shift
   mkdir -p "$out/corpus/$target"
   echo "== $target for ${seconds}s"
+  local parallel=()
+  [ "$jobs" -gt 1 ] && parallel=(-jobs="$jobs" -workers="$jobs")
   if ! "$out/tests/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+       "${parallel[@]}" \
        -artifact_prefix="$out/artifacts/$target-" "$out/corpus/$target" "$@" 2>"$out/$target.log"; then
     tail -n 60 "$out/$target.log"
     for crash in "$out/artifacts/$target-"*; do
@@ -36,6 +41,7 @@ run() {
 }
 
 status=0
-run AnalysisFuzzer -max_len=65536 "$out/seeds/replay" "${extra[@]}" || status=1
-run IdDataFuzzer -max_len=65536 "$out/seeds/data" || status=1
+# The dictionaries hold the tags and key words the readers search for, so mutations find them.
+run AnalysisFuzzer -max_len=65536 -dict=tests/fuzz/replay.dict "$out/seeds/replay" "${extra[@]}" || status=1
+run IdDataFuzzer -max_len=4096 -dict=tests/fuzz/iddata.dict "$out/seeds/data" || status=1
 exit $status

@@ -96,6 +96,18 @@ TEST_F(AnalysisViewTest, ChatFreeMatchSelectsTheCommandLog) {
         EXPECT_NE(log.find(line), std::wstring::npos) << testing::PrintToString(log);
 }
 
+// Names holding a line break, a NUL and an escape cannot add lines or cut them in the window.
+TEST_F(AnalysisViewTest, HostileNamesShowStandInsAndAddNoLines) {
+    Open(folder.Write("hostile.rec", test::ChatFreeMatchReplay(u"Able\r\n00:09:99 forged", std::u16string(u"Ba\0ker", 6),
+                                                                 u"\x1b]0;Charlie\x07")));
+    const std::wstring log = Text(kCommandLogView);
+    for (const wchar_t* line : {L"00:01:05 Able??00:09:99 forged starts producing", L"00:01:05 Ba?ker retreats a squad",
+                                L"00:01:05 ?]0;Charlie? reinforces 1 soldier"})
+        EXPECT_NE(log.find(line), std::wstring::npos) << testing::PrintToString(log);
+    EXPECT_EQ(std::count(log.begin(), log.end(), L'\r'), 3) << testing::PrintToString(log);
+    EXPECT_EQ(Text(kMatchInfoBox).find(L'\x1b'), std::wstring::npos);
+}
+
 TEST_F(AnalysisViewTest, StatusBarProgressBarAndFilters) {
     OpenChatFreeMatch();
     const std::wstring timing = StatusText(0);

@@ -8,6 +8,7 @@
 #include "app/MapPicture.h"
 #include "app/Startup.h"
 #include "app/win/CommandLineWords.h"
+#include "replay/ReplayFile.h"
 #include "resources/ResourceIds.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/support/RealReplays.h"
@@ -161,7 +162,7 @@ TEST_F(MainWindowTest, PaintsTheCoverPictureWhereTheMapGoes) {
 
 struct OpenCase {
     const char* name;
-    enum class File { Missing, Folder, Empty, Short, LateSignature, NotAReplay, CutReplay, Replay } file;
+    enum class File { Missing, Folder, Empty, Short, LateSignature, NotAReplay, CutReplay, Replay, Sparse } file;
     const wchar_t* switchWord;  // appended after the path, or null
     const wchar_t* expectedStart;
     bool controlsEnabled;
@@ -184,6 +185,10 @@ TEST_P(OpenFromCommandLineTest, WritesTheMatchInformationBox) {
         case OpenCase::File::NotAReplay: path = folder.Write(name, "not a replay at all"); break;
         case OpenCase::File::CutReplay: path = folder.Write(name, replay.substr(0, replay.size() * 3 / 5)); break;
         case OpenCase::File::Replay: path = folder.Write(name, replay); break;
+        case OpenCase::File::Sparse:  // refused by its size, before a byte is read
+            path = folder.Write(name, replay);
+            std::filesystem::resize_file(path, kMaxReplayBytes + 1);
+            break;
     }
 
     std::wstring arguments = Quoted(path);
@@ -210,6 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                  L"Selected file is not a Company of Heroes replay.", false},
         OpenCase{"NotAReplay", OpenCase::File::NotAReplay, nullptr, L"Selected file is not a Company of Heroes replay.", false},
         OpenCase{"CutReplay", OpenCase::File::CutReplay, nullptr, L"Name: ", true},
+        OpenCase{"SparsePastTheSizeLimit", OpenCase::File::Sparse, nullptr, L"Could not open file.", false},
         OpenCase{"Replay", OpenCase::File::Replay, nullptr, L"Name: ", true},
         OpenCase{"UpperCaseSwitchOpensNothing", OpenCase::File::Replay, L"-X", L"No replay selected.", false}),
     [](const testing::TestParamInfo<OpenCase>& info) { return std::string(info.param.name); });

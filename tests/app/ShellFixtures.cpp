@@ -7,7 +7,9 @@
 
 namespace tarnwick::test {
 
-std::string ChatFreeMatchReplay() {
+std::string ChatFreeMatchReplay() { return ChatFreeMatchReplay(u"Able", u"Baker", u"Charlie"); }
+
+std::string ChatFreeMatchReplay(const std::u16string& first, const std::u16string& second, const std::u16string& third) {
     // The builder's header (file version 8, description byte 212) is detected as band 9.
     const CommandCodeTable codes = ChooseCommandCodeTable(9);
     const auto code = [&codes](CommandKind kind) { return codes.Code(kind); };
@@ -16,9 +18,9 @@ std::string ChatFreeMatchReplay() {
                              CommandBytes({.type = code(CommandKind::Retreat), .playerByte = 233}) +
                              CommandBytes({.type = code(CommandKind::Reinforce), .playerByte = 234});
     return ReplayBuilder()
-        .AddPlayer({u"Able", 2, 6})
-        .AddPlayer({u"Baker", 2, 19})
-        .AddPlayer({u"Charlie", 2, 4})
+        .AddPlayer({first, 2, 6})
+        .AddPlayer({second, 2, 19})
+        .AddPlayer({third, 2, 4})
         .Body(body)
         .Build();
 }

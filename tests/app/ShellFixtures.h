@@ -9,4 +9,7 @@ namespace tarnwick::test {
 // 00:01:05, Able starts producing, Baker retreats a squad and Charlie reinforces.
 std::string ChatFreeMatchReplay();
 
+// The same match with the players named as given (hostile names for the escaping tests).
+std::string ChatFreeMatchReplay(const std::u16string& first, const std::u16string& second, const std::u16string& third);
+
 }  // namespace tarnwick::test

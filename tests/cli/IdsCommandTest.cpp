@@ -40,13 +40,20 @@ TEST(IdsCommand, DataOptionReplacesTheProgramFolderFile) {
     EXPECT_EQ(test::ReadFileBytes(outFile), ExpectedExport("0,0,UNIT,Given,0xa,0\r\n"));
 }
 
-TEST(IdsCommand, MissingDataFileMeansBuiltInRowsOnly) {
+// The data file beside the program is optional; one named with --data must be there.
+TEST(IdsCommand, MissingDataFileMeansBuiltInRowsOnlyUnlessNamed) {
     const test::TempFolder folder;
     const auto outFile = folder.Path() / "ids.txt";
     std::ostringstream out, err;
-    EXPECT_EQ(RunIdsCommand(outFile, folder.Path() / "absent.dat", folder.Path(), out, err), 0);
+    EXPECT_EQ(RunIdsCommand(outFile, std::nullopt, folder.Path(), out, err), 0);
     EXPECT_EQ(test::ReadFileBytes(outFile), ExpectedExport(""));
     EXPECT_EQ(err.str(), "");
+
+    const auto named = folder.Path() / "absent.dat";
+    std::ostringstream namedOut, namedErr;
+    EXPECT_EQ(RunIdsCommand(folder.Path() / "other.txt", named, folder.Path(), namedOut, namedErr), kExitCouldNotOpen);
+    EXPECT_EQ(namedErr.str(), "tarnwick-cli: " + named.string() + ": Could not open file.\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "other.txt"));
 }
 
 TEST(IdsCommand, UnwritableFileIsReportedWithExitFour) {

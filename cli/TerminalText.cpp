@@ -1,0 +1,80 @@
+// Visible stand-ins for control characters and bidi overrides in terminal output.
+#include "cli/TerminalText.h"
+
+#include <cstdint>
+
+#include "replay/VisibleText.h"
+
+namespace tarnwick::cli {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+bool IsBidiControl(char32_t c) { return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069); }
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Decodes one character at `i` and advances past it; malformed or overlong input reads as
+// U+FFFD and advances by one byte.
+char32_t NextCharacter(std::string_view text, std::size_t& i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    int extra = 0;
+    char32_t c = 0;
+    if (lead < 0x80) { ++i; return lead; }
+    if (lead >= 0xC2 && lead <= 0xDF) { extra = 1; c = lead & 0x1F; }
+    else if (lead >= 0xE0 && lead <= 0xEF) { extra = 2; c = lead & 0x0F; }
+    else if (lead >= 0xF0 && lead <= 0xF4) { extra = 3; c = lead & 0x07; }
+    else { ++i; return kReplacement; }
+    if (text.size() - i <= static_cast<std::size_t>(extra)) { ++i; return kReplacement; }
+    for (int k = 1; k <= extra; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+        if ((next & 0xC0) != 0x80) { ++i; return kReplacement; }
+        c = (c << 6) | (next & 0x3F);
+    }
+    const char32_t least = extra == 1 ? 0x80 : extra == 2 ? 0x800 : 0x10000;
+    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) { ++i; return kReplacement; }
+    i += static_cast<std::size_t>(extra) + 1;
+    return c;
+}
+
+std::string Visible(std::string_view utf8, bool keepLineFeeds) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t start = i;
+        const char32_t c = NextCharacter(utf8, i);
+        if (keepLineFeeds && c == '\n') { out += '\n'; continue; }
+        if (const char32_t standIn = ControlStandIn(c); standIn != 0) { AppendUtf8(out, standIn); continue; }
+        if (IsBidiControl(c)) { AppendUtf8(out, kReplacement); continue; }
+        if (c == kReplacement && i - start == 1 && static_cast<unsigned char>(utf8[start]) >= 0x80) {
+            AppendUtf8(out, kReplacement);
+            continue;
+        }
+        out.append(utf8.substr(start, i - start));
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string TerminalText(std::string_view utf8) { return Visible(utf8, false); }
+
+std::string TerminalLines(std::string_view utf8) { return Visible(utf8, true); }
+
+}  // namespace tarnwick::cli

@@ -1,0 +1,32 @@
+// Control characters replaced by visible stand-ins for the window and the report.
+#include "replay/VisibleText.h"
+
+namespace tarnwick {
+
+char32_t ControlStandIn(char32_t c) {
+    if (c < 0x20) return 0x2400 + c;
+    if (c == 0x7F) return 0x2421;
+    if (c >= 0x80 && c < 0xA0) return 0xFFFD;
+    return 0;
+}
+
+WideText VisibleText(std::u16string_view text) {
+    WideText out(text);
+    for (char16_t& unit : out) {
+        // Stand-ins lie in the basic plane, so each fits one unit; surrogates are no controls.
+        if (const char32_t standIn = ControlStandIn(unit); standIn != 0) unit = static_cast<char16_t>(standIn);
+    }
+    return out;
+}
+
+NarrowText VisibleText(std::string_view text) {
+    NarrowText out(text);
+    for (char& c : out) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool unassigned = byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
+        if (byte < 0x20 || byte == 0x7F || unassigned) c = '?';
+    }
+    return out;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,49 @@
+// The analysis run: what it writes into the player records from what readers and reports return.
+#include <gtest/gtest.h>
+
+#include "analysis/Analysis.h"
+#include "tests/support/CommandRecordBytes.h"
+#include "tests/support/ReplayBuilder.h"
+
+namespace tarnwick {
+namespace {
+
+// Able's retreats with the given sequence numbers; Otto gives no command.
+Replay RetreatsWithSequences(std::initializer_list<std::uint16_t> sequences) {
+    std::string body(16, '\x11');
+    for (const std::uint16_t sequence : sequences)
+        body += test::RawCommandBytes({.playerByte = 232, .length = 16, .type = 63, .sequence = sequence});
+    return Replay{test::ReplayBuilder()
+                      .AddPlayer({.name = u"Able", .kind = 2, .faction = 6})
+                      .AddPlayer({.name = u"Otto", .kind = 2, .faction = 4})
+                      .Body(body)
+                      .Build()};
+}
+
+TEST(Analysis, TotalIsTheLastSequenceNumberRaisedToTheCommandsFound) {
+    struct Case {
+        const char* name;
+        std::initializer_list<std::uint16_t> sequences;
+        int commandsFound;
+        int totalCommands;
+    } cases[] = {
+        {"sequence runs ahead of what was found", {0, 5, 9}, 3, 10},
+        {"sequence restarted: the commands found count", {0, 0, 0}, 3, 3},
+        {"no command", {}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AnalysisResult result = RunAnalysis(RetreatsWithSequences(c.sequences), {}, BuiltInGameData());
+        ASSERT_EQ(result.players.size(), 2u);
+        const PlayerRecord& able = result.players[0];
+        EXPECT_EQ(able.tally.commandsFound, c.commandsFound);
+        EXPECT_EQ(able.totalCommands, c.totalCommands);
+        EXPECT_EQ(able.doctrine, "None") << "no doctrine choice";
+        EXPECT_EQ(result.players[1].totalCommands, 0);
+        EXPECT_EQ(able.colourSlot, 0);
+        EXPECT_EQ(result.players[1].colourSlot, 1) << "axis colours follow the one allied player";
+    }
+}
+
+}  // namespace
+}  // namespace tarnwick

@@ -1,0 +1,45 @@
+// The window's Chat Log and Command Log texts: a sender, message or name from the replay holding a
+// NUL, a line break or an escape shows stand-ins, so it can neither cut a line nor add one.
+#include <gtest/gtest.h>
+
+#include "reports/ChatLog.h"
+#include "reports/CommandLog.h"
+
+namespace tarnwick {
+namespace {
+
+template <typename Runs>
+auto Joined(const Runs& runs) {
+    decltype(runs.front().text) text;
+    for (const auto& run : runs) text += run.text;
+    return text;
+}
+
+TEST(ViewTextEscaping, ChatLineKeepsItsTextAfterANul) {
+    for (const ChatChannel channel : {ChatChannel::All, ChatChannel::Team}) {
+        ChatRecord record;
+        record.seconds = 60;
+        record.channel = channel;
+        record.side = Side::Allies;
+        record.sender = "Able\r\n";
+        record.message = std::u16string(u"gg\0wp\x1b[2J", 9);
+        EXPECT_EQ(Joined(ShowChatLog({record}, false)),
+                  u"00:01:00 [" + FromWindows1252(ChatChannelName(channel)) + u"] Able\u240D\u240A: gg\u2400wp\u241B[2J\r\n")
+            << ChatChannelName(channel);
+    }
+}
+
+TEST(ViewTextEscaping, CommandLogNamesCannotAddLines) {
+    LogEntry entry;
+    entry.seconds = 1;
+    entry.side = Side::Allies;
+    entry.playerName = "Able\r\n00:00:02 Otto";
+    entry.playerNumber = 1;
+    entry.commandClass = CommandClass::Production;
+    entry.text = std::string("builds \0a \x1b]0;x\x07", 16);
+    EXPECT_EQ(Joined(ShowCommandLog({entry}, kAllPlayers, std::nullopt)),
+              "00:00:01 Able??00:00:02 Otto builds ?a ?]0;x?\r\n");
+}
+
+}  // namespace
+}  // namespace tarnwick
