@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <vector>
 
 #include "cli/RenameCommand.h"
 #include "replay/MatchHeader.h"
@@ -63,6 +64,26 @@ TEST(RenameCommand, RenamesWithUtf8NamesAndSaysWhatItDid) {
     EXPECT_EQ(NameIn(files.files[path]), u"\u00e9t\u00e9 \u5927");
     EXPECT_NE(out.str().find("\"before\" changed to \"\xC3\xA9t\xC3\xA9 \xE5\xA4\xA7\""), std::string::npos) << out.str();
     EXPECT_EQ(files.files.count(folder.Path() / "game.rec.bak"), 0u);
+}
+
+TEST(RenameCommand, OnDiskWritesTheFileAndTheBackupAndRespectsReadOnly) {
+    test::TempFolder folder;
+    const std::string replay = test::ReplayBuilder().InternalName(u"before", test::InternalNameLayout::Long).Build();
+    const std::filesystem::path path = folder.Write("game.rec", replay);
+    integration::DiskReplayFiles files;
+    std::ostringstream out, err;
+    ASSERT_EQ(RunRenameCommand(files, path, "after", true, out, err), kExitOk) << err.str();
+    EXPECT_EQ(NameIn(test::ReadFileBytes(path)), u"after");
+    EXPECT_EQ(test::ReadFileBytes(folder.Path() / "game.rec.bak"), replay);
+    EXPECT_EQ(std::vector<std::filesystem::path>(std::filesystem::directory_iterator(folder.Path()), {}).size(), 2u)
+        << "no temporary file is left behind";
+
+    const std::string renamed = test::ReadFileBytes(path);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    EXPECT_EQ(RunRenameCommand(files, path, "again", false, out, err), kExitCannotWrite);
+    EXPECT_NE(err.str().find("read-only"), std::string::npos) << err.str();
+    EXPECT_EQ(test::ReadFileBytes(path), renamed);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
 }
 
 }  // namespace
