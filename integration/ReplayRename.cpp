@@ -7,7 +7,10 @@ namespace {
 
 std::string Quoted(const std::filesystem::path& path) {
     const std::u8string text = path.u8string();
-    return "\"" + std::string(text.begin(), text.end()) + "\"";
+    std::string quoted(1, '"');
+    quoted.append(text.begin(), text.end());
+    quoted += '"';
+    return quoted;
 }
 
 RenameOutcome Failure(RenameResult result, std::string message) {

@@ -89,7 +89,9 @@ TEST_F(RenameReplayTest, WritesTheNewNameAndKeepsItInTheOpenReplay) {
         std::filesystem::path backup = path;
         backup += ".bak";
         EXPECT_EQ(std::filesystem::exists(backup), c.backup) << c.name;
-        if (c.backup) EXPECT_EQ(ReadFileBytes(backup), original) << c.name;
+        if (c.backup) {
+            EXPECT_EQ(ReadFileBytes(backup), original) << c.name;
+        }
     }
 }
 
@@ -109,6 +111,7 @@ TEST_F(RenameReplayTest, RealReplayTakesANewName) {
     TARNWICK_REQUIRE_REAL_REPLAY(real, "nsv-2v2-duclair.rec");
     const std::filesystem::path path = folder.Path() / "real.rec";
     std::filesystem::copy_file(real, path);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);  // the shared copies are read-only
     Open(path);
     Rename(L"Renamed by Tarnwick", false);
     EXPECT_EQ(NameIn(ReadFileBytes(path)), u"Renamed by Tarnwick");
