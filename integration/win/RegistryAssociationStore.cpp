@@ -3,9 +3,8 @@
 
 #include <shlobj.h>
 
-#include <vector>
-
 #include "app/win/UniqueHandle.h"
+#include "integration/win/RegistryText.h"
 
 namespace tarnwick::integration::win {
 
@@ -19,16 +18,7 @@ bool RegistryAssociationStore::KeyExists(std::u16string_view key) {
 }
 
 std::optional<std::u16string> RegistryAssociationStore::DefaultValue(std::u16string_view key) {
-    const std::wstring path = Path(key);
-    DWORD bytes = 0;
-    if (RegGetValueW(root_, path.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, nullptr, &bytes) != ERROR_SUCCESS)
-        return std::nullopt;
-    std::vector<wchar_t> buffer(bytes / sizeof(wchar_t) + 1, L'\0');
-    bytes = static_cast<DWORD>(buffer.size() * sizeof(wchar_t));
-    if (RegGetValueW(root_, path.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, buffer.data(), &bytes) != ERROR_SUCCESS)
-        return std::nullopt;
-    const std::wstring value(buffer.data());
-    return std::u16string(value.begin(), value.end());
+    return ReadRegistryText(root_, Path(key), nullptr);
 }
 
 bool RegistryAssociationStore::CreateKey(std::u16string_view key, const std::optional<std::u16string>& defaultValue) {

@@ -6,9 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <vector>
 
 #include "app/win/UniqueHandle.h"
+#include "integration/win/RegistryText.h"
 
 namespace tarnwick::integration::win {
 
@@ -31,16 +31,8 @@ bool WindowsGameSystem::RegistryKeyExists(RegistryRoot root, std::u16string_view
 
 std::optional<std::u16string> WindowsGameSystem::RegistryString(RegistryRoot root, std::u16string_view key,
                                                                 std::u16string_view valueName) {
-    const std::wstring keyName = Wide(key), name = Wide(valueName);
-    DWORD bytes = 0;
-    if (RegGetValueW(Root(root), keyName.c_str(), name.c_str(), RRF_RT_REG_SZ, nullptr, nullptr, &bytes) != ERROR_SUCCESS)
-        return std::nullopt;
-    std::vector<wchar_t> buffer(bytes / sizeof(wchar_t) + 1, L'\0');
-    bytes = static_cast<DWORD>(buffer.size() * sizeof(wchar_t));
-    if (RegGetValueW(Root(root), keyName.c_str(), name.c_str(), RRF_RT_REG_SZ, nullptr, buffer.data(), &bytes) !=
-        ERROR_SUCCESS)
-        return std::nullopt;
-    return Utf16(buffer.data());
+    const std::wstring name = Wide(valueName);
+    return ReadRegistryText(Root(root), Wide(key), name.c_str());
 }
 
 std::optional<std::u16string> WindowsGameSystem::DocumentsFolder() {
