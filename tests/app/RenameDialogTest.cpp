@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "app/RenameDialog.h"
 #include "tests/app/ShellTestSupport.h"
@@ -30,7 +31,9 @@ void CALLBACK ActOnDialog(HWND owner, UINT, UINT_PTR timer, DWORD) {
 }
 
 LRESULT CALLBACK AnswerDialog(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HCBT_ACTIVATE) {
+    wchar_t className[16]{};
+    if (code == HCBT_ACTIVATE && GetClassNameW(reinterpret_cast<HWND>(wParam), className, 16) > 0 &&
+        std::wstring(className) == L"#32770") {
         const auto dialog = reinterpret_cast<HWND>(wParam);
         HWND owner = GetWindow(dialog, GW_OWNER);
         if (auto* script = static_cast<DialogScript*>(GetPropW(owner, kScriptProperty)); script && !script->dialog) {
@@ -44,6 +47,8 @@ LRESULT CALLBACK AnswerDialog(int code, WPARAM wParam, LPARAM lParam) {
 class RenameDialogTest : public testing::Test {
 protected:
     void SetUp() override {
+        // A main window destroyed by an earlier test leaves WM_QUIT behind, which would end the modal loop at once.
+        test::PumpPendingMessages();
         owner = CreateWindowExW(0, L"STATIC", L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 600, 400, nullptr,
                                 nullptr, GetModuleHandleW(nullptr), nullptr);
         hook = SetWindowsHookExW(WH_CBT, AnswerDialog, nullptr, GetCurrentThreadId());
