@@ -37,7 +37,8 @@ constexpr DWORD kRichText = ES_MULTILINE | ES_READONLY | WS_VSCROLL | ES_AUTOVSC
 
 // In creation order; a later control lies below an earlier one where they overlap.
 const std::array<ControlRow, 19> kControls{{
-    {kGraphArea, L"STATIC", L"", kChild, 0, {}, &MainWindowLayout::graphArea},
+    // Owner-drawn: the window copies the CPM Graph picture into it whenever it paints.
+    {kGraphArea, L"STATIC", L"", kChild | SS_OWNERDRAW, 0, {}, &MainWindowLayout::graphArea},
     {kOpenReplayButton, L"BUTTON", L"Open replay...", kShown | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, {10, 55, 200, 45}, nullptr},
     {kFilterCommandLogButton, L"BUTTON", L"Filter Command Log", kChild | BS_PUSHBUTTON, 0, {20, 375, 120, 20}, nullptr},
     {kShowLagCheckBox, L"BUTTON", L"Show lag messages", kShown | WS_DISABLED | BS_AUTOCHECKBOX, 0, {20, 320, 150, 20}, nullptr},

@@ -2,18 +2,22 @@
 #include "app/MainWindow.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 #include <windowsx.h>
 
 #include <array>
 #include <filesystem>
 
+#include "app/AboutDialog.h"
 #include "app/AnalysisDisplay.h"
+#include "app/AnalysisProgress.h"
 #include "app/ControlIds.h"
 #include "app/Controls.h"
 #include "app/IdDataExport.h"
 #include "app/MainWindowLayout.h"
 #include "app/ProgramInfo.h"
 #include "app/ReplayFileCommands.h"
+#include "app/StatisticsTrees.h"
 #include "app/TeamListView.h"
 #include "app/VersionMenu.h"
 #include "app/win/BitmapPicture.h"
@@ -72,15 +76,16 @@ void InitCommonControlClasses() {
 
 }  // namespace
 
-MainWindow::MainWindow(HINSTANCE instance, Dialogs& dialogs)
+MainWindow::MainWindow(HINSTANCE instance, Dialogs& dialogs, Shell& shell)
     : instance_(instance),
       dialogs_(dialogs),
+      shell_(shell),
       ownServices_(std::make_unique<SystemServices>()),
       services_(ownServices_->View()),
       programPath_(ProgramModulePath()) {}
 
-MainWindow::MainWindow(HINSTANCE instance, Dialogs& dialogs, Services services)
-    : instance_(instance), dialogs_(dialogs), services_(services), programPath_(ProgramModulePath()) {}
+MainWindow::MainWindow(HINSTANCE instance, Dialogs& dialogs, Shell& shell, Services services)
+    : instance_(instance), dialogs_(dialogs), shell_(shell), services_(services), programPath_(ProgramModulePath()) {}
 
 MainWindow::~MainWindow() {
     if (window_ != nullptr) DestroyWindow(window_);
@@ -102,6 +107,8 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETMINMAXINFO: OnMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam)); return 0;
     case WM_COMMAND: OnCommand(LOWORD(wParam)); return 0;
     case WM_NOTIFY: return OnNotify(*reinterpret_cast<NMHDR*>(lParam));
+    case WM_DRAWITEM: OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
+    case WM_DROPFILES: OnDropFiles(reinterpret_cast<HDROP>(wParam)); return 0;
     case WM_CTLCOLORSTATIC: return OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), message, wParam, lParam);
     case WM_PAINT: { PaintDc dc(window_); Paint(dc.Get()); return 0; }
     case WM_PRINTCLIENT: Paint(reinterpret_cast<HDC>(wParam)); return 0;
@@ -126,6 +133,7 @@ LRESULT MainWindow::OnCreate() {
     EnableReplayControls(false);
     Button_SetCheck(Control(kShowLagCheckBox), BST_UNCHECKED);
     SelectTab(kReadmeTab);
+    DragAcceptFiles(window_, TRUE);
     if (ownServices_) ownServices_->game.SetOwner(window_);
     ShowAssociationCheck(window_, services_.associations, programPath_);
     return 0;
@@ -134,7 +142,7 @@ LRESULT MainWindow::OnCreate() {
 void MainWindow::OnSize(int clientWidth, int clientHeight) {
     if (Control(kTabStrip) == nullptr) return;  // WM_SIZE can come before the controls exist
     PlaceResizableControls(window_, LayOutMainWindow(clientWidth, clientHeight));
-    // The CPM Graph is redrawn for the new size here once it exists.
+    if (cpmGraphShowing_) DrawCpmGraphIfOpen();
     HWND status = Control(kStatusBar);
     SendMessageW(status, WM_SIZE, 0, 0);
     RECT statusClient{};
@@ -154,6 +162,7 @@ void MainWindow::OnCommand(int id) {
     switch (id) {
     case IDM_OPEN_REPLAY: ChooseAndOpenReplay(); break;
     case IDM_EXIT: PostMessageW(window_, WM_CLOSE, 0, 0); break;
+    case IDM_ABOUT: ShowAboutDialog(instance_, window_, shell_); break;
     case kFilterCommandLogButton: FilterCommandLog(); break;
     case kShowLagCheckBox: ToggleLagMessages(); break;
     case IDM_EXPORT_ID_DATA: ExportIdData(window_, dialogs_, state_.gameData); break;
@@ -176,6 +185,24 @@ LRESULT MainWindow::OnControlColour(HDC dc, HWND control, UINT message, WPARAM w
     if (GetDlgCtrlID(control) != kShowLagCheckBox) return DefWindowProcW(window_, message, wParam, lParam);
     SetBkMode(dc, TRANSPARENT);
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
+// The graph area is an owner-drawn static: it asks for its picture whenever it paints, which it
+// only does while the CPM Graph tab shows it.
+void MainWindow::OnDrawItem(const DRAWITEMSTRUCT& item) const {
+    if (item.CtlID == kGraphArea) cpmGraph_.PaintAt(item.hDC);
+}
+
+// A file dropped from the file manager opens as if chosen in the open dialog; of several, the first.
+void MainWindow::OnDropFiles(HDROP drop) {
+    const UINT length = DragQueryFileW(drop, 0, nullptr, 0);
+    std::wstring path(length + 1, L'\0');
+    const UINT copied = DragQueryFileW(drop, 0, path.data(), length + 1);
+    DragFinish(drop);
+    if (copied == 0) return;
+    path.resize(copied);
+    state_.replayPath = path;
+    OpenReplay(false);
 }
 
 void MainWindow::Paint(HDC dc) const {
@@ -201,7 +228,7 @@ void MainWindow::OpenReplay(bool batch) {
     if (status != LoadStatus::Loaded) {
         // A file that could not be read leaves the open replay as it was; a file that is no
         // replay closes it, so that no command works on bytes the window no longer shows.
-        if (status == LoadStatus::NotAReplay) state_.opened.reset();
+        if (status == LoadStatus::NotAReplay) CloseReplay();
         ShowLoadFailure(LoadStatusMessage(status));
         return;
     }
@@ -213,15 +240,33 @@ void MainWindow::OpenReplay(bool batch) {
 
 // The run is synchronous; the progress bar says that the window is busy meanwhile.
 void MainWindow::Analyse(const AnalysisOptions& options, bool batch) {
-    HWND progress = ProgressBarOf(window_);
-    Window_Show(progress, true);
-    UpdateWindow(progress);
+    AnalysisProgress progress(ProgressBarOf(window_));
     OpenedReplay& opened = *state_.opened;
     opened.analysis = RunAnalysis(opened.replay, options, state_.gameData);
+    const AnalysisResult& result = opened.analysis;
+    const int playerCount = static_cast<int>(result.players.size());
+    progress.SetTotalSteps(AnalysisProgressSteps(playerCount, batch));
+    progress.Step(playerCount + 1);  // the player entries, then the identifier tables
     showLag_ = false;
-    ShowAnalysisResult(window_, opened.analysis, state_.replayPath, batch);
-    if (!batch) SelectTab(TabAfterAnalysis(opened.analysis));
-    Window_Show(progress, false);
+    ShowAnalysisResult(window_, result, state_.replayPath, batch);
+    progress.Step(playerCount);  // the team lists
+    if (batch) return;
+    ShowStatistics(window_, result.statistics, [&progress] { progress.Step(); });
+    cpmGraph_.Draw(Control(kGraphArea), result);
+    progress.Step(playerCount);  // the graph's lines
+    SelectTab(TabAfterAnalysis(result));
+}
+
+// Nothing is shown for a replay that is no longer open.
+void MainWindow::CloseReplay() {
+    state_.opened.reset();
+    ClearStatistics(window_);
+    cpmGraph_.Clear();
+    Window_Show(Control(kGraphArea), false);
+}
+
+void MainWindow::DrawCpmGraphIfOpen() {
+    if (state_.opened) cpmGraph_.Draw(Control(kGraphArea), state_.opened->analysis);
 }
 
 void MainWindow::Reanalyse(const VersionOverride& choice) {
@@ -266,9 +311,11 @@ void MainWindow::SelectTab(int tab) {
         for (const int id : members.controls)
             if (id != 0) Window_Show(Control(id), members.tab == tab);
     cpmGraphShowing_ = tab == kCpmGraphTab;
-    // The graph area stays hidden until a replay has been analysed; the graph itself comes later.
+    // The graph area stays hidden until a replay has been analysed.
     Window_Show(Control(kGraphArea), cpmGraphShowing_ && state_.opened.has_value());
-    if (cpmGraphShowing_) InvalidateRect(window_, nullptr, TRUE);
+    if (!cpmGraphShowing_) return;
+    DrawCpmGraphIfOpen();
+    InvalidateRect(window_, nullptr, TRUE);
 }
 
 }  // namespace tarnwick::app

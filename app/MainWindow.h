@@ -3,12 +3,16 @@
 
 #include <windows.h>
 
+#include <shellapi.h>
+
 #include <memory>
 
 #include "app/AppState.h"
 #include "app/Dialogs.h"
+#include "app/CpmGraphView.h"
 #include "app/MapPicture.h"
 #include "app/Services.h"
+#include "app/Shell.h"
 #include "app/win/ImageList.h"
 #include "app/win/UniqueHandle.h"
 #include "gamedata/VersionSelection.h"
@@ -17,10 +21,10 @@ namespace tarnwick::app {
 
 class MainWindow {
 public:
-    // With the system's files, registry and shell.
-    MainWindow(HINSTANCE instance, Dialogs& dialogs);
-    // With services of the caller's (tests), which must outlive the window.
-    MainWindow(HINSTANCE instance, Dialogs& dialogs, Services services);
+    // With the system's files, registry and game.
+    MainWindow(HINSTANCE instance, Dialogs& dialogs, Shell& shell);
+    // With the caller's services (tests), which must outlive the window.
+    MainWindow(HINSTANCE instance, Dialogs& dialogs, Shell& shell, Services services);
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
     ~MainWindow();
@@ -32,6 +36,7 @@ public:
     HWND Control(int id) const noexcept { return GetDlgItem(window_, id); }
     AppState& State() noexcept { return state_; }
     int SelectedTab() const noexcept { return selectedTab_; }
+    const CpmGraphView& CpmGraph() const noexcept { return cpmGraph_; }
 
     // Keeps the game data read at start-up and adds the menu items of its extra bands.
     void UseGameData(GameData gameData);
@@ -53,6 +58,8 @@ private:
     LRESULT OnNotify(NMHDR& header);
     LRESULT OnControlColour(HDC dc, HWND control, UINT message, WPARAM wParam, LPARAM lParam);
     void OnMinMaxInfo(MINMAXINFO& info) const;
+    void OnDrawItem(const DRAWITEMSTRUCT& item) const;
+    void OnDropFiles(HDROP drop);
     void Paint(HDC dc) const;
 
     void ChooseAndOpenReplay();
@@ -61,9 +68,12 @@ private:
     void Reanalyse(const VersionOverride& choice);
     void FilterCommandLog();
     void ToggleLagMessages();
+    void CloseReplay();
+    void DrawCpmGraphIfOpen();
 
     HINSTANCE instance_;
     Dialogs& dialogs_;
+    Shell& shell_;
     std::unique_ptr<SystemServices> ownServices_;  // only when no services were handed in
     Services services_;
     std::wstring programPath_;  // full module path, for the file association
@@ -72,6 +82,7 @@ private:
     std::unique_ptr<MapPicture> mapPicture_;
     win::UniqueImageList factionPictures_;  // shared by both team lists, which do not destroy it
     AppState state_;
+    CpmGraphView cpmGraph_;
     int selectedTab_ = -1;
     bool cpmGraphShowing_ = false;
     bool showLag_ = false;

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "app/win/DialogPlacement.h"
+#include "app/win/CenterOverParent.h"
 #include "replay/MatchHeader.h"
 #include "resources/ResourceIds.h"
 

@@ -6,6 +6,7 @@
 #include "app/MainWindow.h"
 #include "gamedata/ExternalIdData.h"
 #include "app/win/CommandLineWords.h"
+#include "resources/ResourceIds.h"
 
 namespace tarnwick::app {
 
@@ -36,7 +37,7 @@ bool IsForModelessDialog(const AppState& state, MSG& message) {
     return false;
 }
 
-int RunMessageLoop(const AppState& state) {
+int RunMessageLoop(const AppState& state, HWND mainWindow, HACCEL shortcuts) {
     MSG message{};
     for (;;) {
         const BOOL fetched = GetMessageW(&message, nullptr, 0, 0);
@@ -44,20 +45,23 @@ int RunMessageLoop(const AppState& state) {
         if (fetched == -1) continue;
         // Modeless dialogs get their keyboard navigation (Tab, Enter, Esc) first.
         if (IsForModelessDialog(state, message)) continue;
+        if (TranslateAcceleratorW(mainWindow, shortcuts, &message) != 0) continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
     return 0;
 }
 
-int RunApplication(HINSTANCE instance, const wchar_t* commandLine, Dialogs& dialogs, const ReportExport& exportReport) {
-    MainWindow window(instance, dialogs);
+int RunApplication(HINSTANCE instance, const wchar_t* commandLine, Dialogs& dialogs, Shell& shell,
+                   const ReportExport& exportReport) {
+    MainWindow window(instance, dialogs, shell);
     if (!window.Create()) return 0;
     const CommandLine line = ParseCommandLine(win::SplitCommandLine(commandLine));
     // Extra identifier data is read once, from beside the program, before any replay opens.
     window.UseGameData(LoadGameData(ExternalIdDataPath(std::filesystem::path(line.programFolder))));
     if (const std::optional<int> exitCode = OpenFromCommandLine(window, line, exportReport)) return *exitCode;
-    return RunMessageLoop(window.State());
+    // A resource table: the system frees it with the module.
+    return RunMessageLoop(window.State(), window.Handle(), LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDR_SHORTCUTS)));
 }
 
 }  // namespace tarnwick::app

@@ -8,6 +8,7 @@
 #include "app/BatchReport.h"
 #include "app/CommandLine.h"
 #include "app/Dialogs.h"
+#include "app/Shell.h"
 
 namespace tarnwick::app {
 
@@ -19,10 +20,11 @@ struct AppState;
 std::optional<int> OpenFromCommandLine(MainWindow& window, const CommandLine& line, const ReportExport& exportReport);
 
 // Fetches and dispatches messages until WM_QUIT; a failed fetch is skipped. The state's modeless
-// dialogs get their dialog messages first.
-int RunMessageLoop(const AppState& state);
+// dialogs get their dialog messages first, then the main window's keyboard shortcuts are translated.
+int RunMessageLoop(const AppState& state, HWND mainWindow, HACCEL shortcuts);
 
 // The whole program: returns the process exit code.
-int RunApplication(HINSTANCE instance, const wchar_t* commandLine, Dialogs& dialogs, const ReportExport& exportReport);
+int RunApplication(HINSTANCE instance, const wchar_t* commandLine, Dialogs& dialogs, Shell& shell,
+                   const ReportExport& exportReport);
 
 }  // namespace tarnwick::app

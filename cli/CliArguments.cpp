@@ -19,38 +19,24 @@ std::optional<int> ParseWholeNumber(std::string_view text) {
     return value;
 }
 
-namespace {
-
-struct CommandOptions {
-    const char* command;
-    std::vector<std::string> options;  // besides the common ones
-};
-
-const std::vector<std::string> kCommonOptions = {"--band", "--data", "--help", "-h"};
-
-const CommandOptions kCommandOptions[] = {
-    {"info", {}},   {"log", {"--player", "--class"}}, {"chat", {"--lag"}}, {"stats", {}},
-    {"json", {}},   {"export", {}},                   {"ids", {}},         {"graph", {"-o", "--size"}},
-    {"rename", {"--backup"}},
-};
-
-bool Lists(const std::vector<std::string>& names, const std::string& name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-}  // namespace
-
-std::string UnknownOption(const CliArguments& args) {
-    if (args.command.empty()) {
-        for (const auto& [name, value] : args.options)
-            if (name != "--help" && name != "-h") return name;
+std::optional<int> ParseGameTime(std::string_view text) {
+    constexpr int kMaxFields = 3;
+    int fields[kMaxFields] = {};
+    int count = 0;
+    for (std::size_t start = 0;;) {
+        const std::size_t colon = text.find(':', start);
+        const std::optional<int> value = ParseWholeNumber(text.substr(start, colon - start));
+        if (!value || *value < 0 || *value > 99999 || count == kMaxFields) return std::nullopt;
+        fields[count++] = *value;
+        if (colon == std::string_view::npos) break;
+        start = colon + 1;
     }
-    for (const CommandOptions& command : kCommandOptions) {
-        if (args.command != command.command) continue;
-        for (const auto& [name, value] : args.options)
-            if (!Lists(kCommonOptions, name) && !Lists(command.options, name)) return name;
-    }
-    return {};
+    if (count < 2) return std::nullopt;
+    for (int i = 1; i < count; ++i)
+        if (fields[i] >= 60) return std::nullopt;
+    int seconds = 0;
+    for (int i = 0; i < count; ++i) seconds = seconds * 60 + fields[i];
+    return seconds;
 }
 
 CliArguments ParseCliArguments(const std::vector<std::string>& words, const std::vector<std::string>& valuedOptions) {

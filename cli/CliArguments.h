@@ -22,12 +22,11 @@ struct CliArguments {
 // A whole decimal number and nothing else ("12", not "12x", " 12" or "1e3"); nothing otherwise.
 std::optional<int> ParseWholeNumber(std::string_view text);
 
+// A game time as MM:SS or HH:MM:SS (minutes and seconds below 60 after the first field) in
+// seconds; nothing otherwise.
+std::optional<int> ParseGameTime(std::string_view text);
+
 // `valuedOptions` lists the options that take the next word as their value.
 CliArguments ParseCliArguments(const std::vector<std::string>& words, const std::vector<std::string>& valuedOptions);
-
-// The first option the command does not take (its own, --band, --data and --help), or empty;
-// also empty for a command that does not exist, which is reported as such. Without a command
-// every option but --help is unknown.
-std::string UnknownOption(const CliArguments& args);
 
 }  // namespace tarnwick::cli

@@ -3,13 +3,14 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <ostream>
 #include <utility>
 
+#include "cli/JsonFields.h"
 #include "cli/JsonWriter.h"
 #include "cli/PlainText.h"
 #include "gamedata/BandNames.h"
+#include "reports/BuildOrder.h"
 #include "reports/ChatLog.h"
 #include "reports/CommandClasses.h"
 #include "reports/GameTime.h"
@@ -48,33 +49,6 @@ constexpr std::array<IdCounterKey, static_cast<std::size_t>(IdCounter::Count)> k
     {IdCounter::UnitCommands, "unitCommands", IdCategory::UnitCommand},
 }};
 static_assert(kIdCounterKeys.back().key != nullptr);
-
-const char* OperationName(OperationKind kind) {
-    switch (kind) {
-        case kStonewall: return "Stonewall";
-        case kPanzerkrieg: return "Panzerkrieg";
-        case kAssault: return "Assault";
-        default: return "None";
-    }
-}
-
-std::string HexColour(Rgb colour) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red, colour.green, colour.blue);
-    return text;
-}
-
-// 8-bit texts of the core are Windows-1252.
-void Text(JsonWriter& json, std::string_view key, std::string_view windows1252) {
-    json.Key(key).String(Utf8FromWindows1252(windows1252));
-}
-
-void TextOrNull(JsonWriter& json, std::string_view key, std::string_view windows1252) {
-    if (windows1252.empty())
-        json.Key(key).Null();
-    else
-        Text(json, key, windows1252);
-}
 
 void Marker(JsonWriter& json, char marker) {
     if (marker == 0)
@@ -144,9 +118,7 @@ void WriteMatch(JsonWriter& json, const AnalysedReplay& analysed) {
     Text(json, "date", match.date);
     WriteMap(json, result.map);
     Text(json, "recordedBy", match.recordedBy);
-    json.Key("operation").BeginObject(JsonLayout::Inline);
-    json.Key("code").Int(match.operationKind).Key("name").String(OperationName(match.operationKind));
-    json.EndObject();
+    Operation(json, match.operationKind);
     WriteSettings(json, result);
     json.Key("alliedCount").Int(match.alliedCount);
     json.Key("axisCount").Int(match.axisCount);
@@ -190,11 +162,7 @@ void WritePlayer(JsonWriter& json, const PlayerRecord& player, const AnalysisRes
     json.Key("kindCode").Int(player.kindCode);
     TextOrNull(json, "faction", player.faction);
     json.Key("factionCode").Int(player.factionCode);
-    switch (player.side) {
-        case Side::Allies: json.Key("team").String("allies"); break;
-        case Side::Axis: json.Key("team").String("axis"); break;
-        case Side::None: json.Key("team").Null(); break;
-    }
+    Team(json, player.side);
     json.Key("colour").String(HexColour(PlayerColour(result.colours, player)));
     json.Key("colourSlot").Int(player.colourSlot);
     json.Key("factionUpgrade").Bool(player.upgradeMarker);
@@ -247,6 +215,32 @@ void WriteCommandLog(JsonWriter& json, const std::vector<LogEntry>& entries) {
         json.Key("class").Int(CommandClassCode(entry.commandClass));
         Text(json, "text", entry.text);
         if (CommandClassOf(entry.commandClass).namesIdentifier) json.Key("identifier").Int(entry.identifier);
+        json.EndObject();
+    }
+    json.EndArray();
+}
+
+// Per player in list order, the build steps in time order.
+void WriteBuildOrders(JsonWriter& json, const AnalysisResult& result) {
+    const std::vector<BuildOrderEntry> order = BuildOrder(result.logEntries, result.tables);
+    json.Key("buildOrders").BeginArray();
+    for (const PlayerRecord& player : result.players) {
+        json.BeginObject();
+        json.Key("playerNumber").Int(player.playerNumber);
+        json.Key("player").String(Utf8FromUtf16(player.wideName));
+        json.Key("orders").BeginArray();
+        for (const BuildOrderEntry& step : order) {
+            if (step.playerNumber != player.playerNumber) continue;
+            json.BeginObject(JsonLayout::Inline);
+            Text(json, "time", FormatGameTime(step.seconds));
+            json.Key("seconds").Int(step.seconds);
+            json.Key("class").Int(CommandClassCode(step.commandClass));
+            json.Key("kind").String(BuildOrderClassOf(step.commandClass)->key);
+            json.Key("identifier").Int(step.identifier);
+            Text(json, "name", step.name);
+            json.EndObject();
+        }
+        json.EndArray();
         json.EndObject();
     }
     json.EndArray();
@@ -319,6 +313,7 @@ void WriteAnalysisJson(const AnalysedReplay& analysed, std::ostream& out) {
     WriteChat(json, result.chat);
     json.Key("lagMessages").Int(result.lagCount);
     WriteCommandLog(json, result.logEntries);
+    WriteBuildOrders(json, result);
     WriteMapMarks(json, result.marks);
     WriteStatistics(json, result.statistics);
     WriteCpmGraph(json, result);

@@ -48,17 +48,21 @@ int RunStatsCommand(const std::filesystem::path& replayPath, const CommonOptions
     return kExitOk;
 }
 
+std::string CpmGraphSvg(const AnalysisResult& result, int width, int height) {
+    const int lengthMinutes = result.match.lengthMinutes;
+    const CpmGraphInput input{result.players, result.colours, lengthMinutes, PrepareCpmGraph(result.players, lengthMinutes)};
+    SvgCanvas canvas(width, height);
+    DrawCpmGraph(canvas, width, height, input);
+    return canvas.Document();
+}
+
 int RunGraphCommand(const std::filesystem::path& replayPath, const CommonOptions& options,
                     const std::filesystem::path& outFile, int width, int height, std::ostream& out, std::ostream& err) {
     AnalysedReplay analysed;
     if (const int code = LoadAndAnalyse(replayPath, options, err, analysed); code != kExitOk) return code;
     const AnalysisResult& result = analysed.result;
     const int lengthMinutes = result.match.lengthMinutes;
-    const CpmGraphInput input{result.players, result.colours, lengthMinutes, PrepareCpmGraph(result.players, lengthMinutes)};
-    SvgCanvas canvas(width, height);
-    DrawCpmGraph(canvas, width, height, input);
-
-    const FileWriteResult written = WriteFileAtomically(outFile, canvas.Document());
+    const FileWriteResult written = WriteFileAtomically(outFile, CpmGraphSvg(result, width, height));
     if (!written.ok) {
         err << "tarnwick-cli: cannot write " << TerminalText(outFile.string()) << ": " << written.reason << '\n';
         return kExitCannotWrite;

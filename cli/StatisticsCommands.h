@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <string>
 #include <string_view>
 
 #include "cli/ExitCodes.h"
@@ -24,6 +25,9 @@ bool ParseGraphSize(std::string_view text, int& width, int& height);
 // The summary line, then the allied and the axis tree, two blanks of indentation a level, UTF-8.
 int RunStatsCommand(const std::filesystem::path& replayPath, const CommonOptions& options, std::ostream& out,
                     std::ostream& err);
+
+// The CPM Graph of `width` x `height` pixels as an SVG document.
+std::string CpmGraphSvg(const AnalysisResult& result, int width, int height);
 
 // Writes the CPM Graph of `width` x `height` pixels to `outFile` as SVG.
 int RunGraphCommand(const std::filesystem::path& replayPath, const CommonOptions& options,

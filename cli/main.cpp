@@ -1,5 +1,6 @@
 // tarnwick-cli: the replay analyser's headless companion for scripts, servers and Linux users.
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -7,14 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/CliArguments.h"
-#include "cli/IdsCommand.h"
-#include "cli/InfoCommand.h"
-#include "cli/JsonCommand.h"
+#include "cli/CommandTable.h"
+#include "cli/ExitCodes.h"
 #include "cli/OutputCheck.h"
-#include "cli/RenameCommand.h"
-#include "cli/ReportCommands.h"
-#include "cli/StatisticsCommands.h"
 #include "reports/CommandClasses.h"
 
 namespace {
@@ -44,10 +40,21 @@ constexpr const char* kUsageTail =
     "  export REPLAY      write the Command Log to REPLAY.txt, as tarnwick.exe REPLAY -x does\n"
     "  ids FILE           write the identifier data (unit, building, upgrade, ability and\n"
     "                     command names of every version band) to FILE\n"
+    "  build-order REPLAY [--player N] [--until MM:SS]\n"
+    "                     per player, in time order, what they produced, built, researched and\n"
+    "                     chose, up to the game time given; unnamed identifiers as #123\n"
+    "  html REPLAY -o FILE.html\n"
+    "                     one self-contained page to share: match, teams, CPM Graph, build\n"
+    "                     orders, chat and the Command Log with its filters\n"
     "  rename REPLAY NEWNAME [--backup]\n"
     "                     change the name under which the game lists the replay (1 to 40\n"
     "                     characters); --backup first copies it to REPLAY.bak. The file is\n"
     "                     replaced in one step and stays as it was when anything fails\n"
+    "  summary PATH... [--recursive] [--csv | --json] [--jobs N]\n"
+    "                     one row per replay of the files and folders (.rec files; sub-folders\n"
+    "                     with --recursive): date, map, match, type, length, band, operation,\n"
+    "                     recorded by, and each player's name, faction, team, doctrine and CPM;\n"
+    "                     N threads (default: one per core); rows sorted by path\n"
     "  --help             this text\n"
     "\n"
     "Options:\n"
@@ -56,8 +63,7 @@ constexpr const char* kUsageTail =
     "  --data DATAFILE    extra identifier data instead of tarnwick.dat beside tarnwick-cli\n"
     "\n"
     "Exit codes: 0 done, 1 wrong usage, 2 the file could not be opened,\n"
-    "3 the file is not a Company of Heroes replay (or, for rename, has no name to change),\n"
-    "4 an output file could not be written.\n";
+    "3 the file is not a Company of Heroes replay, 4 an output file could not be written.\n";
 
 // "code (1 production, 3 buildings, ...)" from the class table, wrapped under the command's text.
 std::string ClassCodesHelp() {
@@ -100,84 +106,23 @@ std::filesystem::path ProgramFolder(const char* argv0) {
     return argv0 != nullptr ? std::filesystem::path(argv0).parent_path() : std::filesystem::path{};
 }
 
-// What a command gets: its words, the common options with the game data read once, and the streams.
-struct CommandCall {
-    const CliArguments& args;
-    const CommonOptions& options;
-    std::ostream& out;
-    std::ostream& err;
-};
-
-struct CliCommand {
-    std::string_view name;
-    std::function<int(const CommandCall&)> run;
-    std::size_t words = 1;  // positional words after the command
-};
-
-int RunLog(const CommandCall& call) {
-    LogFilter filter;
-    for (const auto& [option, target] : {std::pair{"--player", &filter.player}, {"--class", &filter.commandClass}}) {
-        const std::optional<std::string> text = call.args.Option(option);
-        if (!text) continue;
-        const std::optional<int> number = ParseWholeNumber(*text);
-        if (!number) return UsageError("--player and --class take numbers");
-        *target = *number;
-    }
-    return RunLogCommand(call.args.positional[0], call.options, filter, call.out, call.err);
-}
-
-int RunGraph(const CommandCall& call) {
-    const auto outFile = call.args.Option("-o");
-    if (!outFile) return UsageError("'graph' needs -o FILE.svg");
-    int width = kDefaultGraphWidth, height = kDefaultGraphHeight;
-    if (const auto size = call.args.Option("--size"); size && !ParseGraphSize(*size, width, height))
-        return UsageError("--size takes WIDTHxHEIGHT, each from 1 to 10000, e.g. 800x400");
-    return RunGraphCommand(call.args.positional[0], call.options, *outFile, width, height, call.out, call.err);
-}
-
-const std::vector<CliCommand>& Commands() {
-    static const std::vector<CliCommand> commands = {
-        {"info", [](const CommandCall& c) { return RunInfoCommand(c.args.positional[0], c.options, c.out, c.err); }},
-        {"export", [](const CommandCall& c) { return RunExportCommand(c.args.positional[0], c.options, c.out, c.err); }},
-        {"chat", [](const CommandCall& c) {
-             return RunChatCommand(c.args.positional[0], c.options, c.args.Flag("--lag"), c.out, c.err);
-         }},
-        {"json", [](const CommandCall& c) { return RunJsonCommand(c.args.positional[0], c.options, c.out, c.err); }},
-        {"stats", [](const CommandCall& c) { return RunStatsCommand(c.args.positional[0], c.options, c.out, c.err); }},
-        {"graph", RunGraph},
-        {"log", RunLog},
-        {"ids", [](const CommandCall& c) {
-             return RunIdsCommand(c.args.positional[0], c.options.dataFile, c.options.programFolder, c.out, c.err);
-         }},
-        {"rename", [](const CommandCall& c) {
-             integration::DiskReplayFiles files;
-             return RunRenameCommand(files, c.args.positional[0], c.args.positional[1], c.args.Flag("--backup"), c.out,
-                                     c.err);
-         }, 2},
-    };
-    return commands;
-}
-
 int Dispatch(const CliArguments& args, const std::filesystem::path& programFolder) {
     std::string error;
     CommonOptions options = ReadCommonOptions(args, programFolder, error);
     if (!error.empty()) return UsageError(error);
-    const auto& commands = Commands();
-    const auto command = std::find_if(commands.begin(), commands.end(),
-                                      [&args](const CliCommand& c) { return c.name == args.command; });
-    if (command == commands.end()) return UsageError("unknown command: " + args.command);
-    if (args.positional.size() != command->words)
-        return UsageError("'" + args.command + "' takes " + (command->words == 1 ? "one file" : "a file and a name"));
+    const CliCommand* command = FindCliCommand(args.command);
+    if (command == nullptr) return UsageError("unknown command: " + args.command);
+    if (args.positional.size() < command->files.least || args.positional.size() > command->files.most)
+        return UsageError("'" + args.command + "' takes " + std::string(command->files.wording));
     options.gameData = LoadCliGameData(options);
-    return command->run(CommandCall{args, options, std::cout, std::cerr});
+    return command->run(CommandCall{args, options, std::cout, std::cerr, UsageError});
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const CliArguments args =
-        ParseCliArguments(words, {"--data", "--band", "-o", "--player", "--class", "--size"});
+    const CliArguments args = ParseCliArguments(words, ValuedOptions());
     if (args.Flag("--help") || args.Flag("-h") || args.command == "help") return Usage(std::cout, kExitOk);
     if (!args.error.empty()) return UsageError(args.error);
     if (const std::string option = UnknownOption(args); !option.empty())

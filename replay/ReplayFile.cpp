@@ -12,14 +12,15 @@ LoadStatus LoadReplayFile(const std::filesystem::path& path, Replay& replay, std
     if (ec || !std::filesystem::exists(status) || std::filesystem::is_directory(status)) return LoadStatus::CouldNotOpen;
     if (!std::filesystem::is_regular_file(status)) return LoadStatus::NotRegularFile;
     // A sparse or huge file is refused by its size before a byte is read.
-    if (const std::uintmax_t size = std::filesystem::file_size(path, ec); !ec && size > maxBytes)
-        return LoadStatus::TooLarge;
+    const std::uintmax_t knownSize = std::filesystem::file_size(path, ec);
+    if (!ec && knownSize > maxBytes) return LoadStatus::TooLarge;
     std::ifstream file(path, std::ios::binary);
     if (!file) return LoadStatus::CouldNotOpen;
     std::string bytes;
     try {
-        // Read in blocks rather than by the size seen up front: another program may be writing it,
-        // so the limit is checked again as it grows.
+        // Room for the size seen up front, so the string rarely grows; still read to the end in
+        // blocks and check the limit as it grows, since another program may be writing the file.
+        if (!ec) bytes.reserve(static_cast<std::size_t>(knownSize));
         char block[1 << 16];
         while (file.read(block, sizeof block) || file.gcount() > 0) {
             bytes.append(block, static_cast<std::size_t>(file.gcount()));

@@ -13,7 +13,9 @@
 // Faction pictures of the team lists, ten in a row from this number.
 #define IDI_FACTION_FIRST 400
 #define IDR_MAIN_MENU 400
+#define IDR_SHORTCUTS 401
 #define IDD_RENAME_REPLAY 501
+#define IDD_ABOUT 502
 
 #define IDM_OPEN_REPLAY 101
 #define IDM_ABOUT 102

@@ -61,6 +61,21 @@ void ComboBox_Select(HWND combo, int index) { SendMessageW(combo, CB_SETCURSEL, 
 void ComboBox_Clear(HWND combo) { SendMessageW(combo, CB_RESETCONTENT, 0, 0); }
 int ComboBox_Selected(HWND combo) { return static_cast<int>(SendMessageW(combo, CB_GETCURSEL, 0, 0)); }
 
+HTREEITEM Tree_AddChild(HWND tree, HTREEITEM parent, const std::wstring& text) {
+    TVINSERTSTRUCTW insert{};
+    insert.hParent = parent;
+    insert.hInsertAfter = TVI_LAST;
+    insert.item.mask = TVIF_TEXT;
+    insert.item.pszText = const_cast<wchar_t*>(text.c_str());
+    return reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
+}
+
+void Tree_Clear(HWND tree) { SendMessageW(tree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT)); }
+
+void Tree_Expand(HWND tree, HTREEITEM item) {
+    SendMessageW(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(item));
+}
+
 void StatusBar_SetParts(HWND status, const int* rightEdges, int count) {
     SendMessageW(status, SB_SETPARTS, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(rightEdges));
 }

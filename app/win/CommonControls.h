@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <string>
 
 #include "reports/ColoredText.h"
@@ -26,6 +28,11 @@ void ComboBox_Add(HWND combo, const wchar_t* text);
 void ComboBox_Select(HWND combo, int index);
 void ComboBox_Clear(HWND combo);
 int ComboBox_Selected(HWND combo);  // -1 when no row is selected
+
+// Tree items: appended as the last child of `parent` (TVI_ROOT for a top-level item).
+HTREEITEM Tree_AddChild(HWND tree, HTREEITEM parent, const std::wstring& text);
+void Tree_Clear(HWND tree);
+void Tree_Expand(HWND tree, HTREEITEM item);
 
 void StatusBar_SetParts(HWND status, const int* rightEdges, int count);
 void StatusBar_SetText(HWND status, int part, const std::wstring& text);

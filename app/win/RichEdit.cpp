@@ -3,6 +3,7 @@
 
 #include <richedit.h>
 
+#include "app/win/RichTextStream.h"
 #include "app/win/WideText.h"
 
 namespace tarnwick::win {
@@ -58,12 +59,57 @@ void RichEdit_Clear(HWND edit) { SendMessageW(edit, WM_SETTEXT, 0, reinterpret_c
 
 namespace {
 
+// Past this many characters a view is replaced by an empty copy instead of being emptied.
+constexpr LRESULT kLongText = 50000;
+
+// Wine's rich edit takes time that grows with the square of the text to drop a long one: a
+// Command Log of 45,000 lines took over a minute. Destroying the control frees it at once, so a
+// long text is dropped with its control, and a fresh copy (same class, place, style, font, event
+// mask and text limit) takes its place. Shorter texts are cut from the end in pieces, which is a
+// fifth of the time of dropping them in one piece.
+HWND Emptied(HWND edit) {
+    const LRESULT length = SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0);
+    if (length > kLongText) {
+        HWND parent = GetParent(edit);
+        RECT place{};
+        GetWindowRect(edit, &place);
+        MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&place), 2);
+        wchar_t className[64]{};
+        GetClassNameW(edit, className, 64);
+        const bool focused = GetFocus() == edit;
+        HWND fresh = CreateWindowExW(
+            static_cast<DWORD>(GetWindowLongPtrW(edit, GWL_EXSTYLE)), className, L"",
+            static_cast<DWORD>(GetWindowLongPtrW(edit, GWL_STYLE)), place.left, place.top, place.right - place.left,
+            place.bottom - place.top, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(GetDlgCtrlID(edit))),
+            reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(edit, GWLP_HINSTANCE)), nullptr);
+        if (fresh != nullptr) {
+            SendMessageW(fresh, WM_SETFONT, static_cast<WPARAM>(SendMessageW(edit, WM_GETFONT, 0, 0)), FALSE);
+            SendMessageW(fresh, EM_SETEVENTMASK, 0, SendMessageW(edit, EM_GETEVENTMASK, 0, 0));
+            SendMessageW(fresh, EM_EXLIMITTEXT, 0, SendMessageW(edit, EM_GETLIMITTEXT, 0, 0));
+            SetWindowPos(fresh, edit, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            DestroyWindow(edit);
+            if (focused) SetFocus(fresh);
+            return fresh;
+        }
+    }
+    constexpr LRESULT kPiece = 8192;
+    for (LRESULT end = length; end > 0;) {
+        const LRESULT start = end > kPiece ? end - kPiece : 0;
+        SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(start), end);
+        SendMessageW(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L""));
+        end = start;
+    }
+    return edit;
+}
+
+// One RTF stream: appending run by run costs three messages per run, far too slow for a long log.
 template <typename Runs>
-void SetRunsWithoutDrawing(HWND edit, const Runs& runs) {
+void SetRunsWithoutDrawing(HWND& edit, const Runs& runs) {
     SendMessageW(edit, WM_SETREDRAW, FALSE, 0);
-    RichEdit_Clear(edit);
-    RichEdit_AppendRuns(edit, runs);
-    // Appending leaves the caret, and so the view, at the end; a log is read from its start.
+    edit = Emptied(edit);
+    SendMessageW(edit, WM_SETREDRAW, FALSE, 0);
+    RichEdit_StreamRtf(edit, RunsAsRtf(runs));
+    // The view is read from its start.
     SendMessageW(edit, EM_SETSEL, 0, 0);
     SendMessageW(edit, WM_VSCROLL, SB_TOP, 0);
     SendMessageW(edit, WM_SETREDRAW, TRUE, 0);
@@ -72,8 +118,15 @@ void SetRunsWithoutDrawing(HWND edit, const Runs& runs) {
 
 }  // namespace
 
-void RichEdit_SetRuns(HWND edit, const WideRuns& runs) { SetRunsWithoutDrawing(edit, runs); }
-void RichEdit_SetRuns(HWND edit, const NarrowRuns& runs) { SetRunsWithoutDrawing(edit, runs); }
+HWND RichEdit_SetRuns(HWND edit, const WideRuns& runs) {
+    SetRunsWithoutDrawing(edit, runs);
+    return edit;
+}
+
+HWND RichEdit_SetRuns(HWND edit, const NarrowRuns& runs) {
+    SetRunsWithoutDrawing(edit, runs);
+    return edit;
+}
 
 void RichEdit_SetBackground(HWND edit, Rgb colour) {
     SendMessageW(edit, EM_SETBKGNDCOLOR, 0, static_cast<LPARAM>(ToColorRef(colour)));

@@ -24,8 +24,10 @@ void RichEdit_AppendRuns(HWND edit, const NarrowRuns& runs);
 void RichEdit_Clear(HWND edit);
 // Clears the view and appends the runs, drawing once at the end rather than after every run; the
 // view then shows the first line.
-void RichEdit_SetRuns(HWND edit, const WideRuns& runs);
-void RichEdit_SetRuns(HWND edit, const NarrowRuns& runs);
+// Returns the control that now shows the text: a view holding a long text is replaced by a fresh
+// copy of itself (same id, place and style), so callers look controls up by id afterwards.
+HWND RichEdit_SetRuns(HWND edit, const WideRuns& runs);
+HWND RichEdit_SetRuns(HWND edit, const NarrowRuns& runs);
 void RichEdit_SetBackground(HWND edit, Rgb colour);
 void RichEdit_DetectUrls(HWND edit);
 

@@ -79,7 +79,8 @@ protected:
     }
 
     test::FakeDialogs dialogs;
-    MainWindow window{GetModuleHandleW(nullptr), dialogs};
+    test::FakeShell shell;
+    MainWindow window{GetModuleHandleW(nullptr), dialogs, shell};
     test::TempFolder folder;
 };
 
@@ -104,7 +105,10 @@ TEST_F(AnalysisViewTest, HostileNamesShowStandInsAndAddNoLines) {
     for (const wchar_t* line : {L"00:01:05 Able??00:09:99 forged starts producing", L"00:01:05 Ba?ker retreats a squad",
                                 L"00:01:05 ?]0;Charlie? reinforces 1 soldier"})
         EXPECT_NE(log.find(line), std::wstring::npos) << testing::PrintToString(log);
-    EXPECT_EQ(std::count(log.begin(), log.end(), L'\r'), 3) << testing::PrintToString(log);
+    // Three entries, three lines: the view may or may not keep the last line's break.
+    std::wstring lines = log;
+    while (!lines.empty() && (lines.back() == L'\r' || lines.back() == L'\n')) lines.pop_back();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), L'\r'), 2) << testing::PrintToString(log);
     EXPECT_EQ(Text(kMatchInfoBox).find(L'\x1b'), std::wstring::npos);
 }
 

@@ -12,7 +12,8 @@ namespace {
 
 int RunBatch(const std::filesystem::path& replay, test::FakeDialogs& dialogs) {
     const std::wstring commandLine = L"tarnwick.exe \"" + replay.wstring() + L"\" -x";
-    const int exitCode = RunApplication(GetModuleHandleW(nullptr), commandLine.c_str(), dialogs, ExportBatchReport);
+    test::FakeShell shell;
+    const int exitCode = RunApplication(GetModuleHandleW(nullptr), commandLine.c_str(), dialogs, shell, ExportBatchReport);
     test::PumpPendingMessages();
     return exitCode;
 }

@@ -100,13 +100,14 @@ TEST(PlaybackCommands, CopyOnlyAndCopyAndStart) {
     };
     for (const Case& c : cases) {
         test::FakeDialogs dialogs;
+    test::FakeShell shell;
         test::FakeReplayFiles files;
         test::FakeGameSystem game;
         integration::win::RegistryAssociationStore associations(HKEY_CURRENT_USER, L"Software\\TarnwickTests\\none");
         game.SetString(RegistryRoot::LocalMachine, integration::kRetailUninstallKey, u"InstallLocation", u"C:\\CoH");
         game.files.insert(U16(replay));
         if (c.playbackFolder) game.folders.insert(u"C:\\Users\\Pat\\Documents\\My Games\\Company of Heroes\\playback");
-        MainWindow window{GetModuleHandleW(nullptr), dialogs, Services{files, game, associations}};
+        MainWindow window{GetModuleHandleW(nullptr), dialogs, shell, Services{files, game, associations}};
         ASSERT_TRUE(window.Create());
         window.State().replayPath = replay.wstring();
         window.OpenReplay(false);
@@ -121,7 +122,7 @@ protected:
     void SetUp() override {}
 
     std::unique_ptr<MainWindow> StartWindow() {
-        auto window = std::make_unique<MainWindow>(GetModuleHandleW(nullptr), dialogs, Services{files, game, store});
+        auto window = std::make_unique<MainWindow>(GetModuleHandleW(nullptr), dialogs, shell, Services{files, game, store});
         EXPECT_TRUE(window->Create());
         return window;
     }
@@ -145,6 +146,7 @@ protected:
     test::TestRegistryKey root;
     integration::win::RegistryAssociationStore store{HKEY_CURRENT_USER, root.Path() + L"\\Classes"};
     test::FakeDialogs dialogs;
+    test::FakeShell shell;
     test::FakeReplayFiles files;
     test::FakeGameSystem game;
 };
@@ -198,7 +200,7 @@ TEST_F(AssociationTest, RefusedWritesAreReported) {
               ERROR_SUCCESS);
     win::UniqueKey owner(volatileKey);
     integration::win::RegistryAssociationStore refusing{HKEY_CURRENT_USER, root.Path() + L"\\Volatile"};
-    MainWindow window{GetModuleHandleW(nullptr), dialogs, Services{files, game, refusing}};
+    MainWindow window{GetModuleHandleW(nullptr), dialogs, shell, Services{files, game, refusing}};
     ASSERT_TRUE(window.Create());
     SendMessageW(window.Handle(), WM_COMMAND, IDM_ASSOCIATE_FILES, 0);
     EXPECT_FALSE(Checked(window));

@@ -52,7 +52,8 @@ protected:
     }
 
     FakeDialogs dialogs;
-    MainWindow window{GetModuleHandleW(nullptr), dialogs};
+    test::FakeShell shell;
+    MainWindow window{GetModuleHandleW(nullptr), dialogs, shell};
     test::TempFolder folder;
     int exports = 0;
 };

@@ -46,10 +46,11 @@ protected:
     const MatchInfo& Match() { return window.State().opened->analysis.match; }
 
     test::FakeDialogs dialogs;
+    test::FakeShell shell;
     integration::DiskReplayFiles diskFiles;
     test::FakeGameSystem game;
     test::FakeAssociationStore associations;
-    MainWindow window{GetModuleHandleW(nullptr), dialogs, Services{diskFiles, game, associations}};
+    MainWindow window{GetModuleHandleW(nullptr), dialogs, shell, Services{diskFiles, game, associations}};
     test::TempFolder folder;
 };
 
@@ -202,10 +203,11 @@ TEST(RenameReplayInjected, AFailingWriteLeavesTheReplayAndTheOpenState) {
     const std::string original = ReplayBuilder().InternalName(u"keep").Build();
     const std::filesystem::path path = folder.Write("game.rec", original);
     test::FakeDialogs dialogs;
+    test::FakeShell shell;
     test::FakeReplayFiles files;
     test::FakeGameSystem game;
     test::FakeAssociationStore associations;
-    MainWindow window{GetModuleHandleW(nullptr), dialogs, Services{files, game, associations}};
+    MainWindow window{GetModuleHandleW(nullptr), dialogs, shell, Services{files, game, associations}};
     ASSERT_TRUE(window.Create());
     window.State().replayPath = path.wstring();
     window.OpenReplay(false);

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/Dialogs.h"
+#include "app/Shell.h"
+#include "app/win/WideText.h"
 
 namespace tarnwick::test {
 
@@ -43,6 +45,18 @@ public:
     std::optional<std::wstring> idExportPath;
     std::wstring presetIdExportName;
 };
+
+// Remembers what would have been opened instead of opening it.
+class FakeShell final : public app::Shell {
+public:
+    bool OpenWithDefaultHandler(const std::wstring& target) override {
+        opened.push_back(target);
+        return true;
+    }
+    std::vector<std::wstring> opened;
+};
+
+using win::WideFrom1252;
 
 // Dispatches everything already queued for this thread, without waiting for more.
 void PumpPendingMessages();

@@ -15,11 +15,12 @@ TEST(Startup, BatchOnANonReplayExitsWithZeroWithoutAMessageLoop) {
     constexpr UINT kMarker = WM_APP + 7;
     ASSERT_TRUE(PostThreadMessageW(GetCurrentThreadId(), kMarker, 0, 0));
     test::FakeDialogs dialogs;
+    test::FakeShell shell;
     int exports = 0;
     const std::wstring commandLine = L"tarnwick.exe \"" + path.wstring() + L"\" -x";
 
     const int exitCode =
-        RunApplication(GetModuleHandleW(nullptr), commandLine.c_str(), dialogs, [&](MainWindow&) { ++exports; });
+        RunApplication(GetModuleHandleW(nullptr), commandLine.c_str(), dialogs, shell, [&](MainWindow&) { ++exports; });
 
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(exports, 1);

@@ -13,6 +13,7 @@
 #endif
 
 #include "cli/CliArguments.h"
+#include "cli/CommandTable.h"
 #include "cli/IdsCommand.h"
 #include "cli/InfoCommand.h"
 #include "cli/JsonCommand.h"
@@ -195,8 +196,7 @@ TEST(HostileInput, UnknownOptionsAreNamed) {
         {{"--help"}, ""},
     };
     for (const auto& c : cases) {
-        const CliArguments args =
-            ParseCliArguments(c.words, {"--data", "--band", "-o", "--player", "--class", "--size"});
+        const CliArguments args = ParseCliArguments(c.words, ValuedOptions());
         EXPECT_EQ(UnknownOption(args), c.unknown) << c.words[0];
     }
 }

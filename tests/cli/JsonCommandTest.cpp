@@ -2,7 +2,6 @@
 // real replays checked by Python's standard JSON parser.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <map>
 #include <sstream>
 #include <string>
@@ -10,6 +9,7 @@
 #include "cli/JsonCommand.h"
 #include "cli/JsonWriter.h"
 #include "tests/support/CommandRecordBytes.h"
+#include "tests/support/PythonJson.h"
 #include "tests/support/RealReplays.h"
 #include "tests/support/ReplayBuilder.h"
 #include "tests/support/TempFolder.h"
@@ -58,50 +58,6 @@ TEST(JsonWriter, IndentedAndInlineContainers) {
               "}");
 }
 
-// Flattens a JSON document into "path=value" lines (values in JSON, empty containers included),
-// so the tests compare with Python's standard parser as the judge of validity. With "first" only
-// the first element of each array is listed, which keeps big documents quick.
-constexpr const char* kFlattenScript = R"(import json, sys
-first_only = len(sys.argv) > 2
-def walk(path, value):
-    if isinstance(value, (dict, list)) and len(value) == 0:
-        print(path + '=' + json.dumps(value))
-    elif isinstance(value, dict):
-        for key, item in value.items():
-            walk(path + '.' + key if path else key, item)
-    elif isinstance(value, list):
-        for index, item in enumerate(value[:1] if first_only else value):
-            walk('%s[%d]' % (path, index), item)
-    else:
-        print(path + '=' + json.dumps(value, ensure_ascii=False))
-with open(sys.argv[1], encoding='utf-8') as document:
-    walk('', json.load(document))
-)";
-
-bool HavePython() { return std::system("python3 -c pass >/dev/null 2>&1") == 0; }
-
-// The flattened document by path; false when Python rejects it (its message is in `error`).
-bool ParseWithPython(const test::TempFolder& folder, const std::string& document,
-                     std::map<std::string, std::string>& values, std::string& error, bool firstElementsOnly = false) {
-    const auto script = folder.Write("flatten.py", kFlattenScript);
-    const auto input = folder.Write("document.json", document);
-    const auto output = folder.Path() / "flat.txt";
-    const auto errors = folder.Path() / "errors.txt";
-    const std::string command = "python3 '" + script.string() + "' '" + input.string() + "'" +
-                                (firstElementsOnly ? " first" : "") + " >'" + output.string() + "' 2>'" +
-                                errors.string() + "'";
-    if (std::system(command.c_str()) != 0) {
-        error = test::ReadFileBytes(errors);
-        return false;
-    }
-    std::istringstream lines(test::ReadFileBytes(output));
-    for (std::string line; std::getline(lines, line);) {
-        const auto equals = line.find('=');
-        values[line.substr(0, equals)] = line.substr(equals + 1);
-    }
-    return true;
-}
-
 // Two players, one of them with a name Windows-1252 cannot hold; the first produces unit 3
 // (group D code 3) and retreats (code 63). Filler 0x11 keeps the commands apart.
 std::string TwoCommandReplay() {
@@ -116,14 +72,14 @@ std::string TwoCommandReplay() {
 }
 
 TEST(JsonCommand, SyntheticReplayDocument) {
-    if (!HavePython()) GTEST_SKIP() << "python3 not available";
+    if (!test::HavePython()) GTEST_SKIP() << "python3 not available";
     test::TempFolder folder;
     const auto replay = folder.Write("m.rec", TwoCommandReplay());
     std::ostringstream out, err;
     ASSERT_EQ(RunJsonCommand(replay, {}, out, err), kExitOk) << err.str();
     std::map<std::string, std::string> values;
     std::string error;
-    ASSERT_TRUE(ParseWithPython(folder, out.str(), values, error)) << error << out.str();
+    ASSERT_TRUE(test::ParseWithPython(folder, out.str(), values, error)) << error << out.str();
 
     struct Case { const char* path; const char* value; } cases[] = {
         {"schemaVersion", "1"},
@@ -202,7 +158,7 @@ constexpr const char* kRequiredPaths[] = {
     "commandLog[0].text", "scan.commands"};
 
 TEST(JsonCommand, RealReplaysParseAndHoldTheRequiredKeys) {
-    if (!HavePython()) GTEST_SKIP() << "python3 not available";
+    if (!test::HavePython()) GTEST_SKIP() << "python3 not available";
     int present = 0;
     for (const char* name : test::kRealReplayFiles) {
         const auto replay = test::RealReplayPath(name);
@@ -213,7 +169,7 @@ TEST(JsonCommand, RealReplaysParseAndHoldTheRequiredKeys) {
         test::TempFolder folder;
         std::map<std::string, std::string> values;
         std::string error;
-        ASSERT_TRUE(ParseWithPython(folder, out.str(), values, error, true)) << name << ": " << error;
+        ASSERT_TRUE(test::ParseWithPython(folder, out.str(), values, error, true)) << name << ": " << error;
         for (const char* path : kRequiredPaths) EXPECT_EQ(values.count(path), 1u) << name << ": " << path;
         EXPECT_EQ(values.count("chat"), 0u) << name << ": the replays hold chat";
         EXPECT_NE(values["match.lengthSeconds"], "0") << name;

@@ -1,0 +1,98 @@
+// Open-to-filled time of the real main window under Wine: from the "Open replay..." command to
+// every view filled and painted, for the largest real replay and a generated one of 3 MB.
+// Google Benchmark is not built for MinGW, so this program times with the performance counter and
+// prints the fastest and the median of its runs.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "app/Dialogs.h"
+#include "app/MainWindow.h"
+#include "app/Shell.h"
+#include "resources/ResourceIds.h"
+#include "tests/support/GeneratedReplay.h"
+#include "tests/support/RealReplays.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using namespace tarnwick;
+
+// The open dialog answers with the replay to time; nothing else is asked.
+class ChosenReplay final : public app::Dialogs {
+public:
+    void ShowInfo(HWND, const std::wstring&) override {}
+    void ShowError(HWND, const std::wstring&) override {}
+    bool AskOkCancel(HWND, const std::wstring&) override { return false; }
+    std::optional<std::wstring> ChooseReplay(HWND, const std::wstring&) override { return path; }
+    std::optional<std::wstring> ChooseIdExportPath(HWND, const std::wstring&) override { return std::nullopt; }
+    void EditInternalName(HWND, const std::wstring&, const app::NameChangeHandler&) override {}
+    bool ConfirmNameChange(HWND, const std::wstring&) override { return false; }
+    std::wstring path;
+};
+
+class NoShell final : public app::Shell {
+public:
+    bool OpenWithDefaultHandler(const std::wstring&) override { return false; }
+};
+
+void PumpPendingMessages() {
+    MSG message{};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+void Time(app::MainWindow& window, ChosenReplay& dialogs, const std::filesystem::path& path, const char* name, int runs) {
+    dialogs.path = path.wstring();
+    LARGE_INTEGER frequency{};
+    QueryPerformanceFrequency(&frequency);
+    std::vector<double> ms;
+    for (int run = 0; run <= runs; ++run) {
+        LARGE_INTEGER start{};
+        LARGE_INTEGER end{};
+        QueryPerformanceCounter(&start);
+        SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(IDM_OPEN_REPLAY, 0), 0);
+        PumpPendingMessages();
+        QueryPerformanceCounter(&end);
+        const double elapsed = 1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) / frequency.QuadPart;
+        std::fprintf(stderr, "%s run %d: %.1f ms\n", name, run, elapsed);
+        if (run > 0) ms.push_back(elapsed);
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("%-28s %9llu bytes  fastest %7.1f ms  median %7.1f ms\n", name,
+                static_cast<unsigned long long>(std::filesystem::file_size(path)), ms.front(), ms[ms.size() / 2]);
+}
+
+}  // namespace
+
+// Arguments: the number of timed runs after the first (default 5), then "real" or "generated" to time only one.
+int main(int argc, char** argv) {
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const std::string only = argc > 2 ? argv[2] : "";
+    ChosenReplay dialogs;
+    NoShell shell;
+    app::MainWindow window(GetModuleHandleW(nullptr), dialogs, shell);
+    if (!window.Create()) return 1;
+    PumpPendingMessages();
+    const test::TempFolder folder;
+    if (only != "real")
+        Time(window, dialogs, folder.Write("generated.rec", test::GeneratedReplayBytes(3u << 20)), "generated 3 MB", runs);
+    if (only == "generated") return 0;
+    std::filesystem::path largest;
+    for (const char* file : test::kRealReplayFiles) {
+        const std::filesystem::path path = test::RealReplayPath(file);
+        if (!path.empty() && (largest.empty() || file_size(path) > file_size(largest))) largest = path;
+    }
+    if (largest.empty()) std::printf("real replays not present\n");
+    else Time(window, dialogs, largest, largest.filename().string().c_str(), runs);
+    return 0;
+}

@@ -1,0 +1,36 @@
+// `build-order`: each player's heading, then one line per step: time, verb, name.
+#include "cli/BuildOrderCommand.h"
+
+#include <ostream>
+
+#include "cli/ExitCodes.h"
+#include "replay/TextEncoding.h"
+#include "reports/BuildOrder.h"
+#include "reports/GameTime.h"
+
+namespace tarnwick::cli {
+
+int RunBuildOrderCommand(const std::filesystem::path& replayPath, const CommonOptions& options,
+                         const BuildOrderFilter& filter, std::ostream& out, std::ostream& err) {
+    AnalysedReplay analysed;
+    if (const int code = LoadAndAnalyse(replayPath, options, err, analysed); code != kExitOk) return code;
+    const AnalysisResult& result = analysed.result;
+    const std::vector<BuildOrderEntry> order = BuildOrder(result.logEntries, result.tables, filter.player,
+                                                          filter.untilSeconds);
+    bool first = true;
+    for (const PlayerRecord& player : result.players) {
+        if (filter.player != kAllPlayers && filter.player != player.playerNumber) continue;
+        out << (first ? "" : "\n") << player.playerNumber << ' ' << Utf8FromUtf16(player.wideName) << " ("
+            << Utf8FromWindows1252(player.faction.empty() ? "?" : player.faction) << ", "
+            << Utf8FromWindows1252(player.doctrine) << ")\n";
+        first = false;
+        for (const BuildOrderEntry& step : order) {
+            if (step.playerNumber != player.playerNumber) continue;
+            out << "  " << FormatGameTime(step.seconds) << ' ' << BuildOrderClassOf(step.commandClass)->verb << ' '
+                << Utf8FromWindows1252(step.name) << '\n';
+        }
+    }
+    return kExitOk;
+}
+
+}  // namespace tarnwick::cli

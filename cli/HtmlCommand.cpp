@@ -1,0 +1,25 @@
+// `html`: analyses the replay and writes the report page through the safe whole-file write.
+#include "cli/HtmlCommand.h"
+
+#include <ostream>
+
+#include "cli/ExitCodes.h"
+#include "cli/HtmlPage.h"
+#include "replay/WholeFile.h"
+
+namespace tarnwick::cli {
+
+int RunHtmlCommand(const std::filesystem::path& replayPath, const CommonOptions& options,
+                   const std::filesystem::path& outFile, std::ostream& out, std::ostream& err) {
+    AnalysedReplay analysed;
+    if (const int code = LoadAndAnalyse(replayPath, options, err, analysed); code != kExitOk) return code;
+    const FileWriteResult written = WriteWholeFile(outFile, HtmlReportPage(analysed));
+    if (!written.ok) {
+        err << "tarnwick-cli: cannot write " << outFile.string() << ": " << written.reason << '\n';
+        return kExitCannotWrite;
+    }
+    out << "Wrote the report to " << outFile.string() << '\n';
+    return kExitOk;
+}
+
+}  // namespace tarnwick::cli

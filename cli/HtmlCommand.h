@@ -1,0 +1,14 @@
+// `html`: the analysis of one replay as one self-contained HTML page.
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+
+#include "cli/ReplayAnalysis.h"
+
+namespace tarnwick::cli {
+
+int RunHtmlCommand(const std::filesystem::path& replayPath, const CommonOptions& options,
+                   const std::filesystem::path& outFile, std::ostream& out, std::ostream& err);
+
+}  // namespace tarnwick::cli

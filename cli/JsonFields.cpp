@@ -1,0 +1,50 @@
+// Values that several JSON documents of tarnwick-cli write the same way.
+#include "cli/JsonFields.h"
+
+#include <cstdio>
+
+#include "replay/TextEncoding.h"
+
+namespace tarnwick::cli {
+
+void Text(JsonWriter& json, std::string_view key, std::string_view windows1252) {
+    json.Key(key).String(Utf8FromWindows1252(windows1252));
+}
+
+void TextOrNull(JsonWriter& json, std::string_view key, std::string_view windows1252) {
+    if (windows1252.empty())
+        json.Key(key).Null();
+    else
+        Text(json, key, windows1252);
+}
+
+void Team(JsonWriter& json, Side side) {
+    switch (side) {
+        case Side::Allies: json.Key("team").String("allies"); break;
+        case Side::Axis: json.Key("team").String("axis"); break;
+        case Side::None: json.Key("team").Null(); break;
+    }
+}
+
+void Operation(JsonWriter& json, OperationKind kind) {
+    json.Key("operation").BeginObject(JsonLayout::Inline);
+    json.Key("code").Int(kind).Key("name").String(OperationName(kind));
+    json.EndObject();
+}
+
+const char* OperationName(OperationKind kind) {
+    switch (kind) {
+        case kStonewall: return "Stonewall";
+        case kPanzerkrieg: return "Panzerkrieg";
+        case kAssault: return "Assault";
+        default: return "None";
+    }
+}
+
+std::string HexColour(Rgb colour) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red, colour.green, colour.blue);
+    return text;
+}
+
+}  // namespace tarnwick::cli

@@ -1,0 +1,27 @@
+// Values that several JSON documents of tarnwick-cli write the same way: texts of the core,
+// teams, operations and colours.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "cli/JsonWriter.h"
+#include "reports/ColoredText.h"
+#include "replay/OperationKind.h"
+#include "replay/Side.h"
+
+namespace tarnwick::cli {
+
+// 8-bit texts of the core are Windows-1252.
+void Text(JsonWriter& json, std::string_view key, std::string_view windows1252);
+void TextOrNull(JsonWriter& json, std::string_view key, std::string_view windows1252);
+
+// "allies", "axis", or null without a side.
+void Team(JsonWriter& json, Side side);
+// {"code": 0-3, "name": "None" | "Stonewall" | "Panzerkrieg" | "Assault"}
+void Operation(JsonWriter& json, OperationKind kind);
+
+const char* OperationName(OperationKind kind);
+std::string HexColour(Rgb colour);  // "#rrggbb"
+
+}  // namespace tarnwick::cli

@@ -1,0 +1,111 @@
+// Finding the replays of files and folders and summarising each one, on several threads.
+#include "cli/ReplaySummary.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <mutex>
+#include <thread>
+
+#include "gamedata/BandNames.h"
+#include "replay/TextEncoding.h"
+#include "reports/Statistics.h"
+
+namespace tarnwick::cli {
+namespace {
+
+bool HasReplayExtension(const std::filesystem::path& file) {
+    std::string extension = file.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".rec";
+}
+
+template <typename Iterator>
+void AddReplaysOfFolder(Iterator entries, std::vector<std::filesystem::path>& files) {
+    std::error_code ec;
+    for (auto it = entries; it != Iterator(); it.increment(ec)) {
+        if (ec) break;
+        // A broken link or an unreadable entry still gets its row with the reason.
+        if (!it->is_directory(ec) && HasReplayExtension(it->path())) files.push_back(it->path());
+    }
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> FindReplayFiles(const std::vector<std::filesystem::path>& paths, bool recursive) {
+    std::vector<std::filesystem::path> files;
+    for (const std::filesystem::path& path : paths) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(path, ec)) {
+            files.push_back(path);
+        } else if (recursive) {
+            AddReplaysOfFolder(std::filesystem::recursive_directory_iterator(
+                                   path, std::filesystem::directory_options::skip_permission_denied, ec),
+                               files);
+        } else {
+            AddReplaysOfFolder(std::filesystem::directory_iterator(path, ec), files);
+        }
+    }
+    std::sort(files.begin(), files.end());
+    files.erase(std::unique(files.begin(), files.end()), files.end());
+    return files;
+}
+
+SummaryRow SummariseReplay(const std::filesystem::path& file, const CommonOptions& options) {
+    SummaryRow row;
+    row.file = file;
+    Replay replay;
+    row.status = LoadReplayFile(file, replay);
+    if (row.status != LoadStatus::Loaded) {
+        row.error = LoadStatusMessage(row.status);
+        return row;
+    }
+    const GameData& gameData = *options.gameData;
+    AnalysisOptions analysis;
+    analysis.overrideBand = options.band.has_value();
+    analysis.band = static_cast<VersionBand>(options.band.value_or(0));
+    const AnalysisResult result = RunAnalysis(replay, analysis, gameData);
+    const MatchInfo& match = result.match;
+    row.date = Utf8FromWindows1252(match.date);
+    row.map = Utf8FromWindows1252(result.map.currentMap.displayName);
+    if (match.hasMatchName) row.matchName = Utf8FromWindows1252(match.matchName);
+    row.type = Utf8FromWindows1252(match.matchType);
+    row.lengthSeconds = match.lengthSeconds;
+    row.bandName = Utf8FromWindows1252(BandName(gameData.bandNames, match.versionBand));
+    row.operation = match.operationKind;
+    row.recordedBy = Utf8FromWindows1252(match.recordedBy);
+    for (const PlayerRecord& player : result.players) {
+        row.players.push_back({player.playerNumber, Utf8FromUtf16(player.wideName),
+                               Utf8FromWindows1252(player.faction), player.side,
+                               Utf8FromWindows1252(player.doctrine), Utf8FromWindows1252(FormatCpm(player))});
+    }
+    return row;
+}
+
+std::vector<SummaryRow> SummariseReplays(const std::vector<std::filesystem::path>& files, const CommonOptions& options,
+                                         unsigned jobs, const SummaryProgress& progress) {
+    std::vector<SummaryRow> rows(files.size());
+    std::atomic<std::size_t> next{0};
+    std::size_t done = 0;
+    std::mutex progressMutex;
+    // Each analysis stands alone (the core keeps no global state), so workers share nothing but
+    // the index of the next file; each writes only its own rows.
+    const auto work = [&] {
+        for (std::size_t i = next++; i < files.size(); i = next++) {
+            rows[i] = SummariseReplay(files[i], options);
+            const std::lock_guard lock(progressMutex);
+            ++done;
+            if (progress) progress(done, files.size());
+        }
+    };
+    const std::size_t threadCount = std::clamp<std::size_t>(jobs, 1, std::max<std::size_t>(files.size(), 1));
+    {
+        std::vector<std::jthread> workers;
+        for (std::size_t t = 1; t < threadCount; ++t) workers.emplace_back(work);
+        work();
+    }  // every worker has joined here, before the rows are handed out
+    return rows;
+}
+
+}  // namespace tarnwick::cli

@@ -1,0 +1,131 @@
+// Writing summary rows: text for people, CSV for spreadsheets, JSON for scripts.
+#include "cli/SummaryOutput.h"
+
+#include <ostream>
+
+#include "cli/JsonFields.h"
+#include "cli/JsonWriter.h"
+#include "replay/TextEncoding.h"
+#include "reports/GameTime.h"
+
+namespace tarnwick::cli {
+namespace {
+
+const char* TeamName(Side side) {
+    switch (side) {
+        case Side::Allies: return "allies";
+        case Side::Axis: return "axis";
+        case Side::None: break;
+    }
+    return "";
+}
+
+std::string PlayerText(const SummaryPlayer& player) {
+    std::string text = player.name + " (" + (player.faction.empty() ? "?" : player.faction);
+    if (player.side != Side::None) text += std::string(", ") + TeamName(player.side);
+    return text + ", " + player.doctrine + ", CPM " + player.cpm + ")";
+}
+
+}  // namespace
+
+std::string CsvField(std::string_view utf8) {
+    const bool quote = utf8.find_first_of(",\"\r\n") != std::string_view::npos ||
+                       (!utf8.empty() && (utf8.front() == ' ' || utf8.back() == ' '));
+    if (!quote) return std::string(utf8);
+    std::string field = "\"";
+    for (const char c : utf8) {
+        if (c == '"') field += '"';
+        field += c;
+    }
+    return field + '"';
+}
+
+void WriteSummaryText(const std::vector<SummaryRow>& rows, std::ostream& out) {
+    for (const SummaryRow& row : rows) {
+        out << row.file.string() << '\n';
+        if (!row.error.empty()) {
+            out << "  " << row.error << "\n";
+            continue;
+        }
+        out << "  " << row.date << " | " << row.map << " | " << row.matchName.value_or("-") << " | " << row.type
+            << " | " << Utf8FromWindows1252(FormatGameTime(row.lengthSeconds)) << " | " << row.bandName << " | "
+            << OperationName(row.operation) << " | recorded by " << row.recordedBy << '\n';
+        for (const SummaryPlayer& player : row.players) out << "  " << player.number << ' ' << PlayerText(player) << '\n';
+    }
+}
+
+void WriteSummaryCsv(const std::vector<SummaryRow>& rows, std::ostream& out) {
+    out << "file,error,date,map,matchName,type,length,lengthSeconds,bandName,operation,recordedBy";
+    for (std::size_t p = 1; p <= kSummaryCsvPlayers; ++p) {
+        const std::string prefix = "player" + std::to_string(p);
+        for (const char* field : {"Name", "Faction", "Team", "Doctrine", "Cpm"}) out << ',' << prefix << field;
+    }
+    out << "\r\n";
+    for (const SummaryRow& row : rows) {
+        out << CsvField(row.file.string()) << ',' << CsvField(row.error);
+        if (row.error.empty()) {
+            for (const std::string& field : {row.date, row.map, row.matchName.value_or(""), row.type})
+                out << ',' << CsvField(field);
+            out << ',' << Utf8FromWindows1252(FormatGameTime(row.lengthSeconds)) << ',' << row.lengthSeconds << ','
+                << CsvField(row.bandName) << ',' << OperationName(row.operation) << ',' << CsvField(row.recordedBy);
+        } else {
+            out << std::string(9, ',');
+        }
+        for (std::size_t p = 0; p < kSummaryCsvPlayers; ++p) {
+            if (p < row.players.size()) {
+                const SummaryPlayer& player = row.players[p];
+                out << ',' << CsvField(player.name) << ',' << CsvField(player.faction) << ','
+                    << TeamName(player.side) << ',' << CsvField(player.doctrine) << ',' << player.cpm;
+            } else {
+                out << ",,,,,";
+            }
+        }
+        out << "\r\n";
+    }
+}
+
+void WriteSummaryJson(const std::vector<SummaryRow>& rows, std::ostream& out) {
+    JsonWriter json(out);
+    json.BeginArray();
+    for (const SummaryRow& row : rows) {
+        json.BeginObject();
+        json.Key("file").String(row.file.string());
+        if (row.error.empty()) json.Key("error").Null();
+        else json.Key("error").String(row.error);
+        if (!row.error.empty()) {
+            json.Key("match").Null();
+            json.Key("players").BeginArray(JsonLayout::Inline).EndArray();
+            json.EndObject();
+            continue;
+        }
+        json.Key("match").BeginObject();
+        json.Key("date").String(row.date);
+        json.Key("map").BeginObject(JsonLayout::Inline).Key("displayName").String(row.map).EndObject();
+        if (row.matchName) json.Key("matchName").String(*row.matchName);
+        else json.Key("matchName").Null();
+        json.Key("type").String(row.type);
+        json.Key("lengthSeconds").Int(row.lengthSeconds);
+        json.Key("bandName").String(row.bandName);
+        Operation(json, row.operation);
+        json.Key("recordedBy").String(row.recordedBy);
+        json.EndObject();
+        json.Key("players").BeginArray();
+        for (const SummaryPlayer& player : row.players) {
+            json.BeginObject(JsonLayout::Inline);
+            json.Key("number").Int(player.number);
+            json.Key("name").String(player.name);
+            if (player.faction.empty()) json.Key("faction").Null();
+            else json.Key("faction").String(player.faction);
+            Team(json, player.side);
+            json.Key("doctrine").String(player.doctrine);
+            json.Key("cpm").String(player.cpm);
+            json.EndObject();
+        }
+        json.EndArray();
+        json.EndObject();
+    }
+    json.EndArray();
+    out << '\n';
+}
+
+}  // namespace tarnwick::cli

@@ -1,0 +1,39 @@
+// Build orders: what each player produced, built, researched and chose, in time order, named
+// from the identifier tables in use.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "gamedata/IdTables.h"
+#include "reports/CommandClasses.h"
+#include "reports/CommandLog.h"
+
+namespace tarnwick {
+
+struct BuildOrderEntry {
+    int seconds = 0;
+    int playerNumber = 0;
+    CommandClass commandClass = CommandClass::Production;
+    std::uint32_t identifier = 0;
+    NarrowText name;  // "#123" when the tables have no name, so that orders stay comparable
+};
+
+// The classes a build order takes, how it names them ("produces", "builds", ...) and where their
+// identifiers' names live; nothing for other classes.
+struct BuildOrderClass {
+    CommandClass commandClass;
+    std::string_view verb;
+    std::string_view key;  // for the JSON document
+    IdCategory category;
+};
+std::optional<BuildOrderClass> BuildOrderClassOf(CommandClass commandClass);
+
+// The Command Log's build steps in time order (a stable order within a second), for one player
+// number or kAllPlayers, up to and including `untilSeconds` when given.
+std::vector<BuildOrderEntry> BuildOrder(const std::vector<LogEntry>& entries, const IdTables& tables,
+                                        int playerNumber = kAllPlayers, std::optional<int> untilSeconds = {});
+
+}  // namespace tarnwick

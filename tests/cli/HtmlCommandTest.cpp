@@ -1,0 +1,111 @@
+// tarnwick-cli html: escaping, a page that needs nothing outside itself, and the page in a real
+// browser (headless Chromium, skipped when it is not installed) with its filters working.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "cli/ExitCodes.h"
+#include "cli/HtmlCommand.h"
+#include "cli/HtmlPage.h"
+#include "tests/support/CommandRecordBytes.h"
+#include "tests/support/RealReplays.h"
+#include "tests/support/ReplayBuilder.h"
+#include "tests/support/TempFolder.h"
+
+namespace tarnwick::cli {
+namespace {
+
+constexpr char16_t kHostileName[] = u"<script>alert(\"x\")</script> & 'Q'";
+constexpr char kHostileNameEscaped[] = "&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt; &amp; &#39;Q&#39;";
+
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// The hostile player produces a unit and retreats (three Command Log lines in all), the other
+// player retreats once; a chat line carries markup too.
+std::string HostileReplay() {
+    return test::ReplayBuilder()
+        .AddPlayer({.name = kHostileName, .kind = 2, .faction = 6})
+        .AddPlayer({.name = u"Otto", .kind = 2, .faction = 4})
+        .Body(std::string(16, '\x11') + test::RawCommandBytes({.playerByte = 232, .length = 20, .type = 3, .identifier = 10}) +
+              std::string(16, '\x11') + test::RawCommandBytes({.playerByte = 232, .length = 16, .type = 63, .sequence = 1}) +
+              std::string(16, '\x11') + test::RawCommandBytes({.playerByte = 233, .length = 16, .type = 63}))
+        .Build();
+}
+
+std::string WritePage(const test::TempFolder& folder) {
+    const auto replay = folder.Write("m.rec", HostileReplay());
+    std::ostringstream out, err;
+    EXPECT_EQ(RunHtmlCommand(replay, {}, folder.Path() / "m.html", out, err), kExitOk) << err.str();
+    return test::ReadFileBytes(folder.Path() / "m.html");
+}
+
+TEST(HtmlCommand, EscapesEveryTextFromTheReplay) {
+    struct Case { const char* text; const char* expected; } cases[] = {
+        {"plain", "plain"}, {"a<b>c", "a&lt;b&gt;c"}, {"\"q\" & 'r'", "&quot;q&quot; &amp; &#39;r&#39;"},
+        {"\xc5\x81\xc3\xb3\x64\xc5\xba", "\xc5\x81\xc3\xb3\x64\xc5\xba"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(HtmlEscaped(c.text), c.expected) << c.text;
+
+    test::TempFolder folder;
+    const std::string page = WritePage(folder);
+    EXPECT_EQ(Occurrences(page, "<script"), 1u) << "only the page's own script";
+    EXPECT_EQ(page.find("alert(\""), std::string::npos);
+    // Team table, build order heading, filter option and two Command Log lines.
+    EXPECT_EQ(Occurrences(page, kHostileNameEscaped), 5u);
+}
+
+TEST(HtmlCommand, NeedsNothingOutsideThePage) {
+    test::TempFolder folder;
+    const std::string page = WritePage(folder);
+    for (const char* reference : {" src=", " href=", "url(", "@import", "https://"})
+        EXPECT_EQ(page.find(reference), std::string::npos) << reference;
+    EXPECT_NE(page.find("<svg"), std::string::npos) << "the CPM Graph inline";
+    EXPECT_EQ(page.find("<?xml"), std::string::npos);
+    EXPECT_NE(page.find("00:00:01</span> produces Engineers"), std::string::npos) << "the build order";
+}
+
+TEST(HtmlCommand, RealReplaysAndAnUnwritableFile) {
+    test::TempFolder folder;
+    std::ostringstream out, err;
+    const auto replay = folder.Write("m.rec", HostileReplay());
+    EXPECT_EQ(RunHtmlCommand(replay, {}, folder.Path() / "no" / "m.html", out, err), kExitCannotWrite);
+    TARNWICK_REQUIRE_REAL_REPLAY(path, test::kRealReplayFiles[1]);
+    EXPECT_EQ(RunHtmlCommand(path, {}, folder.Path() / "real.html", out, err), kExitOk) << err.str();
+    const std::string page = test::ReadFileBytes(folder.Path() / "real.html");
+    EXPECT_GT(Occurrences(page, "<tr data-p="), 500u);
+}
+
+bool HaveChromium() { return std::system("command -v chromium >/dev/null 2>&1") == 0; }
+
+// Loads the page from disk with #selftest: its script drives the filters (player 1, then class
+// 1 production, then all players, then all classes) and leaves the counts it saw in the body.
+TEST(HtmlCommand, FiltersWorkInHeadlessChromiumWithoutConsoleErrors) {
+    if (!HaveChromium()) GTEST_SKIP() << "chromium not installed";
+    test::TempFolder folder;
+    WritePage(folder);
+    const auto dom = folder.Path() / "dom.html";
+    const auto log = folder.Path() / "browser.log";
+    const std::string command =
+        "timeout 120 chromium --headless --no-sandbox --disable-gpu --disable-quic --no-first-run "
+        "--disable-background-networking --disable-component-update --disable-sync --user-data-dir='" +
+        (folder.Path() / "profile").string() + "' --enable-logging=stderr --v=0 --dump-dom 'file://" +
+        (folder.Path() / "m.html").string() + "#selftest' >'" + dom.string() + "' 2>'" + log.string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << test::ReadFileBytes(log);
+    const std::string page = test::ReadFileBytes(dom);
+    const std::string messages = test::ReadFileBytes(log);
+    EXPECT_EQ(messages.find(":CONSOLE"), std::string::npos) << messages;
+    // 3 lines; player 1 has 2; of those 1 is a production; all players' productions 1; all 3.
+    EXPECT_NE(page.find("data-selftest=\"3,2,1,1,3\""), std::string::npos) << page.substr(0, 400);
+    // The browser serialises text nodes escaping only &, < and >: the name stayed text.
+    EXPECT_NE(page.find("<td>&lt;script&gt;alert(\"x\")&lt;/script&gt; &amp; 'Q'</td>"), std::string::npos)
+        << "the name is shown as text";
+}
+
+}  // namespace
+}  // namespace tarnwick::cli

@@ -1,0 +1,166 @@
+// tarnwick-cli summary: which files a folder gives, a row for every file with the reason when it
+// is not read, CSV quoting, JSON that parses, and the same rows whatever the number of threads.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/ExitCodes.h"
+#include "cli/SummaryCommand.h"
+#include "cli/SummaryOutput.h"
+#include "tests/support/PythonJson.h"
+#include "tests/support/RealReplays.h"
+#include "tests/support/ReplayBuilder.h"
+#include "tests/support/SmallReplays.h"
+#include "tests/support/TempFolder.h"
+
+namespace tarnwick::cli {
+namespace {
+
+// A name with a comma, quotes and letters outside Latin-1.
+constexpr char16_t kAwkwardName[] = u"Ab, \"Q\" \u0141\u00f3d\u017a \u6771";
+constexpr char kAwkwardNameCsv[] = "\"Ab, \"\"Q\"\" \xc5\x81\xc3\xb3\x64\xc5\xba \xe6\x9d\xb1\"";
+
+// A league folder: two replays, a text file that is not one, an empty file, a link to nothing,
+// a file the folder scan passes over, and a sub-folder with one more replay.
+struct LeagueFolder {
+    test::TempFolder folder;
+    LeagueFolder() {
+        folder.Write("a.rec", test::OneRetreatReplay());
+        folder.Write("b.rec", test::ReplayBuilder()
+                                  .AddPlayer({.name = kAwkwardName, .kind = 2, .faction = 19})
+                                  .AddPlayer({.name = u"Otto", .kind = 2, .faction = 4})
+                                  .Build());
+        folder.Write("notes.rec", "league notes, week 3");
+        folder.Write("empty.rec", "");
+        folder.Write("readme.txt", "not looked at");
+        std::filesystem::create_symlink(folder.Path() / "missing.rec", folder.Path() / "gone.rec");
+        std::filesystem::create_directory(folder.Path() / "week2");
+        folder.Write("week2/c.rec", test::OneRetreatReplay());
+    }
+    std::filesystem::path Path() const { return folder.Path(); }
+};
+
+std::string RunSummary(SummaryRequest request, int& code) {
+    std::ostringstream out, err;
+    code = RunSummaryCommand(request, {}, out, err);
+    return out.str();
+}
+
+TEST(SummaryCommand, FilesOfAFolderWithAndWithoutRecursion) {
+    const LeagueFolder league;
+    struct Case { const char* name; bool recursive; std::vector<std::string> files; } cases[] = {
+        {"folder only", false, {"a.rec", "b.rec", "empty.rec", "gone.rec", "notes.rec"}},
+        {"with sub-folders", true, {"a.rec", "b.rec", "empty.rec", "gone.rec", "notes.rec", "week2/c.rec"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::filesystem::path> expected;
+        for (const std::string& file : c.files) expected.push_back(league.Path() / file);
+        EXPECT_EQ(FindReplayFiles({league.Path()}, c.recursive), expected) << c.name;
+    }
+}
+
+TEST(SummaryCommand, EveryFileGetsARowWithItsReason) {
+    const LeagueFolder league;
+    int code = -1;
+    const std::string text = RunSummary({.paths = {league.Path()}, .recursive = true}, code);
+    EXPECT_EQ(code, kExitOk);
+    struct Case { const char* file; const char* after; } cases[] = {
+        {"a.rec", "  29/10/2024 22:01 | Semois | automatch | Multiplayer | 00:10:00 | 2.6+ | None"},
+        {"b.rec", "  29/10/2024 22:01 | Semois"},
+        {"empty.rec", "  Selected file is not a Company of Heroes replay."},
+        {"gone.rec", "  Could not open file."},
+        {"notes.rec", "  Selected file is not a Company of Heroes replay."},
+        {"week2/c.rec", "  29/10/2024 22:01 | Semois"},
+    };
+    for (const auto& c : cases) {
+        const std::string head = (league.Path() / c.file).string() + "\n" + c.after;
+        EXPECT_NE(text.find(head), std::string::npos) << c.file << "\n" << text;
+    }
+    EXPECT_NE(text.find("  1 Able (US, allies, None, CPM "), std::string::npos) << text;
+    EXPECT_EQ(text.find("readme.txt"), std::string::npos);
+}
+
+TEST(SummaryCommand, ExitCodeWhenNoReplayIsRead) {
+    test::TempFolder folder;
+    const auto notReplay = folder.Write("x.rec", "plain text");
+    struct Case { const char* name; std::vector<std::filesystem::path> paths; int code; } cases[] = {
+        {"missing file", {folder.Path() / "none.rec"}, kExitCouldNotOpen},
+        {"not a replay", {notReplay}, kExitNotAReplay},
+        {"a non-replay and a missing file", {folder.Path() / "x.rec", folder.Path() / "none.rec"}, kExitNotAReplay},
+    };
+    for (const auto& c : cases) {
+        int code = -1;
+        RunSummary({.paths = c.paths}, code);
+        EXPECT_EQ(code, c.code) << c.name;
+    }
+}
+
+TEST(SummaryCommand, CsvFieldsFollowRfc4180) {
+    struct Case { const char* name; std::string text; std::string expected; } cases[] = {
+        {"plain", "Semois", "Semois"},
+        {"empty", "", ""},
+        {"comma", "a,b", "\"a,b\""},
+        {"quotes doubled", "say \"gg\"", "\"say \"\"gg\"\"\""},
+        {"line break", "a\r\nb", "\"a\r\nb\""},
+        {"edge spaces kept", " x ", "\" x \""},
+        {"utf-8 passes", "\xc5\x81\xc3\xb3\x64\xc5\xba", "\xc5\x81\xc3\xb3\x64\xc5\xba"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CsvField(c.text), c.expected) << c.name;
+
+    const LeagueFolder league;
+    int code = -1;
+    const std::string csv = RunSummary({.paths = {league.Path() / "b.rec"}, .format = SummaryFormat::Csv}, code);
+    EXPECT_NE(csv.find("," + std::string(kAwkwardNameCsv) + ",GB,allies,None,"), std::string::npos) << csv;
+    const auto header = csv.substr(0, csv.find("\r\n"));
+    EXPECT_EQ(std::count(header.begin(), header.end(), ','), 11 + 5 * 8 - 1);
+}
+
+TEST(SummaryCommand, SameRowsWithOneOrFourThreadsAndJsonParses) {
+    const LeagueFolder league;
+    std::map<SummaryFormat, std::string> byFormat;
+    for (const SummaryFormat format : {SummaryFormat::Text, SummaryFormat::Csv, SummaryFormat::Json}) {
+        int oneCode = -1, fourCode = -1;
+        const std::string one = RunSummary({.paths = {league.Path()}, .recursive = true, .format = format, .jobs = 1}, oneCode);
+        const std::string four = RunSummary({.paths = {league.Path()}, .recursive = true, .format = format, .jobs = 4}, fourCode);
+        EXPECT_EQ(one, four);
+        EXPECT_EQ(oneCode, fourCode);
+        byFormat[format] = one;
+    }
+    if (!test::HavePython()) GTEST_SKIP() << "python3 not available";
+    test::TempFolder scratch;
+    std::map<std::string, std::string> values;
+    std::string error;
+    ASSERT_TRUE(test::ParseWithPython(scratch, byFormat[SummaryFormat::Json], values, error)) << error;
+    struct Case { const char* path; std::string value; } cases[] = {
+        {"[0].error", "null"},
+        {"[0].match.map.displayName", "\"Semois\""},
+        {"[0].match.lengthSeconds", "600"},
+        {"[0].match.operation.name", "\"None\""},
+        {"[0].players[0].name", "\"Able\""},
+        {"[0].players[1].team", "\"axis\""},
+        {"[1].players[0].name", "\"Ab, \\\"Q\\\" \xc5\x81\xc3\xb3\x64\xc5\xba \xe6\x9d\xb1\""},
+        {"[3].error", "\"Could not open file.\""},
+        {"[3].match", "null"},
+        {"[5].file", "\"" + (league.Path() / "week2/c.rec").string() + "\""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(values[c.path], c.value) << c.path;
+}
+
+TEST(SummaryCommand, RealReplaysAllRead) {
+    TARNWICK_REQUIRE_REAL_REPLAY(first, test::kRealReplayFiles[0]);
+    int code = -1;
+    const std::string csv = RunSummary({.paths = {first.parent_path()}, .format = SummaryFormat::Csv, .jobs = 2}, code);
+    EXPECT_EQ(code, kExitOk);
+    for (const char* file : test::kRealReplayFiles) {
+        const std::string start = "\r\n" + (first.parent_path() / file).string() + ",,";
+        EXPECT_NE(csv.find(start), std::string::npos) << file;
+    }
+}
+
+}  // namespace
+}  // namespace tarnwick::cli
