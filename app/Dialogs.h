@@ -3,10 +3,18 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
 namespace tarnwick::app {
+
+// What the rename dialog hands over when the user presses "Change".
+struct NameChangeRequest {
+    std::wstring newName;
+    bool backup = true;
+};
+using NameChangeHandler = std::function<void(const NameChangeRequest&)>;
 
 class Dialogs {
 public:
@@ -18,6 +26,10 @@ public:
     virtual std::optional<std::wstring> ChooseReplay(HWND owner, const std::wstring& currentPath) = 0;
     // Where to save the identifier export, starting from `presetName`; nothing when cancelled.
     virtual std::optional<std::wstring> ChooseIdExportPath(HWND owner, const std::wstring& presetName) = 0;
+    // The modal rename dialog showing `currentName`; `change` runs when "Change" is pressed, before it closes.
+    virtual void EditInternalName(HWND owner, const std::wstring& currentName, const NameChangeHandler& change) = 0;
+    // The question box "Confirm name change" with OK and Cancel; true for OK.
+    virtual bool ConfirmNameChange(HWND owner, const std::wstring& text) = 0;
 };
 
 // The real boxes and dialogs of the system.
@@ -28,6 +40,8 @@ public:
     bool AskOkCancel(HWND owner, const std::wstring& text) override;
     std::optional<std::wstring> ChooseReplay(HWND owner, const std::wstring& currentPath) override;
     std::optional<std::wstring> ChooseIdExportPath(HWND owner, const std::wstring& presetName) override;
+    void EditInternalName(HWND owner, const std::wstring& currentName, const NameChangeHandler& change) override;
+    bool ConfirmNameChange(HWND owner, const std::wstring& text) override;
 };
 
 }  // namespace tarnwick::app

@@ -16,6 +16,7 @@
 #include "app/IdDataExport.h"
 #include "app/MainWindowLayout.h"
 #include "app/ProgramInfo.h"
+#include "app/ReplayFileCommands.h"
 #include "app/StatisticsTrees.h"
 #include "app/TeamListView.h"
 #include "app/VersionMenu.h"
@@ -76,7 +77,15 @@ void InitCommonControlClasses() {
 }  // namespace
 
 MainWindow::MainWindow(HINSTANCE instance, Dialogs& dialogs, Shell& shell)
-    : instance_(instance), dialogs_(dialogs), shell_(shell) {}
+    : instance_(instance),
+      dialogs_(dialogs),
+      shell_(shell),
+      ownServices_(std::make_unique<SystemServices>()),
+      services_(ownServices_->View()),
+      programPath_(ProgramModulePath()) {}
+
+MainWindow::MainWindow(HINSTANCE instance, Dialogs& dialogs, Shell& shell, Services services)
+    : instance_(instance), dialogs_(dialogs), shell_(shell), services_(services), programPath_(ProgramModulePath()) {}
 
 MainWindow::~MainWindow() {
     mapView_.reset();
@@ -127,6 +136,8 @@ LRESULT MainWindow::OnCreate() {
     Button_SetCheck(Control(kShowLagCheckBox), BST_UNCHECKED);
     SelectTab(kReadmeTab);
     DragAcceptFiles(window_, TRUE);
+    if (ownServices_) ownServices_->game.SetOwner(window_);
+    ShowAssociationCheck(window_, services_.associations, programPath_);
     return 0;
 }
 
@@ -158,6 +169,10 @@ void MainWindow::OnCommand(int id) {
     case kShowLagCheckBox: ToggleLagMessages(); break;
     case IDM_EXPORT_ID_DATA: ExportIdData(window_, dialogs_, state_.gameData); break;
     case kOpenMapViewButton: OpenMapView(); break;
+    case IDM_EDIT_INTERNAL_NAME: EditInternalReplayName(window_, dialogs_, services_.files, state_); break;
+    case IDM_COPY_TO_PLAYBACK: CopyReplayToPlaybackFolder(window_, dialogs_, services_.game, state_, false); break;
+    case IDM_COPY_AND_START_GAME: CopyReplayToPlaybackFolder(window_, dialogs_, services_.game, state_, true); break;
+    case IDM_ASSOCIATE_FILES: ToggleReplayAssociation(window_, dialogs_, services_.associations, programPath_); break;
     default: break;
     }
 }

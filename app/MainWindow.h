@@ -11,6 +11,7 @@
 #include "app/Dialogs.h"
 #include "app/CpmGraphView.h"
 #include "app/MapPicture.h"
+#include "app/Services.h"
 #include "app/Shell.h"
 #include "app/win/ImageList.h"
 #include "app/win/UniqueHandle.h"
@@ -21,7 +22,10 @@ namespace tarnwick::app {
 
 class MainWindow {
 public:
+    // With the system's files, registry and game.
     MainWindow(HINSTANCE instance, Dialogs& dialogs, Shell& shell);
+    // With the caller's services (tests), which must outlive the window.
+    MainWindow(HINSTANCE instance, Dialogs& dialogs, Shell& shell, Services services);
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
     ~MainWindow();
@@ -78,6 +82,9 @@ private:
     HINSTANCE instance_;
     Dialogs& dialogs_;
     Shell& shell_;
+    std::unique_ptr<SystemServices> ownServices_;  // only when no services were handed in
+    Services services_;
+    std::wstring programPath_;  // full module path, for the file association
     HWND window_ = nullptr;
     win::UniqueModule richEdit_;  // outlives the window: the destructor destroys the window first
     std::unique_ptr<MapPicture> mapPicture_;

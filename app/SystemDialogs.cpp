@@ -3,6 +3,8 @@
 
 #include <commdlg.h>
 
+#include "app/RenameDialog.h"
+
 #include <vector>
 
 namespace tarnwick::app {
@@ -17,6 +19,14 @@ void SystemDialogs::ShowError(HWND owner, const std::wstring& text) {
 
 bool SystemDialogs::AskOkCancel(HWND owner, const std::wstring& text) {
     return MessageBoxW(owner, text.c_str(), L"Tarnwick", MB_OKCANCEL | MB_ICONINFORMATION) == IDOK;
+}
+
+bool SystemDialogs::ConfirmNameChange(HWND owner, const std::wstring& text) {
+    return MessageBoxW(owner, text.c_str(), L"Confirm name change", MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
+}
+
+void SystemDialogs::EditInternalName(HWND owner, const std::wstring& currentName, const NameChangeHandler& change) {
+    RunRenameDialog(GetModuleHandleW(nullptr), owner, currentName, change);
 }
 
 namespace {

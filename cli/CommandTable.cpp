@@ -12,6 +12,7 @@
 #include "cli/InfoCommand.h"
 #include "cli/JsonCommand.h"
 #include "cli/MapCommand.h"
+#include "cli/RenameCommand.h"
 #include "cli/ReportCommands.h"
 #include "cli/StatisticsCommands.h"
 #include "cli/SummaryCommand.h"
@@ -113,6 +114,10 @@ int RunStats(const CommandCall& c) { return RunStatsCommand(c.args.positional[0]
 int RunIds(const CommandCall& c) {
     return RunIdsCommand(c.args.positional[0], c.options.dataFile, c.options.programFolder, c.out, c.err);
 }
+int RunRename(const CommandCall& c) {
+    integration::DiskReplayFiles files;
+    return RunRenameCommand(files, c.args.positional[0], c.args.positional[1], c.args.Flag("--backup"), c.out, c.err);
+}
 
 constexpr std::string_view kCommonOptions[] = {"--band", "--data", "--help", "-h"};
 constexpr std::string_view kCommonValuedOptions[] = {"--band", "--data"};
@@ -140,6 +145,7 @@ const std::vector<CliCommand>& CliCommands() {
         {"map", {"-o", "--at", "--range", "--player", "--kind", "--labels"}, RunMap},
         {"summary", {"--recursive", "--csv", "--json", "--jobs"}, RunSummary, kFilesAndFolders},
         {"ids", {}, RunIds},
+        {"rename", {"--backup"}, RunRename, {2, 2, "a replay and a new name"}},
     };
     return commands;
 }

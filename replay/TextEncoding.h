@@ -1,6 +1,7 @@
 // Conversions between the texts a replay holds (UTF-16LE, Windows-1252) and what we show or print.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,8 @@ WideText FromWindows1252(std::string_view text);
 
 std::string Utf8FromUtf16(std::u16string_view text);
 std::string Utf8FromWindows1252(std::string_view text);
+// UTF-8 (a command-line argument, a message) as UTF-16; nothing when the bytes are not UTF-8.
+std::optional<WideText> Utf16FromUtf8(std::string_view text);
 
 // UTF-16LE bytes as the replay stores them, an odd last byte ignored.
 WideText Utf16FromLittleEndianBytes(std::string_view bytes);

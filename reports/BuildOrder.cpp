@@ -36,9 +36,9 @@ std::vector<BuildOrderEntry> BuildOrder(const std::vector<LogEntry>& entries, co
         if (!kind) continue;
         NarrowText name(LookupIdName(tables, kind->category, entry.identifier));
         if (name.empty()) {
-            // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about a literal + temporary.
-            name = "#";
-            name += std::to_string(entry.identifier);
+            // Built from the number: GCC 12 warns falsely (-Wrestrict) about "#" + a temporary.
+            name = std::to_string(entry.identifier);
+            name.insert(name.begin(), '#');
         }
         order.push_back({entry.seconds, entry.playerNumber, entry.commandClass, entry.identifier, std::move(name)});
     }

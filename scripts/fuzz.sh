@@ -44,4 +44,6 @@ status=0
 # The dictionaries hold the tags and key words the readers search for, so mutations find them.
 run AnalysisFuzzer -max_len=65536 -dict=tests/fuzz/replay.dict "$out/seeds/replay" "${extra[@]}" || status=1
 run IdDataFuzzer -max_len=4096 -dict=tests/fuzz/iddata.dict "$out/seeds/data" || status=1
+# The replay seeds serve the rename too: their first byte becomes the new name's length.
+run RenameFuzzer -max_len=65536 -dict=tests/fuzz/replay.dict "$out/seeds/replay" || status=1
 exit $status

@@ -50,6 +50,7 @@ using UniqueBitmap = UniqueHandle<ClosedBy<HBITMAP, &DeleteObject>>;
 using UniqueDc = UniqueHandle<ClosedBy<HDC, &DeleteDC>>;
 using UniqueWindow = UniqueHandle<ClosedBy<HWND, &DestroyWindow>>;
 using UniqueModule = UniqueHandle<ClosedBy<HMODULE, &FreeLibrary>>;
+using UniqueKey = UniqueHandle<ClosedBy<HKEY, &RegCloseKey>>;
 
 // Selects a GDI object into a DC and puts the previous one back when it goes out of scope.
 class SelectScope {

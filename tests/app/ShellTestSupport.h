@@ -30,7 +30,18 @@ public:
 
     std::vector<std::wstring> shown;
     bool answerOk = true;
+    void EditInternalName(HWND, const std::wstring& currentName, const app::NameChangeHandler& change) override {
+        shown.push_back(L"rename dialog: " + currentName);
+        if (nameChange) change(*nameChange);
+    }
+    bool ConfirmNameChange(HWND, const std::wstring& text) override {
+        shown.push_back(text);
+        return confirmNameChange;
+    }
+
     std::optional<std::wstring> replayToChoose;
+    std::optional<app::NameChangeRequest> nameChange;  // what "Change" hands over; nothing: closed
+    bool confirmNameChange = true;
     std::optional<std::wstring> idExportPath;
     std::wstring presetIdExportName;
 };

@@ -116,8 +116,12 @@ std::string ReplayBuilder::Header() const {
         out += std::string(24, '\0');
     }
 
-    out += "FOLDINFO" + LE32(1) + LE32(0x2a6) + LE32(0) + LE32(0);
+    // FOLDINFO and DATABASE carry their sizes at + 12; both enclose the internal name, so a
+    // rename moves them (their values are set below, once the enclosed bytes are known).
+    const std::size_t infoFolder = out.size();
+    out += "FOLDINFO" + LE32(1) + LE32(0) + LE32(0) + LE32(0);
     // Match type at DATABASE + 28.
+    const std::size_t baseChunk = out.size();
     out += ChunkHead("DATABASE", 11) + LE32(matchType_) + LE32(0);
     // Starting location at COLS - 4, resources at COLS + 4, victory points at TSSR + 4.
     out += std::string(1, static_cast<char>(startingLocation_)) + std::string(3, '\0');
@@ -143,6 +147,8 @@ std::string ReplayBuilder::Header() const {
         out += LE32(1) + LE32(9) + "matchname" + LE32(static_cast<std::uint32_t>(matchName_->size())) + *matchName_;
     }
     out += std::string(7, '\0');
+    out.replace(infoFolder + 12, 4, LE32(static_cast<std::uint32_t>(out.size() - infoFolder - 24)));
+    out.replace(baseChunk + 12, 4, LE32(static_cast<std::uint32_t>(out.size() - baseChunk - 28)));
     return out;
 }
 

@@ -1,0 +1,43 @@
+// The ".rec" file association: which keys it writes, when it counts as in place, switching it on and off.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarnwick::integration {
+
+// The current user's file classes (HKEY_CURRENT_USER\Software\Classes on Windows), by key path.
+class AssociationStore {
+public:
+    virtual ~AssociationStore() = default;
+    virtual bool KeyExists(std::u16string_view key) = 0;
+    // The key's default (unnamed) string value; nothing when the key or the value is missing.
+    virtual std::optional<std::u16string> DefaultValue(std::u16string_view key) = 0;
+    // Creates the key (and the keys above it) and, when given, sets its default value.
+    virtual bool CreateKey(std::u16string_view key, const std::optional<std::u16string>& defaultValue) = 0;
+    virtual bool DeleteKeyTree(std::u16string_view key) = 0;
+    // Deletes a key that has no subkeys; false when it has some or cannot be deleted.
+    virtual bool DeleteKey(std::u16string_view key) = 0;
+    // Tells the desktop shell that associations changed, so its icons follow.
+    virtual void AnnounceChange() = 0;
+};
+
+inline constexpr const char16_t* kProgramClass = u"Tarnwick";
+inline constexpr const char16_t* kReplayExtension = u".rec";
+inline constexpr const char16_t* kOpenCommandKey = u"Tarnwick\\shell\\open\\command";
+
+// In place when the open command names this program (its full path, compared case-sensitively).
+bool IsAssociated(AssociationStore& store, const std::u16string& programPath);
+
+struct AssociationToggle {
+    bool associated = false;   // the state afterwards, for the check mark
+    bool failed = false;       // a write or delete was refused; the store is as far as it got
+    std::u16string message;    // for the user when failed
+};
+
+// Registers the program when the association is not in place, removes it otherwise. A ".rec" that
+// names another program is left alone on removal.
+AssociationToggle ToggleAssociation(AssociationStore& store, const std::u16string& programPath);
+
+}  // namespace tarnwick::integration

@@ -1,0 +1,126 @@
+// The real rename dialog, run modally: a CBT hook answers it as soon as it is shown.
+#include <gtest/gtest.h>
+
+#include <windowsx.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/RenameDialog.h"
+#include "tests/app/ShellTestSupport.h"
+
+namespace tarnwick::app {
+namespace {
+
+// What the hook saw in the dialog and what it should do with it, for the one dialog a test opens.
+struct DialogScript {
+    std::function<void(HWND)> act;  // reads the controls and posts the user's commands
+    HWND dialog = nullptr;
+};
+
+// The hook has no parameter of its own; the script for the running test is reached through the
+// thread's property on the dialog's owner.
+constexpr wchar_t kScriptProperty[] = L"TarnwickTestDialogScript";
+
+// Runs once the dialog's modal loop has handled everything already queued, so the dialog is
+// initialised by then.
+void CALLBACK ActOnDialog(HWND owner, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(owner, timer);
+    if (auto* script = static_cast<DialogScript*>(GetPropW(owner, kScriptProperty))) script->act(script->dialog);
+}
+
+LRESULT CALLBACK AnswerDialog(int code, WPARAM wParam, LPARAM lParam) {
+    wchar_t className[16]{};
+    if (code == HCBT_ACTIVATE && GetClassNameW(reinterpret_cast<HWND>(wParam), className, 16) > 0 &&
+        std::wstring(className) == L"#32770") {
+        const auto dialog = reinterpret_cast<HWND>(wParam);
+        HWND owner = GetWindow(dialog, GW_OWNER);
+        if (auto* script = static_cast<DialogScript*>(GetPropW(owner, kScriptProperty)); script && !script->dialog) {
+            script->dialog = dialog;
+            SetTimer(owner, 1, 0, ActOnDialog);
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+class RenameDialogTest : public testing::Test {
+protected:
+    void SetUp() override {
+        // A main window destroyed by an earlier test leaves WM_QUIT behind, which would end the modal loop at once.
+        test::PumpPendingMessages();
+        owner = CreateWindowExW(0, L"STATIC", L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 600, 400, nullptr,
+                                nullptr, GetModuleHandleW(nullptr), nullptr);
+        hook = SetWindowsHookExW(WH_CBT, AnswerDialog, nullptr, GetCurrentThreadId());
+    }
+    void TearDown() override {
+        UnhookWindowsHookEx(hook);
+        RemovePropW(owner, kScriptProperty);
+        DestroyWindow(owner);
+    }
+
+    // Runs the dialog; `act` plays the user once it is shown. Returns what "Change" handed over.
+    std::optional<NameChangeRequest> Run(const std::wstring& currentName, std::function<void(HWND)> act) {
+        DialogScript script{std::move(act)};
+        SetPropW(owner, kScriptProperty, &script);
+        std::optional<NameChangeRequest> handed;
+        RunRenameDialog(GetModuleHandleW(nullptr), owner, currentName,
+                        [&handed](const NameChangeRequest& request) { handed = request; });
+        EXPECT_NE(script.dialog, nullptr);
+        EXPECT_FALSE(IsWindow(script.dialog)) << "the dialog closes";
+        return handed;
+    }
+
+    HWND owner = nullptr;
+    HHOOK hook = nullptr;
+};
+
+TEST_F(RenameDialogTest, ShowsTheNameAndHandsOverTheNewOne) {
+    std::wstring caption, shownName;
+    bool checked = false;
+    LRESULT limit = 0;
+    RECT dialogRect{}, ownerRect{};
+    const auto handed = Run(L"Pretty GG", [&](HWND dialog) {
+        caption = test::WindowText(dialog);
+        shownName = test::WindowText(GetDlgItem(dialog, kRenameNameEdit));
+        checked = Button_GetCheck(GetDlgItem(dialog, kRenameBackupCheckBox)) == BST_CHECKED;
+        limit = SendMessageW(GetDlgItem(dialog, kRenameNameEdit), EM_GETLIMITTEXT, 0, 0);
+        GetWindowRect(dialog, &dialogRect);
+        GetWindowRect(owner, &ownerRect);
+        SetWindowTextW(GetDlgItem(dialog, kRenameNameEdit), L"\u0418\u0433\u0440\u0430 2");
+        Button_SetCheck(GetDlgItem(dialog, kRenameBackupCheckBox), BST_UNCHECKED);
+        PostMessageW(dialog, WM_COMMAND, kRenameChangeButton, 0);
+    });
+    EXPECT_EQ(caption, L"Change internal replay name");
+    EXPECT_EQ(shownName, L"Pretty GG");
+    EXPECT_TRUE(checked) << "backup is checked at every opening";
+    EXPECT_EQ(limit, 40);
+    EXPECT_EQ(dialogRect.right - dialogRect.left, 300);
+    EXPECT_EQ(dialogRect.bottom - dialogRect.top, 120);
+    EXPECT_EQ(dialogRect.left, ownerRect.left + (ownerRect.right - ownerRect.left - 300) / 2);
+    ASSERT_TRUE(handed.has_value());
+    EXPECT_EQ(handed->newName, L"\u0418\u0433\u0440\u0430 2");
+    EXPECT_FALSE(handed->backup);
+}
+
+TEST_F(RenameDialogTest, CloseAndEscapeHandNothingOver) {
+    EXPECT_FALSE(Run(L"x", [](HWND dialog) { PostMessageW(dialog, WM_COMMAND, kRenameCloseButton, 0); }));
+    // Escape in the edit reaches the dialog through its modal loop as the Close command.
+    EXPECT_FALSE(Run(L"x", [](HWND dialog) {
+        PostMessageW(GetDlgItem(dialog, kRenameNameEdit), WM_KEYDOWN, VK_ESCAPE, 0);
+    }));
+}
+
+TEST_F(RenameDialogTest, TheEditRefusesAFortyFirstCharacter) {
+    std::wstring typed;
+    Run(L"", [&typed](HWND dialog) {
+        HWND edit = GetDlgItem(dialog, kRenameNameEdit);
+        for (int i = 0; i < 41; ++i) SendMessageW(edit, WM_CHAR, L'a' + i % 26, 0);
+        typed = test::WindowText(edit);
+        PostMessageW(dialog, WM_COMMAND, kRenameCloseButton, 0);
+    });
+    EXPECT_EQ(typed.size(), 40u);
+}
+
+}  // namespace
+}  // namespace tarnwick::app

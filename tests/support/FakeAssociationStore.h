@@ -1,0 +1,48 @@
+// File classes in a table, with writes that can be refused: for the association's decisions.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "integration/FileAssociation.h"
+
+namespace tarnwick::test {
+
+class FakeAssociationStore final : public integration::AssociationStore {
+public:
+    bool KeyExists(std::u16string_view key) override { return keys.count(std::u16string(key)) != 0; }
+    std::optional<std::u16string> DefaultValue(std::u16string_view key) override {
+        const auto it = keys.find(std::u16string(key));
+        if (it == keys.end()) return std::nullopt;
+        return it->second;
+    }
+    bool CreateKey(std::u16string_view key, const std::optional<std::u16string>& value) override {
+        if (refuseWrites) return false;
+        auto& stored = keys[std::u16string(key)];
+        if (value) stored = value;
+        return true;
+    }
+    bool DeleteKeyTree(std::u16string_view key) override {
+        if (refuseWrites) return false;
+        const std::u16string prefix = std::u16string(key) + u"\\";
+        for (auto it = keys.begin(); it != keys.end();)
+            it = it->first == key || it->first.starts_with(prefix) ? keys.erase(it) : std::next(it);
+        return true;
+    }
+    bool DeleteKey(std::u16string_view key) override {
+        if (refuseWrites) return false;
+        const std::u16string prefix = std::u16string(key) + u"\\";
+        for (const auto& [name, value] : keys)
+            if (name.starts_with(prefix)) return false;
+        keys.erase(std::u16string(key));
+        return true;
+    }
+    void AnnounceChange() override { ++announcements; }
+
+    std::map<std::u16string, std::optional<std::u16string>> keys;
+    bool refuseWrites = false;
+    int announcements = 0;
+};
+
+}  // namespace tarnwick::test

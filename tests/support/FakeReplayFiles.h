@@ -1,0 +1,34 @@
+// Replay files held in memory, with failures to order: for tests of the rename's safe order.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <vector>
+#include <string>
+
+#include "integration/ReplayFiles.h"
+
+namespace tarnwick::test {
+
+class FakeReplayFiles final : public integration::ReplayFiles {
+public:
+    integration::FileReadResult ReadUpTo(const std::filesystem::path& file, std::size_t limit) override {
+        if (failRead) return {false, false, {}, "injected read failure"};
+        const auto it = files.find(file);
+        if (it == files.end()) return {false, true, {}, "the file is gone"};
+        return {true, false, it->second.substr(0, limit + 1), {}};
+    }
+    FileWriteResult WriteAtomically(const std::filesystem::path& file, std::string_view bytes) override {
+        writes.push_back(file);
+        if (failWriteTo == file) return {false, "injected write failure"};
+        files[file] = std::string(bytes);
+        return {true, {}};
+    }
+
+    std::map<std::filesystem::path, std::string> files;
+    std::vector<std::filesystem::path> writes;
+    std::filesystem::path failWriteTo;  // a write to this path fails and changes nothing
+    bool failRead = false;
+};
+
+}  // namespace tarnwick::test
