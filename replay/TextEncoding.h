@@ -18,6 +18,8 @@ NarrowText ToWindows1252(std::u16string_view text);
 WideText FromWindows1252(std::string_view text);
 
 std::string Utf8FromUtf16(std::u16string_view text);
+// One code point as UTF-8 at the end of `out`.
+void AppendUtf8(std::string& out, char32_t codePoint);
 std::string Utf8FromWindows1252(std::string_view text);
 // UTF-8 (a command-line argument, a message) as UTF-16; nothing when the bytes are not UTF-8.
 std::optional<WideText> Utf16FromUtf8(std::string_view text);
