@@ -5,6 +5,7 @@
 
 #include "app/MainWindow.h"
 #include "app/win/WideText.h"
+#include "platform/SafeFileWrite.h"
 #include "reports/ReportExport.h"
 
 namespace tarnwick::app {
@@ -14,8 +15,8 @@ void ExportBatchReport(MainWindow& window) {
     const AppState& state = window.State();
     static const std::vector<LogEntry> kNoEntries;
     const std::vector<LogEntry>& entries = state.opened ? state.opened->analysis.logEntries : kNoEntries;
-    if (!ExportReport(std::filesystem::path(state.replayPath), entries).ok)
-        window.ShowError(win::WideFrom1252(kReportWriteError));
+    const Result<ReportFile> report = BatchReportFile(std::filesystem::path(state.replayPath), entries);
+    if (!report || !WriteFileAtomically(report->path, report->text)) window.ShowError(win::WideFrom1252(kReportWriteError));
 }
 
 }  // namespace tarnwick::app

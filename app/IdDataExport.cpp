@@ -5,6 +5,7 @@
 
 #include "app/win/WideText.h"
 #include "gamedata/IdExport.h"
+#include "platform/SafeFileWrite.h"
 
 namespace tarnwick::app {
 
@@ -12,7 +13,7 @@ void ExportIdData(HWND owner, Dialogs& dialogs, const GameData& gameData) {
     const std::optional<std::wstring> path = dialogs.ChooseIdExportPath(owner, win::WideFrom1252(kDefaultIdExportFileName));
     if (!path) return;
     const NarrowText text = ExportIdText(gameData.bandNames, gameData.externalIds);
-    if (!WriteIdExport(std::filesystem::path(*path), text).ok) dialogs.ShowError(owner, kIdExportWriteError);
+    if (!WriteFileAtomically(std::filesystem::path(*path), text)) dialogs.ShowError(owner, kIdExportWriteError);
 }
 
 }  // namespace tarnwick::app

@@ -226,20 +226,19 @@ void MainWindow::UseGameData(GameData gameData) {
 }
 
 void MainWindow::OpenReplay(bool batch) {
-    Replay replay;
-    const LoadStatus status = LoadReplayFile(std::filesystem::path(state_.replayPath), replay);
-    if (status != LoadStatus::Loaded) {
+    Result<Replay> loaded = LoadReplayFile(std::filesystem::path(state_.replayPath));
+    if (!loaded) {
         // A file that could not be read leaves the open replay as it was; a file that is no
         // replay closes it, so that no command works on bytes the window no longer shows.
-        if (status == LoadStatus::NotAReplay) {
+        if (loaded.Failure().kind == ProblemKind::NotAReplay) {
             // The Map View reads the open analysis on every tick; without one it closes.
             mapView_.reset();
             CloseReplay();
         }
-        ShowLoadFailure(LoadStatusMessage(status));
+        ShowLoadFailure(loaded.Failure().message.c_str());
         return;
     }
-    state_.opened = OpenedReplay{std::move(replay), {}};
+    state_.opened = OpenedReplay{std::move(loaded).Value(), {}};
     Analyse(AnalysisOptions{}, batch);
     EnableReplayControls(true);
     RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);

@@ -34,10 +34,10 @@ void ChangeOpenedReplayName(HWND window, Dialogs& dialogs, integration::ReplayFi
     if (!dialogs.ConfirmNameChange(window, L"Change internal replay name from \"" + ToWide(match.internalName) +
                                                L"\" to \"" + request.newName + L"\"?"))
         return;
-    integration::RenameOutcome outcome = integration::RenameReplayFile(
-        files, std::filesystem::path(state.replayPath), opened.replay, newName, request.backup);
-    if (outcome.result != integration::RenameResult::Renamed) return dialogs.ShowError(window, FromUtf8(outcome.message));
-    opened.replay = std::move(outcome.changed);
+    Result<Replay> renamed = integration::RenameReplayFile(files, std::filesystem::path(state.replayPath),
+                                                           opened.replay, newName, request.backup);
+    if (!renamed) return dialogs.ShowError(window, FromUtf8(renamed.Failure().message));
+    opened.replay = std::move(renamed).Value();
     match.internalName = newName;
     match.nameLength = static_cast<std::uint8_t>(newName.size());
 }

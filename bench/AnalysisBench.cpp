@@ -27,8 +27,7 @@ void BM_AnalysisReal(benchmark::State& state, const char* file) {
         for (auto _ : state) {}
         return;
     }
-    Replay replay;
-    LoadReplayFile(path, replay);
+    const Replay replay = LoadReplayFile(path).Value();
     const GameData gameData = BuiltInGameData();
     for (auto _ : state) benchmark::DoNotOptimize(RunAnalysis(replay, {}, gameData));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(replay.bytes.size()));

@@ -36,10 +36,7 @@ void BM_RefuseSparseFile(benchmark::State& state) {
     const test::TempFolder folder;
     const std::filesystem::path path = folder.Write("sparse.rec", "");
     std::filesystem::resize_file(path, std::uintmax_t{1} << 30);
-    for (auto _ : state) {
-        Replay replay;
-        benchmark::DoNotOptimize(LoadReplayFile(path, replay));
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(LoadReplayFile(path));
 }
 BENCHMARK(BM_RefuseSparseFile)->Unit(benchmark::kMicrosecond);
 

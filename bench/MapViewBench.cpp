@@ -59,8 +59,9 @@ const MarkSet* LargestReal() {
         for (const char* name : test::kRealReplayFiles) {
             const auto path = test::RealReplayPath(name);
             if (path.empty()) continue;
-            Replay replay;
-            if (LoadReplayFile(path, replay) != LoadStatus::Loaded) continue;
+            Result<Replay> loaded = LoadReplayFile(path);
+            if (!loaded) continue;
+            const Replay replay = std::move(loaded).Value();
             AnalysisResult result = RunAnalysis(replay, {}, BuiltInGameData());
             if (result.marks.size() > best.marks.size())
                 best = {std::move(result.marks), result.match.lengthSeconds, std::move(result.tables)};

@@ -5,7 +5,7 @@
 
 #include "cli/ExitCodes.h"
 #include "cli/HtmlPage.h"
-#include "replay/WholeFile.h"
+#include "platform/SafeFileWrite.h"
 
 namespace tarnwick::cli {
 
@@ -13,9 +13,9 @@ int RunHtmlCommand(const std::filesystem::path& replayPath, const CommonOptions&
                    const std::filesystem::path& outFile, std::ostream& out, std::ostream& err) {
     AnalysedReplay analysed;
     if (const int code = LoadAndAnalyse(replayPath, options, err, analysed); code != kExitOk) return code;
-    const FileWriteResult written = WriteWholeFile(outFile, HtmlReportPage(analysed));
-    if (!written.ok) {
-        err << "tarnwick-cli: cannot write " << outFile.string() << ": " << written.reason << '\n';
+    const Result<> written = WriteFileAtomically(outFile, HtmlReportPage(analysed));
+    if (!written) {
+        err << "tarnwick-cli: cannot write " << outFile.string() << ": " << written.Failure().message << '\n';
         return kExitCannotWrite;
     }
     out << "Wrote the report to " << outFile.string() << '\n';

@@ -5,14 +5,14 @@
 
 #include "cli/ExitCodes.h"
 #include "cli/TerminalText.h"
-#include "replay/WholeFile.h"
+#include "platform/SafeFileWrite.h"
 
 namespace tarnwick::cli {
 
 int WriteOutputFile(const std::filesystem::path& file, std::string_view bytes, std::ostream& err) {
-    const FileWriteResult written = WriteFileAtomically(file, bytes);
-    if (!written.ok) {
-        err << "tarnwick-cli: cannot write " << TerminalText(file.string()) << ": " << written.reason << '\n';
+    const Result<> written = WriteFileAtomically(file, bytes);
+    if (!written) {
+        err << "tarnwick-cli: cannot write " << TerminalText(file.string()) << ": " << written.Failure().message << '\n';
         return kExitCannotWrite;
     }
     return kExitOk;

@@ -12,19 +12,12 @@ namespace tarnwick::cli {
 
 namespace {
 
-int ExitCodeOf(const integration::RenameOutcome& outcome) {
-    switch (outcome.result) {
-    case integration::RenameResult::Renamed: return kExitOk;
-    case integration::RenameResult::Refused:
-        return outcome.refusal == NameChangeStatus::MissingMarkers || outcome.refusal == NameChangeStatus::DamagedHeader
-                   ? kExitNotAReplay
-                   : kExitUsage;
-    case integration::RenameResult::Unreadable:
-    case integration::RenameResult::ChangedOnDisk:
-    case integration::RenameResult::BackupFailed:
-    case integration::RenameResult::WriteFailed: return kExitCannotWrite;
+int ExitCodeOf(const Problem& problem) {
+    switch (problem.kind) {
+    case ProblemKind::NotAReplay: return kExitNotAReplay;
+    case ProblemKind::Refused: return kExitUsage;
+    default: return kExitCannotWrite;
     }
-    return kExitCannotWrite;
 }
 
 }  // namespace
@@ -40,18 +33,18 @@ int RunRenameCommand(integration::ReplayFiles& files, const std::filesystem::pat
         err << "tarnwick-cli: the new name must have 1 to " << kMaxInternalNameLength << " UTF-16 units\n";
         return kExitUsage;
     }
-    Replay replay;
-    const LoadStatus status = LoadReplayFile(replayPath, replay);
-    if (status != LoadStatus::Loaded) {
-        err << "tarnwick-cli: " << replayPath.string() << ": " << LoadStatusMessage(status) << '\n';
-        return status == LoadStatus::CouldNotOpen ? kExitCouldNotOpen : kExitNotAReplay;
+    const Result<Replay> loaded = LoadReplayFile(replayPath);
+    if (!loaded) {
+        err << "tarnwick-cli: " << replayPath.string() << ": " << loaded.Failure().message << '\n';
+        return loaded.Failure().kind == ProblemKind::CouldNotOpen ? kExitCouldNotOpen : kExitNotAReplay;
     }
+    const Replay& replay = *loaded;
     Pos cursor = kNotFound;
     const WideText oldName = ReadInternalName(replay, cursor).name;
-    const integration::RenameOutcome outcome = integration::RenameReplayFile(files, replayPath, replay, *name, backup);
-    if (outcome.result != integration::RenameResult::Renamed) {
-        err << "tarnwick-cli: " << replayPath.string() << ": " << outcome.message << '\n';
-        return ExitCodeOf(outcome);
+    const Result<Replay> renamed = integration::RenameReplayFile(files, replayPath, replay, *name, backup);
+    if (!renamed) {
+        err << "tarnwick-cli: " << replayPath.string() << ": " << renamed.Failure().message << '\n';
+        return ExitCodeOf(renamed.Failure());
     }
     out << replayPath.string() << ": internal name \"" << Utf8FromUtf16(oldName) << "\" changed to \""
         << Utf8FromUtf16(*name) << "\"\n";

@@ -35,13 +35,13 @@ int CheckNamedDataFile(const std::optional<std::filesystem::path>& dataFile, std
     if (!dataFile) return kExitOk;
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(*dataFile, ec);
-    LoadStatus problem = LoadStatus::Loaded;
-    if (ec || !std::filesystem::exists(status)) problem = LoadStatus::CouldNotOpen;
-    else if (!std::filesystem::is_regular_file(status)) problem = LoadStatus::NotRegularFile;
-    else if (!std::ifstream(*dataFile, std::ios::binary)) problem = LoadStatus::CouldNotOpen;
-    if (problem == LoadStatus::Loaded) return kExitOk;
-    err << "tarnwick-cli: " << TerminalText(dataFile->string()) << ": " << LoadStatusMessage(problem);
-    if (const std::string_view reason = LoadStatusReason(problem); !reason.empty()) err << " (" << reason << ')';
+    std::optional<ProblemKind> problem;
+    if (ec || !std::filesystem::exists(status)) problem = ProblemKind::CouldNotOpen;
+    else if (!std::filesystem::is_regular_file(status)) problem = ProblemKind::NotRegularFile;
+    else if (!std::ifstream(*dataFile, std::ios::binary)) problem = ProblemKind::CouldNotOpen;
+    if (!problem) return kExitOk;
+    err << "tarnwick-cli: " << TerminalText(dataFile->string()) << ": " << LoadProblemText(*problem);
+    if (const std::string_view reason = LoadProblemReason(*problem); !reason.empty()) err << " (" << reason << ')';
     err << '\n';
     return kExitCouldNotOpen;
 }
@@ -55,13 +55,15 @@ int LoadAndAnalyse(const std::filesystem::path& replayPath, const CommonOptions&
         err << "tarnwick-cli: there is no band " << *options.band << " (0 to " << bandCount - 1 << ")\n";
         return kExitUsage;
     }
-    const LoadStatus status = LoadReplayFile(replayPath, analysed.replay);
-    if (status != LoadStatus::Loaded) {
-        err << "tarnwick-cli: " << TerminalText(replayPath.string()) << ": " << LoadStatusMessage(status);
-        if (const std::string_view reason = LoadStatusReason(status); !reason.empty()) err << " (" << reason << ')';
+    Result<Replay> loaded = LoadReplayFile(replayPath);
+    if (!loaded) {
+        const Problem& problem = loaded.Failure();
+        err << "tarnwick-cli: " << TerminalText(replayPath.string()) << ": " << problem.message;
+        if (const std::string_view reason = LoadProblemReason(problem.kind); !reason.empty()) err << " (" << reason << ')';
         err << '\n';
-        return status == LoadStatus::NotAReplay ? kExitNotAReplay : kExitCouldNotOpen;
+        return problem.kind == ProblemKind::NotAReplay ? kExitNotAReplay : kExitCouldNotOpen;
     }
+    analysed.replay = std::move(loaded).Value();
     AnalysisOptions analysis;
     analysis.overrideBand = options.band.has_value();
     analysis.band = static_cast<VersionBand>(options.band.value_or(0));

@@ -55,12 +55,13 @@ std::vector<std::filesystem::path> FindReplayFiles(const std::vector<std::filesy
 SummaryRow SummariseReplay(const std::filesystem::path& file, const CommonOptions& options) {
     SummaryRow row;
     row.file = file;
-    Replay replay;
-    row.status = LoadReplayFile(file, replay);
-    if (row.status != LoadStatus::Loaded) {
-        row.error = LoadStatusMessage(row.status);
+    const Result<Replay> loaded = LoadReplayFile(file);
+    if (!loaded) {
+        row.problem = loaded.Failure().kind;
+        row.error = loaded.Failure().message;
         return row;
     }
+    const Replay& replay = *loaded;
     const GameData& gameData = *options.gameData;
     AnalysisOptions analysis;
     analysis.overrideBand = options.band.has_value();

@@ -28,7 +28,7 @@ struct SummaryPlayer {
 struct SummaryRow {
     std::filesystem::path file;
     std::string error;  // why the file gave no analysis; empty when it was read
-    LoadStatus status = LoadStatus::Loaded;
+    std::optional<ProblemKind> problem;  // set with `error`
     std::string date;
     std::string map;
     std::optional<std::string> matchName;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <ostream>
 
+#include "cli/OutputFile.h"
 #include "cli/TerminalText.h"
 #include "reports/ChatLog.h"
 #include "reports/GameTime.h"
@@ -16,14 +17,9 @@ int RunExportCommand(const std::filesystem::path& replayPath, const CommonOption
     AnalysedReplay analysed;
     if (const int code = LoadAndAnalyse(replayPath, options, err, analysed); code != kExitOk) return code;
     // The desktop program holds at most 260 units; here the file system decides.
-    const FileWriteResult written = ExportReport(replayPath, analysed.result.logEntries, SIZE_MAX);
-    std::filesystem::path report = replayPath;
-    report += ".txt";
-    if (!written.ok) {
-        err << "tarnwick-cli: cannot write " << TerminalText(report.string()) << ": " << written.reason << '\n';
-        return kExitCannotWrite;
-    }
-    out << "Wrote " << analysed.result.logEntries.size() << " Command Log lines to " << TerminalText(report.string()) << '\n';
+    const Result<ReportFile> report = BatchReportFile(replayPath, analysed.result.logEntries, SIZE_MAX);
+    if (const int code = WriteOutputFile(report->path, report->text, err); code != kExitOk) return code;
+    out << "Wrote " << analysed.result.logEntries.size() << " Command Log lines to " << TerminalText(report->path.string()) << '\n';
     return kExitOk;
 }
 

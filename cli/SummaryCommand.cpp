@@ -35,7 +35,7 @@ int RunSummaryCommand(const SummaryRequest& request, const CommonOptions& common
         return kExitOk;
     if (rows.empty()) err << "tarnwick-cli: no replays found\n";
     const bool anyNotReplay = std::any_of(rows.begin(), rows.end(),
-                                          [](const SummaryRow& row) { return row.status == LoadStatus::NotAReplay; });
+                                          [](const SummaryRow& row) { return row.problem == ProblemKind::NotAReplay; });
     return anyNotReplay ? kExitNotAReplay : kExitCouldNotOpen;
 }
 

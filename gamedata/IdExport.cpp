@@ -46,8 +46,4 @@ NarrowText ExportIdText(const BandNameList& bands, const ExternalIdData& externa
     return text;
 }
 
-FileWriteResult WriteIdExport(const std::filesystem::path& file, std::string_view text) {
-    return WriteWholeFile(file, text);
-}
-
 }  // namespace tarnwick

@@ -1,13 +1,11 @@
 // The identifier export: every name of the ten built-in bands, written in the tarnwick.dat format.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "gamedata/BandNames.h"
 #include "gamedata/IdTables.h"
-#include "replay/WholeFile.h"
 
 namespace tarnwick {
 
@@ -21,8 +19,5 @@ NarrowText ExportIdText(const BandNameList& bands, const ExternalIdData& externa
 // One data line: band,operation,KEYWORD,"name",0x<lowercase hex>,<0|1> and CR LF.
 NarrowText IdExportLine(VersionBand band, OperationKind operation, IdCategory category, std::uint32_t identifier,
                         const IdSlot& slot);
-
-// Creates or replaces the file and writes the text in one piece.
-FileWriteResult WriteIdExport(const std::filesystem::path& file, std::string_view text);
 
 }  // namespace tarnwick

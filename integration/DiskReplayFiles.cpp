@@ -8,27 +8,27 @@
 
 namespace tarnwick::integration {
 
-FileReadResult DiskReplayFiles::ReadUpTo(const std::filesystem::path& file, std::size_t limit) {
+Result<std::string> DiskReplayFiles::ReadUpTo(const std::filesystem::path& file, std::size_t limit) {
     std::error_code error;
-    if (!std::filesystem::exists(file, error) && !error) return {false, true, {}, "the file is gone"};
+    if (!std::filesystem::exists(file, error) && !error) return Problem{ProblemKind::Missing, "the file is gone"};
     errno = 0;
     std::ifstream in(file, std::ios::binary);
-    if (!in) return {false, false, {}, errno != 0 ? std::strerror(errno) : "cannot open the file"};
+    if (!in) return Problem{ProblemKind::CouldNotOpen, errno != 0 ? std::strerror(errno) : "cannot open the file"};
     std::string bytes(limit + 1, '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) return {false, false, {}, "cannot read the file"};
+    if (in.bad()) return Problem{ProblemKind::CouldNotOpen, "cannot read the file"};
     bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return {true, false, std::move(bytes), {}};
+    return bytes;
 }
 
-FileWriteResult DiskReplayFiles::WriteAtomically(const std::filesystem::path& file, std::string_view bytes) {
+Result<> DiskReplayFiles::WriteAtomically(const std::filesystem::path& file, std::string_view bytes) {
     // Moving a new file into place would pass over a read-only mark on some systems; the user set
     // it to keep the file as it is.
     std::error_code error;
     const auto status = std::filesystem::status(file, error);
     if (!error && std::filesystem::exists(status) &&
         (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none)
-        return {false, "the file is read-only"};
+        return Problem{ProblemKind::Refused, "the file is read-only"};
     return WriteFileAtomically(file, bytes);
 }
 

@@ -5,32 +5,26 @@
 #include <string>
 #include <string_view>
 
-#include "replay/WholeFile.h"
+#include "platform/SafeFileWrite.h"
+#include "replay/Result.h"
 
 namespace tarnwick::integration {
-
-struct FileReadResult {
-    bool ok = false;
-    bool missing = false;  // the file is not there (any more)
-    std::string bytes;
-    std::string reason;    // why it failed, for the user
-};
 
 class ReplayFiles {
 public:
     virtual ~ReplayFiles() = default;
     // Reads the file, but never more than `limit` bytes and one more, so that a file that grew
-    // huge is known to differ without reading it all.
-    virtual FileReadResult ReadUpTo(const std::filesystem::path& file, std::size_t limit) = 0;
+    // huge is known to differ without reading it all. A file that is not there fails as Missing.
+    virtual Result<std::string> ReadUpTo(const std::filesystem::path& file, std::size_t limit) = 0;
     // Writes a new file beside `file` and moves it into place in one step; the old file survives a failure.
-    virtual FileWriteResult WriteAtomically(const std::filesystem::path& file, std::string_view bytes) = 0;
+    virtual Result<> WriteAtomically(const std::filesystem::path& file, std::string_view bytes) = 0;
 };
 
 // The files on disk.
 class DiskReplayFiles final : public ReplayFiles {
 public:
-    FileReadResult ReadUpTo(const std::filesystem::path& file, std::size_t limit) override;
-    FileWriteResult WriteAtomically(const std::filesystem::path& file, std::string_view bytes) override;
+    Result<std::string> ReadUpTo(const std::filesystem::path& file, std::size_t limit) override;
+    Result<> WriteAtomically(const std::filesystem::path& file, std::string_view bytes) override;
 };
 
 }  // namespace tarnwick::integration

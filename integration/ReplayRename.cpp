@@ -13,8 +13,9 @@ std::string Quoted(const std::filesystem::path& path) {
     return quoted;
 }
 
-RenameOutcome Failure(RenameResult result, std::string message) {
-    return {result, NameChangeStatus::Changed, std::move(message), {}};
+// The replay's own layout, not the name asked for, stands in the way of these.
+bool ReplayHasNoName(NameChangeStatus status) {
+    return status == NameChangeStatus::MissingMarkers || status == NameChangeStatus::DamagedHeader;
 }
 
 }  // namespace
@@ -25,32 +26,35 @@ std::filesystem::path BackupPath(const std::filesystem::path& replayPath) {
     return backup;
 }
 
-RenameOutcome RenameReplayFile(ReplayFiles& files, const std::filesystem::path& replayPath, const Replay& loaded,
+Result<Replay> RenameReplayFile(ReplayFiles& files, const std::filesystem::path& replayPath, const Replay& loaded,
                                std::u16string_view newName, bool backup) {
     NameChange change = ChangeInternalName(loaded, newName);
     if (change.status != NameChangeStatus::Changed)
-        return {RenameResult::Refused, change.status, NameChangeRefusalText(change.status), {}};
+        return Problem{ReplayHasNoName(change.status) ? ProblemKind::NotAReplay : ProblemKind::Refused,
+                       NameChangeRefusalText(change.status)};
 
-    const FileReadResult disk = files.ReadUpTo(replayPath, loaded.bytes.size());
-    if (disk.missing || (disk.ok && disk.bytes != loaded.bytes))
-        return Failure(RenameResult::ChangedOnDisk,
+    const Result<std::string> disk = files.ReadUpTo(replayPath, loaded.bytes.size());
+    const bool missing = !disk && disk.Failure().kind == ProblemKind::Missing;
+    if (missing || (disk && *disk != loaded.bytes))
+        return Problem{ProblemKind::ChangedOnDisk,
                        "The replay file " + Quoted(replayPath) +
                            " was changed or removed by another program after it was opened. Open it again to rename "
-                           "it. Nothing was changed.");
-    if (!disk.ok)
-        return Failure(RenameResult::Unreadable, "Could not read the replay file " + Quoted(replayPath) + ": " +
-                                                     disk.reason + ". Nothing was changed.");
+                           "it. Nothing was changed."};
+    if (!disk)
+        return Problem{ProblemKind::CouldNotOpen, "Could not read the replay file " + Quoted(replayPath) + ": " +
+                                                      disk.Failure().message + ". Nothing was changed."};
     if (backup) {
-        const FileWriteResult copied = files.WriteAtomically(BackupPath(replayPath), disk.bytes);
-        if (!copied.ok)
-            return Failure(RenameResult::BackupFailed, "Could not write the backup " + Quoted(BackupPath(replayPath)) +
-                                                           ": " + copied.reason + ". The replay was not changed.");
+        const Result<> copied = files.WriteAtomically(BackupPath(replayPath), *disk);
+        if (!copied)
+            return Problem{ProblemKind::BackupFailed, "Could not write the backup " + Quoted(BackupPath(replayPath)) +
+                                                          ": " + copied.Failure().message +
+                                                          ". The replay was not changed."};
     }
-    const FileWriteResult written = files.WriteAtomically(replayPath, change.changed.bytes);
-    if (!written.ok)
-        return Failure(RenameResult::WriteFailed, "Could not write the replay file " + Quoted(replayPath) + ": " +
-                                                      written.reason + ". The replay was not changed.");
-    return {RenameResult::Renamed, NameChangeStatus::Changed, {}, std::move(change.changed)};
+    const Result<> written = files.WriteAtomically(replayPath, change.changed.bytes);
+    if (!written)
+        return Problem{ProblemKind::WriteFailed, "Could not write the replay file " + Quoted(replayPath) + ": " +
+                                                     written.Failure().message + ". The replay was not changed."};
+    return std::move(change.changed);
 }
 
 }  // namespace tarnwick::integration

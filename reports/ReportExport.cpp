@@ -20,11 +20,11 @@ std::optional<std::filesystem::path> ReportPathFor(const std::filesystem::path& 
     return report;
 }
 
-FileWriteResult ExportReport(const std::filesystem::path& replayPath, const std::vector<LogEntry>& entries,
-                             std::size_t maxPathUnits) {
-    const std::optional<std::filesystem::path> report = ReportPathFor(replayPath, maxPathUnits);
-    if (!report) return {false, "the path is too long to add \".txt\""};
-    return WriteWholeFile(*report, BuildReportText(entries));
+Result<ReportFile> BatchReportFile(const std::filesystem::path& replayPath, const std::vector<LogEntry>& entries,
+                                   std::size_t maxPathUnits) {
+    std::optional<std::filesystem::path> report = ReportPathFor(replayPath, maxPathUnits);
+    if (!report) return Problem{ProblemKind::WriteFailed, "the path is too long to add \".txt\""};
+    return ReportFile{std::move(*report), BuildReportText(entries)};
 }
 
 }  // namespace tarnwick

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "replay/WholeFile.h"
+#include "replay/Result.h"
 #include "reports/CommandLog.h"
 
 namespace tarnwick {
@@ -22,8 +22,14 @@ std::optional<std::filesystem::path> ReportPathFor(const std::filesystem::path& 
 
 inline constexpr const char* kReportWriteError = "Problem writing export file.";
 
-// Writes the report beside the replay; a path too long for the suffix fails like a failed write.
-FileWriteResult ExportReport(const std::filesystem::path& replayPath, const std::vector<LogEntry>& entries,
-                             std::size_t maxPathUnits = kMaxPathUnits);
+struct ReportFile {
+    std::filesystem::path path;
+    NarrowText text;
+};
+
+// The report and where it goes beside the replay, for the edges to write; a path too long for the
+// suffix is refused (WriteFailed, as a failed write is reported).
+Result<ReportFile> BatchReportFile(const std::filesystem::path& replayPath, const std::vector<LogEntry>& entries,
+                                   std::size_t maxPathUnits = kMaxPathUnits);
 
 }  // namespace tarnwick

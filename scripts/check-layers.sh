@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-layers=(replay gamedata reports analysis mapview integration)
+layers=(replay gamedata reports analysis mapview platform integration)
 rank() { local i; for i in "${!layers[@]}"; do [ "${layers[$i]}" = "$1" ] && { echo "$i"; return; }; done; echo 99; }
 
 status=0
@@ -24,7 +24,7 @@ for from in "${layers[@]}"; do
 done
 if [ "$status" -ne 0 ]; then
   echo "The core's layers must only include their own folder and the folders below them." >&2
-  grep -n '#include "' replay/* gamedata/* reports/* analysis/* mapview/* integration/* 2>/dev/null | while IFS=: read -r file line text; do
+  grep -n '#include "' replay/* gamedata/* reports/* analysis/* mapview/* platform/* integration/* 2>/dev/null | while IFS=: read -r file line text; do
     to=$(echo "$text" | sed -n 's|.*#include "\([a-z]*\)/.*|\1|p')
     [ -n "$to" ] && [ "$(rank "$to")" -gt "$(rank "${file%%/*}")" ] && echo "  $file:$line: $text" >&2
   done

@@ -20,7 +20,7 @@ if [ -d ../shared/replays ]; then
 fi
 
 # The elapsed time of a scan and the temporary folder differ from run to run; nothing else may.
-stable() { sed -E -e 's/"elapsedMs": ?[0-9]+/"elapsedMs": 0/' -e 's/[0-9]+ ms/N ms/g' -e "s|$work|WORK|g"; }
+stable() { sed -E -e 's/"elapsedMs": ?[0-9]+/"elapsedMs": 0/' -e 's/[0-9]+ ms/N ms/g' -e "s|$work|WORK|g" -e "s|$out|OUT|g"; }
 
 run() {  # name, command words...
   local name=$1; shift

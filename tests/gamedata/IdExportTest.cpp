@@ -140,23 +140,5 @@ TEST(IdExport, ReadBackAsDataFileReproducesTheTables) {
     }
 }
 
-TEST(IdExportFile, WritesTheTextAndReplacesAnOldFile) {
-    const test::TempFolder folder;
-    const auto file = folder.Write("tarnwick_ids.txt", std::string(100000, 'o'));
-    const FileWriteResult result = WriteIdExport(file, "\r\n// x\r\n");
-    EXPECT_TRUE(result.ok);
-    EXPECT_TRUE(result.reason.empty());
-    EXPECT_EQ(test::ReadFileBytes(file), "\r\n// x\r\n");
-}
-
-TEST(IdExportFile, ReportsWhyAFileCannotBeCreated) {
-    const test::TempFolder folder;
-    for (const auto& file : {folder.Path() / "no such folder" / "ids.txt", folder.Path()}) {
-        const FileWriteResult result = WriteIdExport(file, "text");
-        EXPECT_FALSE(result.ok) << file;
-        EXPECT_FALSE(result.reason.empty()) << file;
-    }
-}
-
 }  // namespace
 }  // namespace tarnwick

@@ -69,8 +69,9 @@ class ShippedNamesOnRealReplays : public testing::TestWithParam<const char*> {};
 
 TEST_P(ShippedNamesOnRealReplays, EveryProductionAndDoctrineChoiceHasAName) {
     TARNWICK_REQUIRE_REAL_REPLAY(path, GetParam());
-    Replay replay;
-    ASSERT_EQ(LoadReplayFile(path, replay), LoadStatus::Loaded);
+    const Result<Replay> loaded = LoadReplayFile(path);
+    ASSERT_TRUE(loaded);
+    const Replay& replay = *loaded;
     const AnalysisResult result = RunAnalysis(replay, {}, LoadGameData(TARNWICK_SHIPPED_ID_DATA));
     ASSERT_EQ(result.tablesBand, kCurrentBand);
     int named = 0;

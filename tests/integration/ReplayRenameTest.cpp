@@ -24,9 +24,9 @@ TEST(ReplayRename, WritesTheNewNameWithOrWithoutABackup) {
     for (const bool backup : {false, true}) {
         test::FakeReplayFiles files;
         files.files[kReplay] = loaded.bytes;
-        const RenameOutcome outcome = RenameReplayFile(files, kReplay, loaded, u"new", backup);
-        ASSERT_EQ(outcome.result, RenameResult::Renamed) << outcome.message;
-        EXPECT_EQ(files.files[kReplay], outcome.changed.bytes);
+        const Result<Replay> renamed = RenameReplayFile(files, kReplay, loaded, u"new", backup);
+        ASSERT_TRUE(renamed) << renamed.Failure().message;
+        EXPECT_EQ(files.files[kReplay], renamed->bytes);
         EXPECT_EQ(NameIn(files.files[kReplay]), u"new");
         EXPECT_EQ(files.files.count(kBackup), backup ? 1u : 0u);
         if (backup) {
@@ -49,34 +49,35 @@ TEST(ReplayRename, EveryFailureLeavesTheReplayAsItWas) {
         bool backup;
         std::filesystem::path failWriteTo;
         bool failRead;
-        RenameResult result;
+        ProblemKind kind;
         const char* messagePart;
     } cases[] = {
-        {"empty name", loaded.bytes, loaded.bytes, u"", true, {}, false, RenameResult::Refused, "at least 1 character"},
-        {"no markers", noMarkers, noMarkers, u"x", true, {}, false, RenameResult::Refused, "\"KTPV\""},
-        {"changed on disk", otherProgramsBytes, loaded.bytes, u"x", true, {}, false, RenameResult::ChangedOnDisk,
+        {"empty name", loaded.bytes, loaded.bytes, u"", true, {}, false, ProblemKind::Refused, "at least 1 character"},
+        {"no markers", noMarkers, noMarkers, u"x", true, {}, false, ProblemKind::NotAReplay, "\"KTPV\""},
+        {"changed on disk", otherProgramsBytes, loaded.bytes, u"x", true, {}, false, ProblemKind::ChangedOnDisk,
          "changed or removed"},
-        {"grown on disk", loaded.bytes + "more", loaded.bytes, u"x", false, {}, false, RenameResult::ChangedOnDisk,
+        {"grown on disk", loaded.bytes + "more", loaded.bytes, u"x", false, {}, false, ProblemKind::ChangedOnDisk,
          "changed or removed"},
-        {"removed", "", loaded.bytes, u"x", true, {}, false, RenameResult::ChangedOnDisk, "changed or removed"},
-        {"unreadable", loaded.bytes, loaded.bytes, u"x", true, {}, true, RenameResult::Unreadable,
+        {"removed", "", loaded.bytes, u"x", true, {}, false, ProblemKind::ChangedOnDisk, "changed or removed"},
+        {"unreadable", loaded.bytes, loaded.bytes, u"x", true, {}, true, ProblemKind::CouldNotOpen,
          "injected read failure"},
-        {"backup fails", loaded.bytes, loaded.bytes, u"x", true, kBackup, false, RenameResult::BackupFailed,
+        {"backup fails", loaded.bytes, loaded.bytes, u"x", true, kBackup, false, ProblemKind::BackupFailed,
          "game.rec.bak\": injected write failure. The replay was not changed."},
-        {"write fails", loaded.bytes, loaded.bytes, u"x", true, kReplay, false, RenameResult::WriteFailed,
+        {"write fails", loaded.bytes, loaded.bytes, u"x", true, kReplay, false, ProblemKind::WriteFailed,
          "game.rec\": injected write failure. The replay was not changed."},
         {"write fails without backup", loaded.bytes, loaded.bytes, u"x", false, kReplay, false,
-         RenameResult::WriteFailed, "Could not write the replay file"},
+         ProblemKind::WriteFailed, "Could not write the replay file"},
     };
     for (const Case& c : cases) {
         test::FakeReplayFiles files;
         if (!c.onDisk.empty()) files.files[kReplay] = c.onDisk;
         files.failWriteTo = c.failWriteTo;
         files.failRead = c.failRead;
-        const RenameOutcome outcome = RenameReplayFile(files, kReplay, Replay{c.loadedBytes}, c.newName, c.backup);
-        EXPECT_EQ(outcome.result, c.result) << c.name;
-        EXPECT_NE(outcome.message.find(c.messagePart), std::string::npos) << c.name << ": " << outcome.message;
-        EXPECT_TRUE(outcome.changed.bytes.empty()) << c.name;
+        const Result<Replay> renamed = RenameReplayFile(files, kReplay, Replay{c.loadedBytes}, c.newName, c.backup);
+        ASSERT_FALSE(renamed) << c.name;
+        EXPECT_EQ(renamed.Failure().kind, c.kind) << c.name;
+        EXPECT_NE(renamed.Failure().message.find(c.messagePart), std::string::npos)
+            << c.name << ": " << renamed.Failure().message;
         if (c.onDisk.empty()) EXPECT_EQ(files.files.count(kReplay), 0u) << c.name;
         else EXPECT_EQ(files.files[kReplay], c.onDisk) << c.name;
     }

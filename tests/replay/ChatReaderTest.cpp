@@ -269,8 +269,9 @@ class RealReplayChat : public testing::TestWithParam<RealChatCase> {};
 TEST_P(RealReplayChat, IsPlausible) {
     const RealChatCase& c = GetParam();
     TARNWICK_REQUIRE_REAL_REPLAY(path, c.file);
-    Replay replay;
-    ASSERT_EQ(LoadReplayFile(path, replay), LoadStatus::Loaded);
+    Result<Replay> loadedReplay = LoadReplayFile(path);
+    ASSERT_TRUE(loadedReplay);
+    Replay replay = std::move(loadedReplay).Value();
     const Loaded loaded = Load(std::move(replay.bytes));
     const ChatReading reading = ReadAll(loaded);
     const std::vector<ChatRecord>& chat = reading.chat;

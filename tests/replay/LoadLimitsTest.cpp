@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 #if !defined(_WIN32)
 #include <sys/stat.h>
@@ -29,7 +30,7 @@ struct LoadCase {
     const char* name;
     fs::path (*prepare)(const test::TempFolder& folder);  // empty path: not available here, skipped
     std::uintmax_t maxBytes;
-    LoadStatus status;
+    std::optional<ProblemKind> failure;  // nothing: loaded
 };
 
 const LoadCase kLoadCases[] = {
@@ -38,30 +39,30 @@ const LoadCase kLoadCases[] = {
          const fs::path path = f.Path() / "fifo.rec";
          return mkfifo(path.c_str(), 0600) == 0 ? path : fs::path{};
      },
-     kMaxReplayBytes, LoadStatus::NotRegularFile},
+     kMaxReplayBytes, ProblemKind::NotRegularFile},
     {"endless device", [](const test::TempFolder&) { return fs::exists("/dev/zero") ? fs::path("/dev/zero") : fs::path{}; },
-     kMaxReplayBytes, LoadStatus::NotRegularFile},
+     kMaxReplayBytes, ProblemKind::NotRegularFile},
     {"sparse file past the limit",
      [](const test::TempFolder& f) {
          const fs::path path = f.Write("sparse.rec", SignedBytes(16));
          fs::resize_file(path, kMaxReplayBytes + 1);
          return path;
      },
-     kMaxReplayBytes, LoadStatus::TooLarge},
+     kMaxReplayBytes, ProblemKind::TooLarge},
     {"one byte past the limit", [](const test::TempFolder& f) { return f.Write("big.rec", SignedBytes(kSmallLimit + 1)); },
-     kSmallLimit, LoadStatus::TooLarge},
+     kSmallLimit, ProblemKind::TooLarge},
     {"exactly the limit", [](const test::TempFolder& f) { return f.Write("fits.rec", SignedBytes(kSmallLimit)); },
-     kSmallLimit, LoadStatus::Loaded},
+     kSmallLimit, std::nullopt},
     // Its size reads as 0 up front, but its content keeps coming, as from a file another
     // program is still writing: the limit must hold while reading, too.
     {"grows while read",
      [](const test::TempFolder&) {
          return fs::exists("/proc/self/smaps") ? fs::path("/proc/self/smaps") : fs::path{};
      },
-     kSmallLimit, LoadStatus::TooLarge},
+     kSmallLimit, ProblemKind::TooLarge},
 };
 
-TEST(LoadLimits, RefusesSpecialAndOversizedFilesAndKeepsTheLoadedReplay) {
+TEST(LoadLimits, RefusesSpecialAndOversizedFiles) {
     for (const LoadCase& c : kLoadCases) {
         const test::TempFolder folder;
         const fs::path path = c.prepare(folder);
@@ -69,19 +70,19 @@ TEST(LoadLimits, RefusesSpecialAndOversizedFilesAndKeepsTheLoadedReplay) {
             ADD_FAILURE() << c.name << ": could not be made here";
             continue;
         }
-        Replay replay{"the replay loaded before"};
-        EXPECT_EQ(LoadReplayFile(path, replay, c.maxBytes), c.status) << c.name;
-        if (c.status != LoadStatus::Loaded) {
-            EXPECT_EQ(replay.bytes, "the replay loaded before") << c.name;
-            EXPECT_STREQ(LoadStatusMessage(c.status), "Could not open file.") << c.name;
+        const Result<Replay> loaded = LoadReplayFile(path, c.maxBytes);
+        EXPECT_EQ(loaded.Ok(), !c.failure.has_value()) << c.name;
+        if (!loaded && c.failure) {
+            EXPECT_EQ(loaded.Failure().kind, *c.failure) << c.name;
+            EXPECT_EQ(loaded.Failure().message, "Could not open file.") << c.name;
         }
     }
 }
 
 TEST(LoadLimits, ReasonsNameWhatWasRefused) {
-    EXPECT_STREQ(LoadStatusReason(LoadStatus::NotRegularFile), "not a regular file");
-    EXPECT_STREQ(LoadStatusReason(LoadStatus::TooLarge), "too large: a replay has at most 256 MB");
-    EXPECT_STREQ(LoadStatusReason(LoadStatus::CouldNotOpen), "");
+    EXPECT_STREQ(LoadProblemReason(ProblemKind::NotRegularFile), "not a regular file");
+    EXPECT_STREQ(LoadProblemReason(ProblemKind::TooLarge), "too large: a replay has at most 256 MB");
+    EXPECT_STREQ(LoadProblemReason(ProblemKind::CouldNotOpen), "");
 }
 
 }  // namespace

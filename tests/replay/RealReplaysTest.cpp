@@ -58,8 +58,9 @@ TEST(RealReplays, HeaderFactsOfEachReplay) {
         if (path.empty()) continue;
         ++present;
         SCOPED_TRACE(c.file);
-        Replay replay;
-        ASSERT_EQ(LoadReplayFile(path, replay), LoadStatus::Loaded);
+        const Result<Replay> loaded = LoadReplayFile(path);
+        ASSERT_TRUE(loaded);
+        const Replay& replay = *loaded;
         const AnalysisResult result = RunAnalysis(replay, {}, BuiltInGameData());
         EXPECT_EQ(ValueAfter(result.headerText, u"\nLength: "), c.length);
         EXPECT_EQ(ValueAfter(result.headerText, u"\nDate: "), c.date);
@@ -94,8 +95,9 @@ TEST(RealReplays, AnalysisIsPlausible) {
         if (path.empty()) continue;
         ++present;
         SCOPED_TRACE(file);
-        Replay replay;
-        ASSERT_EQ(LoadReplayFile(path, replay), LoadStatus::Loaded);
+        const Result<Replay> loaded = LoadReplayFile(path);
+        ASSERT_TRUE(loaded);
+        const Replay& replay = *loaded;
         const AnalysisResult result = RunAnalysis(replay, {}, BuiltInGameData());
         const int length = result.match.lengthSeconds;
 

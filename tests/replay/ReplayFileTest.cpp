@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 #include "replay/ReplayFile.h"
 #include "tests/support/ReplayBuilder.h"
@@ -21,27 +22,34 @@ TEST(ReplayFile, SignatureMustBeginWithinTheFirst33Bytes) {
     EXPECT_FALSE(HasReplaySignature(Replay{"COH__RE"}));
 }
 
-TEST(ReplayFile, LoadReportsEachOutcomeAndKeepsTheOldReplayWhenUnreadable) {
+// The kind of a failed load; nothing for a loaded replay.
+std::optional<ProblemKind> FailureOf(const Result<Replay>& loaded) {
+    if (loaded) return std::nullopt;
+    return loaded.Failure().kind;
+}
+
+TEST(ReplayFile, LoadReportsEachOutcome) {
     test::TempFolder folder;
     const auto replayPath = folder.Write("a.rec", test::ReplayBuilder().Build());
     const auto otherPath = folder.Write("b.rec", test::ReplayBuilder().MatchName("other").Build());
     const auto textPath = folder.Write("c.txt", "hello");
     const auto emptyPath = folder.Write("d.rec", "");
 
-    Replay replay;
-    EXPECT_EQ(LoadReplayFile(replayPath, replay), LoadStatus::Loaded);
-    const std::string first = replay.bytes;
-    EXPECT_EQ(LoadReplayFile(folder.Path() / "missing.rec", replay), LoadStatus::CouldNotOpen);
-    EXPECT_EQ(LoadReplayFile(folder.Path(), replay), LoadStatus::CouldNotOpen);  // a folder
-    EXPECT_EQ(replay.bytes, first);
-    EXPECT_EQ(LoadReplayFile(otherPath, replay), LoadStatus::Loaded);
-    EXPECT_EQ(replay.bytes, test::ReplayBuilder().MatchName("other").Build());  // replaced whole
-    EXPECT_EQ(LoadReplayFile(textPath, replay), LoadStatus::NotAReplay);
-    EXPECT_EQ(replay.bytes, "hello");  // the rejected file is held
-    EXPECT_EQ(LoadReplayFile(emptyPath, replay), LoadStatus::NotAReplay);
+    const Result<Replay> first = LoadReplayFile(replayPath);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->bytes, test::ReplayBuilder().Build());
+    EXPECT_EQ(FailureOf(LoadReplayFile(folder.Path() / "missing.rec")), ProblemKind::CouldNotOpen);
+    EXPECT_EQ(FailureOf(LoadReplayFile(folder.Path())), ProblemKind::CouldNotOpen);  // a folder
+    const Result<Replay> other = LoadReplayFile(otherPath);
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->bytes, test::ReplayBuilder().MatchName("other").Build());  // read whole
+    EXPECT_EQ(FailureOf(LoadReplayFile(textPath)), ProblemKind::NotAReplay);
+    EXPECT_EQ(FailureOf(LoadReplayFile(emptyPath)), ProblemKind::NotAReplay);
 
-    EXPECT_STREQ(LoadStatusMessage(LoadStatus::CouldNotOpen), "Could not open file.");
-    EXPECT_STREQ(LoadStatusMessage(LoadStatus::NotAReplay), "Selected file is not a Company of Heroes replay.");
+    EXPECT_EQ(LoadReplayFile(folder.Path()).Failure().message, "Could not open file.");
+    EXPECT_EQ(LoadReplayFile(textPath).Failure().message, "Selected file is not a Company of Heroes replay.");
+    EXPECT_STREQ(LoadProblemText(ProblemKind::CouldNotOpen), "Could not open file.");
+    EXPECT_STREQ(LoadProblemText(ProblemKind::NotAReplay), "Selected file is not a Company of Heroes replay.");
 }
 
 }  // namespace

@@ -135,8 +135,9 @@ TEST(TickTime, RealReplaysEndNearTheirGameLength) {
         const auto path = test::RealReplayPath(file);
         if (path.empty()) continue;
         ++present;
-        Replay r;
-        ASSERT_EQ(LoadReplayFile(path, r), LoadStatus::Loaded);
+        Result<Replay> loadedR = LoadReplayFile(path);
+        ASSERT_TRUE(loadedR);
+        Replay r = std::move(loadedR).Value();
         const TickClock clock = MakeTickClock(r, 9);
         EXPECT_EQ(clock.index.walkedUntil, Size(r) + 1) << file;  // the whole stream walks cleanly
         const int lengthSeconds = static_cast<int>(U24(r, Find(r, "DATADATA", 0) + 28) / 8);

@@ -19,8 +19,9 @@ class RealCommandLog : public testing::TestWithParam<const char*> {};
 
 TEST_P(RealCommandLog, ScanIsPlausible) {
     TARNWICK_REQUIRE_REAL_REPLAY(path, GetParam());
-    Replay replay;
-    ASSERT_EQ(LoadReplayFile(path, replay), LoadStatus::Loaded);
+    Result<Replay> loadedReplay = LoadReplayFile(path);
+    ASSERT_TRUE(loadedReplay);
+    Replay replay = std::move(loadedReplay).Value();
     Pos cursor = 0;
     const int lengthSeconds = ReadGameLengthSeconds(replay, cursor);
     const std::vector<PlayerRecord> players = ReadPlayerEntries(replay, kCurrentBand, cursor).players;

@@ -212,8 +212,9 @@ class RealStatistics : public testing::TestWithParam<const char*> {};
 // An interactive analysis fills the statistics; every human's CPM is believable.
 TEST_P(RealStatistics, InteractiveRunFillsPlausibleStatistics) {
     TARNWICK_REQUIRE_REAL_REPLAY(path, GetParam());
-    Replay replay;
-    ASSERT_EQ(LoadReplayFile(path, replay), LoadStatus::Loaded);
+    Result<Replay> loadedReplay = LoadReplayFile(path);
+    ASSERT_TRUE(loadedReplay);
+    Replay replay = std::move(loadedReplay).Value();
     const AnalysisResult result = RunAnalysis(replay, {}, BuiltInGameData());
     EXPECT_EQ(result.statistics.summary.rfind("Total Commands: ", 0), 0u);
     EXPECT_EQ(result.statistics.allied.children.size() + result.statistics.axis.children.size(), result.players.size());

@@ -12,17 +12,17 @@ namespace tarnwick::test {
 
 class FakeReplayFiles final : public integration::ReplayFiles {
 public:
-    integration::FileReadResult ReadUpTo(const std::filesystem::path& file, std::size_t limit) override {
-        if (failRead) return {false, false, {}, "injected read failure"};
+    Result<std::string> ReadUpTo(const std::filesystem::path& file, std::size_t limit) override {
+        if (failRead) return Problem{ProblemKind::CouldNotOpen, "injected read failure"};
         const auto it = files.find(file);
-        if (it == files.end()) return {false, true, {}, "the file is gone"};
-        return {true, false, it->second.substr(0, limit + 1), {}};
+        if (it == files.end()) return Problem{ProblemKind::Missing, "the file is gone"};
+        return it->second.substr(0, limit + 1);
     }
-    FileWriteResult WriteAtomically(const std::filesystem::path& file, std::string_view bytes) override {
+    Result<> WriteAtomically(const std::filesystem::path& file, std::string_view bytes) override {
         writes.push_back(file);
-        if (failWriteTo == file) return {false, "injected write failure"};
+        if (failWriteTo == file) return Problem{ProblemKind::WriteFailed, "injected write failure"};
         files[file] = std::string(bytes);
-        return {true, {}};
+        return Done{};
     }
 
     std::map<std::filesystem::path, std::string> files;

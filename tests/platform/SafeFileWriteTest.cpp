@@ -1,6 +1,6 @@
 // The safe write of every output file: whole or not at all, links replaced rather than followed,
 // and the system's reason when it fails, with the old file and no temporary file left behind.
-#include "replay/WholeFile.h"
+#include "platform/SafeFileWrite.h"
 
 #include <gtest/gtest.h>
 
@@ -64,9 +64,13 @@ TEST(WriteFileAtomically, WritesWholeOrLeavesEverythingAsItWas) {
         const fs::path target = c.prepare(folder);
         const bool hadFile = fs::is_regular_file(fs::symlink_status(target));
         const std::string before = hadFile ? test::ReadFileBytes(target) : "";
-        const FileWriteResult result = WriteFileAtomically(target, "new text\r\n");
-        EXPECT_EQ(result.ok, c.ok) << c.name << ": " << result.reason;
-        EXPECT_NE(result.reason.find(c.reason), std::string::npos) << c.name << ": " << result.reason;
+        const Result<> result = WriteFileAtomically(target, "new text\r\n");
+        const std::string reason = result ? "" : result.Failure().message;
+        EXPECT_EQ(result.Ok(), c.ok) << c.name << ": " << reason;
+        EXPECT_NE(reason.find(c.reason), std::string::npos) << c.name << ": " << reason;
+        if (!result) {
+            EXPECT_EQ(result.Failure().kind, ProblemKind::WriteFailed) << c.name;
+        }
         EXPECT_EQ(Names(folder.Path()), c.namesAfter) << c.name;
         if (c.ok) {
             EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target))) << c.name;
@@ -84,7 +88,7 @@ TEST(WriteFileAtomically, KeepsTheReplacedFilesPermissions) {
     const test::TempFolder folder;
     const fs::path target = folder.Write("out.txt", "old");
     fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    ASSERT_TRUE(WriteFileAtomically(target, "new").ok);
+    ASSERT_TRUE(WriteFileAtomically(target, "new"));
     EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
@@ -92,11 +96,11 @@ TEST(WriteFileAtomically, FullDiskKeepsTheOldFileAndGivesTheReason) {
     const auto disk = test::TinyFileSystem::Mount();
     if (!disk) GTEST_SKIP() << "a tiny file system needs root on Linux";
     const fs::path target = disk->Path() / "report.txt";
-    ASSERT_TRUE(WriteFileAtomically(target, "the good report\r\n").ok);
+    ASSERT_TRUE(WriteFileAtomically(target, "the good report\r\n"));
     disk->Fill();
-    const FileWriteResult result = WriteFileAtomically(target, std::string(20000, 'x'));
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.reason, "No space left on device");
+    const Result<> result = WriteFileAtomically(target, std::string(20000, 'x'));
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.Failure().message, "No space left on device");
     EXPECT_EQ(test::ReadFileBytes(target), "the good report\r\n");
     EXPECT_EQ(Names(disk->Path()), (std::set<std::string>{"filler", "report.txt"}));
 }
