@@ -21,14 +21,11 @@ Result<std::string> DiskReplayFiles::ReadUpTo(const std::filesystem::path& file,
     return bytes;
 }
 
+Result<ExclusiveFileLock> DiskReplayFiles::LockForRewrite(const std::filesystem::path& file) {
+    return ExclusiveFileLock::Acquire(file);
+}
+
 Result<> DiskReplayFiles::WriteAtomically(const std::filesystem::path& file, std::string_view bytes) {
-    // Moving a new file into place would pass over a read-only mark on some systems; the user set
-    // it to keep the file as it is.
-    std::error_code error;
-    const auto status = std::filesystem::status(file, error);
-    if (!error && std::filesystem::exists(status) &&
-        (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none)
-        return Problem{ProblemKind::Refused, "the file is read-only"};
     return WriteFileAtomically(file, bytes);
 }
 

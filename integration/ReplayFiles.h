@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/FileLock.h"
 #include "platform/SafeFileWrite.h"
 #include "replay/Result.h"
 
@@ -13,6 +14,8 @@ namespace tarnwick::integration {
 class ReplayFiles {
 public:
     virtual ~ReplayFiles() = default;
+    // Held from the read to the replace, so that two renames of one file take turns.
+    virtual Result<ExclusiveFileLock> LockForRewrite(const std::filesystem::path& file) = 0;
     // Reads the file, but never more than `limit` bytes and one more, so that a file that grew
     // huge is known to differ without reading it all. A file that is not there fails as Missing.
     virtual Result<std::string> ReadUpTo(const std::filesystem::path& file, std::size_t limit) = 0;
@@ -23,6 +26,7 @@ public:
 // The files on disk.
 class DiskReplayFiles final : public ReplayFiles {
 public:
+    Result<ExclusiveFileLock> LockForRewrite(const std::filesystem::path& file) override;
     Result<std::string> ReadUpTo(const std::filesystem::path& file, std::size_t limit) override;
     Result<> WriteAtomically(const std::filesystem::path& file, std::string_view bytes) override;
 };

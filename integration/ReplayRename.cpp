@@ -33,7 +33,10 @@ Result<Replay> RenameReplayFile(ReplayFiles& files, const std::filesystem::path&
         return Problem{ReplayHasNoName(change.status) ? ProblemKind::NotAReplay : ProblemKind::Refused,
                        NameChangeRefusalText(change.status)};
 
-    const Result<std::string> disk = files.ReadUpTo(replayPath, loaded.bytes.size());
+    // Another rename of this file waits here until this one has replaced it, and then finds it changed.
+    const Result<ExclusiveFileLock> lock = files.LockForRewrite(replayPath);
+    const Result<std::string> disk =
+        lock ? files.ReadUpTo(replayPath, loaded.bytes.size()) : Result<std::string>(lock.Failure());
     const bool missing = !disk && disk.Failure().kind == ProblemKind::Missing;
     if (missing || (disk && *disk != loaded.bytes))
         return Problem{ProblemKind::ChangedOnDisk,

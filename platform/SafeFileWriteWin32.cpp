@@ -7,6 +7,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <atomic>
+#include <optional>
 #include <string>
 
 #include "platform/TemporaryName.h"
@@ -31,14 +33,41 @@ Problem Failed(const std::filesystem::path& temporary, DWORD error) {
     return {ProblemKind::WriteFailed, SystemReason(error)};
 }
 
+bool WriterIsGone(unsigned long processId) {
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(processId));
+    if (process == nullptr) return GetLastError() == ERROR_INVALID_PARAMETER;  // no such process
+    const bool exited = WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
+    CloseHandle(process);
+    return exited;
+}
+
 }  // namespace
 
+void platform::RemoveStaleTemporaries(const std::filesystem::path& folder) {
+    WIN32_FIND_DATAW found{};
+    const std::filesystem::path pattern = (folder.empty() ? std::filesystem::path(L".") : folder) / L".tarnwick-*.tmp";
+    HANDLE search = FindFirstFileW(pattern.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return;
+    do {
+        const std::string name = std::filesystem::path(found.cFileName).string();
+        const std::optional<unsigned long> writer = TemporaryNameWriter(name);
+        if (!writer || *writer == GetCurrentProcessId() || !WriterIsGone(*writer)) continue;
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) DeleteFileW((folder / found.cFileName).c_str());
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+}
+
 Result<> platform::ReplaceWithNewFile(const std::filesystem::path& file, std::string_view bytes) {
+    const DWORD attributes = GetFileAttributesW(file.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
+        return Problem{ProblemKind::WriteFailed, "the file is read-only"};
+    RemoveStaleTemporaries(file.parent_path());
+    static std::atomic<unsigned> next{0};  // only spreads the names; CREATE_NEW decides
     std::filesystem::path temporary;
     HANDLE handle = INVALID_HANDLE_VALUE;
     const auto process = static_cast<unsigned long>(GetCurrentProcessId());
-    for (int attempt = 0; attempt < platform::kTemporaryNameAttempts && handle == INVALID_HANDLE_VALUE; ++attempt) {
-        temporary = platform::TemporaryPathFor(file, process, attempt);
+    for (unsigned attempt = 0; attempt < kTemporaryNameAttempts && handle == INVALID_HANDLE_VALUE; ++attempt) {
+        temporary = TemporaryPathFor(file, process, next++);
         handle = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) return Failed({}, GetLastError());
     }

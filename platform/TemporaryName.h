@@ -1,20 +1,31 @@
-// What the safe write's system implementations share: the temporary file's name, and their entry point.
+// What the safe write's system implementations share: temporary names, their clean-up, their entry point.
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "replay/Result.h"
 
 namespace tarnwick::platform {
 
-// A hidden name beside `file` that no other writer picks: the process, a counter and the clock differ.
-std::filesystem::path TemporaryPathFor(const std::filesystem::path& file, unsigned long processId, int attempt);
+// ".tarnwick-PPPPPPPP-NNNN.tmp" beside `file`: the writer's process id and a number, both in hex.
+// The name has a fixed length, so a target whose own name is at the file-name limit can still be
+// written, and it says whose it is, so a later writer can remove it when its writer has died.
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& file, unsigned long processId, unsigned number);
+
+// The writer's process id in a temporary name of ours; nothing for any other name.
+std::optional<unsigned long> TemporaryNameWriter(std::string_view fileName);
 
 // How many names a writer tries before it gives up on finding a free one.
-inline constexpr int kTemporaryNameAttempts = 16;
+inline constexpr unsigned kTemporaryNameAttempts = 16;
 
-// Writes a temporary file beside `file` and moves it into place; one implementation per system.
+// Writes a temporary file beside `file` and moves it into place, or writes a FIFO or device in
+// place; one implementation per system.
 Result<> ReplaceWithNewFile(const std::filesystem::path& file, std::string_view bytes);
+
+// Removes the temporary files of ours in `folder` whose writer is no longer running (killed, or
+// the machine lost power mid-write). Never fails: what cannot be removed stays.
+void RemoveStaleTemporaries(const std::filesystem::path& folder);
 
 }  // namespace tarnwick::platform

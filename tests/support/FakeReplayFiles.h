@@ -12,6 +12,7 @@ namespace tarnwick::test {
 
 class FakeReplayFiles final : public integration::ReplayFiles {
 public:
+    Result<ExclusiveFileLock> LockForRewrite(const std::filesystem::path&) override { return ExclusiveFileLock(); }
     Result<std::string> ReadUpTo(const std::filesystem::path& file, std::size_t limit) override {
         if (failRead) return Problem{ProblemKind::CouldNotOpen, "injected read failure"};
         const auto it = files.find(file);
