@@ -34,10 +34,10 @@ void ChangeOpenedReplayName(HWND window, Dialogs& dialogs, integration::ReplayFi
     if (!dialogs.ConfirmNameChange(window, L"Change internal replay name from \"" + ToWide(match.internalName) +
                                                L"\" to \"" + request.newName + L"\"?"))
         return;
-    Result<Replay> renamed = integration::RenameReplayFile(files, std::filesystem::path(state.replayPath),
+    Result<integration::RenamedReplay> renamed = integration::RenameReplayFile(files, std::filesystem::path(state.replayPath),
                                                            opened.replay, newName, request.backup);
     if (!renamed) return dialogs.ShowError(window, FromUtf8(renamed.Failure().message));
-    opened.replay = std::move(renamed).Value();
+    opened.replay = std::move(renamed->replay);
     match.internalName = newName;
     match.nameLength = static_cast<std::uint8_t>(newName.size());
 }

@@ -41,14 +41,14 @@ int RunRenameCommand(integration::ReplayFiles& files, const std::filesystem::pat
     const Replay& replay = *loaded;
     Pos cursor = kNotFound;
     const WideText oldName = ReadInternalName(replay, cursor).name;
-    const Result<Replay> renamed = integration::RenameReplayFile(files, replayPath, replay, *name, backup);
+    const Result<integration::RenamedReplay> renamed = integration::RenameReplayFile(files, replayPath, replay, *name, backup);
     if (!renamed) {
         err << "tarnwick-cli: " << replayPath.string() << ": " << renamed.Failure().message << '\n';
         return ExitCodeOf(renamed.Failure());
     }
     out << replayPath.string() << ": internal name \"" << Utf8FromUtf16(oldName) << "\" changed to \""
         << Utf8FromUtf16(*name) << "\"\n";
-    if (backup) out << "backup: " << integration::BackupPath(replayPath).string() << '\n';
+    if (backup) out << "backup: " << renamed->backup.string() << '\n';
     return kExitOk;
 }
 

@@ -21,6 +21,18 @@ Result<std::string> DiskReplayFiles::ReadUpTo(const std::filesystem::path& file,
     return bytes;
 }
 
+std::filesystem::path DiskReplayFiles::ResolveLinks(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, error))) return file;
+    std::filesystem::path target = std::filesystem::canonical(file, error);
+    return error ? file : target;
+}
+
+bool DiskReplayFiles::Exists(const std::filesystem::path& file) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(file, error));
+}
+
 Result<ExclusiveFileLock> DiskReplayFiles::LockForRewrite(const std::filesystem::path& file) {
     return ExclusiveFileLock::Acquire(file);
 }

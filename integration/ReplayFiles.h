@@ -14,6 +14,9 @@ namespace tarnwick::integration {
 class ReplayFiles {
 public:
     virtual ~ReplayFiles() = default;
+    // The file a path names, links followed; the path itself when it is no link.
+    virtual std::filesystem::path ResolveLinks(const std::filesystem::path& file) = 0;
+    virtual bool Exists(const std::filesystem::path& file) = 0;
     // Held from the read to the replace, so that two renames of one file take turns.
     virtual Result<ExclusiveFileLock> LockForRewrite(const std::filesystem::path& file) = 0;
     // Reads the file, but never more than `limit` bytes and one more, so that a file that grew
@@ -26,6 +29,8 @@ public:
 // The files on disk.
 class DiskReplayFiles final : public ReplayFiles {
 public:
+    std::filesystem::path ResolveLinks(const std::filesystem::path& file) override;
+    bool Exists(const std::filesystem::path& file) override;
     Result<ExclusiveFileLock> LockForRewrite(const std::filesystem::path& file) override;
     Result<std::string> ReadUpTo(const std::filesystem::path& file, std::size_t limit) override;
     Result<> WriteAtomically(const std::filesystem::path& file, std::string_view bytes) override;

@@ -24,7 +24,7 @@ pid_t StartRenamer(int start, const std::filesystem::path& file, const Replay& l
     char go = 0;
     (void)!read(start, &go, 1);
     DiskReplayFiles disk;
-    const Result<Replay> renamed = RenameReplayFile(disk, file, loaded, name, false);
+    const Result<RenamedReplay> renamed = RenameReplayFile(disk, file, loaded, name, false);
     _exit(renamed ? kRenamed : renamed.Failure().kind == ProblemKind::ChangedOnDisk ? kFoundChanged : kOtherFailure);
 }
 

@@ -5,6 +5,7 @@
 #include "replay/MatchHeader.h"
 #include "tests/support/FakeReplayFiles.h"
 #include "tests/support/ReplayBuilder.h"
+#include "tests/support/TempFolder.h"
 
 namespace tarnwick::integration {
 namespace {
@@ -17,16 +18,52 @@ std::u16string NameIn(const std::string& bytes) {
     return ReadInternalName(Replay{bytes}, cursor).name;
 }
 
-TEST(ReplayRename, BackupPathAppendsBak) { EXPECT_EQ(BackupPath(kReplay), kBackup); }
+TEST(ReplayRename, BackupPathAppendsBakThenNumbers) {
+    EXPECT_EQ(BackupPath(kReplay), kBackup);
+    EXPECT_EQ(BackupPath(kReplay, 2), "C:/Replays/game.rec.bak2");
+}
+
+TEST(ReplayRename, AnEarlierBackupIsKept) {
+    const Replay loaded{test::ReplayBuilder().InternalName(u"second").Build()};
+    test::FakeReplayFiles files;
+    files.files[kReplay] = loaded.bytes;
+    files.files[kBackup] = "the first backup";
+    const Result<RenamedReplay> renamed = RenameReplayFile(files, kReplay, loaded, u"third", true);
+    ASSERT_TRUE(renamed) << renamed.Failure().message;
+    EXPECT_EQ(renamed->backup, "C:/Replays/game.rec.bak2");
+    EXPECT_EQ(files.files[kBackup], "the first backup");
+    EXPECT_EQ(files.files["C:/Replays/game.rec.bak2"], loaded.bytes);
+    for (int number = 3; number <= kMaxBackups; ++number) files.files[BackupPath(kReplay, number)] = "older";
+    files.files[kReplay] = renamed->replay.bytes;
+    const Result<RenamedReplay> full = RenameReplayFile(files, kReplay, renamed->replay, u"fourth", true);
+    ASSERT_FALSE(full);
+    EXPECT_EQ(full.Failure().kind, ProblemKind::BackupFailed);
+    EXPECT_EQ(files.files[kReplay], renamed->replay.bytes);
+}
+
+TEST(ReplayRename, ALinkedReplayIsRenamedWhereItLies) {
+    const test::TempFolder folder;
+    const Replay loaded{test::ReplayBuilder().InternalName(u"old name").Build()};
+    const std::filesystem::path target = folder.Write("game.rec", loaded.bytes);
+    const std::filesystem::path link = folder.Path() / "link.rec";
+    std::filesystem::create_symlink(target, link);
+    DiskReplayFiles disk;
+    const Result<RenamedReplay> renamed = RenameReplayFile(disk, link, loaded, u"new", true);
+    ASSERT_TRUE(renamed) << renamed.Failure().message;
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(NameIn(test::ReadFileBytes(target)), u"new");
+    EXPECT_EQ(renamed->backup, std::filesystem::canonical(target).string() + ".bak");
+}
 
 TEST(ReplayRename, WritesTheNewNameWithOrWithoutABackup) {
     const Replay loaded{test::ReplayBuilder().InternalName(u"old name").Build()};
     for (const bool backup : {false, true}) {
         test::FakeReplayFiles files;
         files.files[kReplay] = loaded.bytes;
-        const Result<Replay> renamed = RenameReplayFile(files, kReplay, loaded, u"new", backup);
+        const Result<RenamedReplay> renamed = RenameReplayFile(files, kReplay, loaded, u"new", backup);
         ASSERT_TRUE(renamed) << renamed.Failure().message;
-        EXPECT_EQ(files.files[kReplay], renamed->bytes);
+        EXPECT_EQ(files.files[kReplay], renamed->replay.bytes);
+        EXPECT_EQ(renamed->backup, backup ? kBackup : std::filesystem::path());
         EXPECT_EQ(NameIn(files.files[kReplay]), u"new");
         EXPECT_EQ(files.files.count(kBackup), backup ? 1u : 0u);
         if (backup) {
@@ -73,7 +110,7 @@ TEST(ReplayRename, EveryFailureLeavesTheReplayAsItWas) {
         if (!c.onDisk.empty()) files.files[kReplay] = c.onDisk;
         files.failWriteTo = c.failWriteTo;
         files.failRead = c.failRead;
-        const Result<Replay> renamed = RenameReplayFile(files, kReplay, Replay{c.loadedBytes}, c.newName, c.backup);
+        const Result<RenamedReplay> renamed = RenameReplayFile(files, kReplay, Replay{c.loadedBytes}, c.newName, c.backup);
         ASSERT_FALSE(renamed) << c.name;
         EXPECT_EQ(renamed.Failure().kind, c.kind) << c.name;
         EXPECT_NE(renamed.Failure().message.find(c.messagePart), std::string::npos)

@@ -12,6 +12,8 @@ namespace tarnwick::test {
 
 class FakeReplayFiles final : public integration::ReplayFiles {
 public:
+    std::filesystem::path ResolveLinks(const std::filesystem::path& file) override { return file; }
+    bool Exists(const std::filesystem::path& file) override { return files.count(file) != 0; }
     Result<ExclusiveFileLock> LockForRewrite(const std::filesystem::path&) override { return ExclusiveFileLock(); }
     Result<std::string> ReadUpTo(const std::filesystem::path& file, std::size_t limit) override {
         if (failRead) return Problem{ProblemKind::CouldNotOpen, "injected read failure"};
