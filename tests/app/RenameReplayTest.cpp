@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "app/MainWindow.h"
+#include "integration/ReplayRename.h"
 #include "replay/MatchHeader.h"
 #include "resources/ResourceIds.h"
 #include "tests/app/ShellTestSupport.h"
@@ -104,7 +105,9 @@ TEST_F(RenameReplayTest, TwoChangesInARowStartFromTheFirstNewName) {
     Rename(L"third one", true);
     EXPECT_EQ(dialogs.shown[1], L"Change internal replay name from \"second\" to \"third one\"?");
     EXPECT_EQ(NameIn(ReadFileBytes(path)), u"third one");
-    EXPECT_EQ(NameIn(ReadFileBytes(folder.Path() / "twice.rec.bak")), u"second");
+    // The first backup is kept; the second one takes the next number.
+    EXPECT_EQ(NameIn(ReadFileBytes(folder.Path() / "twice.rec.bak")), u"first");
+    EXPECT_EQ(NameIn(ReadFileBytes(folder.Path() / "twice.rec.bak2")), u"second");
     EXPECT_EQ(ReadFileBytes(path), window.State().opened->replay.bytes);
 }
 
@@ -153,12 +156,12 @@ TEST_F(RenameReplayTest, FailuresLeaveTheReplayAndTheOpenStateAsTheyWere) {
         {"changed on disk",
          [](const std::filesystem::path& p) { std::ofstream(p, std::ios::binary | std::ios::app) << "more"; },
          L"was changed or removed by another program"},
-        {"backup cannot be written",
+        {"every backup name taken",
          [](const std::filesystem::path& p) {
-             std::filesystem::path backup = p;
-             std::filesystem::create_directory(backup += ".bak");
+             for (int number = 1; number <= integration::kMaxBackups; ++number)
+                 std::filesystem::create_directory(integration::BackupPath(p, number));
          },
-         L"Could not write the backup"},
+         L"Could not write a backup"},
     };
     for (const Case& c : cases) {
         const std::filesystem::path path = folder.Write(std::string(c.name) + ".rec", original);
