@@ -115,7 +115,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT: { PaintDc dc(window_); Paint(dc.Get()); return 0; }
     case WM_PRINTCLIENT: Paint(reinterpret_cast<HDC>(wParam)); return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
-    case kMapViewClosedMessage: CloseMapView(); return 0;
+    case mapview::kMapViewClosedMessage: CloseMapView(); return 0;
     default: return DefWindowProcW(window_, message, wParam, lParam);
     }
 }

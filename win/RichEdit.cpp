@@ -1,6 +1,7 @@
 // Rich edit 2.0 wrappers: loading the library, coloured appends, background, URL detection.
 #include "win/RichEdit.h"
 
+#include <commdlg.h>
 #include <richedit.h>
 
 #include "win/RichTextStream.h"

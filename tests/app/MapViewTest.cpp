@@ -134,13 +134,14 @@ TEST_F(MapViewTest, PlayerFilterShowsControlCharactersAsStandIns) {
     OpenMapView();
     ASSERT_NE(Dialog(), nullptr);
     const wchar_t* const rows[] = {L"All Players", L"Able??00:09:99 forged", L"Ba?ker", L"?]0;Charlie?"};
-    for (const int id : {kMapViewPlayerFilter, kPlayerFilter}) {
-        HWND filter = id == kMapViewPlayerFilter ? DialogControl(id) : window.Control(id);
-        ASSERT_EQ(SendMessageW(filter, CB_GETCOUNT, 0, 0), 4) << id;
+    const struct { const char* name; HWND filter; } filters[] = {
+        {"Map View", DialogControl(kMapViewPlayerFilter)}, {"Command Log", window.Control(kPlayerFilter)}};
+    for (const auto& f : filters) {
+        ASSERT_EQ(SendMessageW(f.filter, CB_GETCOUNT, 0, 0), 4) << f.name;
         for (int row = 0; row < 4; ++row) {
             wchar_t text[64]{};
-            SendMessageW(filter, CB_GETLBTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(text));
-            EXPECT_STREQ(text, rows[row]) << id << " row " << row;
+            SendMessageW(f.filter, CB_GETLBTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(text));
+            EXPECT_STREQ(text, rows[row]) << f.name << " row " << row;
         }
     }
 }
