@@ -73,11 +73,23 @@ constexpr std::array<ResizableControl, 8> kResizable{{
 ControlPlace PlaceOf(const ControlRow& row, const MainWindowLayout& layout) {
     for (const ResizableControl& resizable : kResizable) {
         if (resizable.id != row.id) continue;
-        const LayoutRect r = layout.*resizable.place;
-        return {r.x, r.y, r.width, r.height};
+        return layout.*resizable.place;
     }
     return row.place;
 }
+
+struct TabMembers {
+    int tab;
+    std::array<int, 4> controls;  // 0 ends the list
+};
+
+// Which controls each tab shows; the CPM Graph tab shows none of these.
+constexpr std::array<TabMembers, 4> kTabMembers{{
+    {kChatLogTab, {kChatLogView, kShowLagCheckBox, 0, 0}},
+    {kCommandLogTab, {kCommandLogView, kFilterCommandLogButton, kPlayerFilter, kClassFilter}},
+    {kStatisticsTab, {kStatsHeaderLine, kAlliedTree, kAxisTree, 0}},
+    {kReadmeTab, {kReadmeView, 0, 0, 0}},
+}};
 
 void SetUpPlayerList(HWND list, Rgb background) {
     ListView_AddColumn(list, 0, L"", 53, LVCFMT_CENTER);
@@ -125,6 +137,12 @@ void PlaceResizableControls(HWND parent, const MainWindowLayout& layout) {
         const LayoutRect r = layout.*resizable.place;
         MoveWindow(GetDlgItem(parent, resizable.id), r.x, r.y, r.width, r.height, TRUE);
     }
+}
+
+void ShowTabMembers(HWND parent, int tab) {
+    for (const TabMembers& members : kTabMembers)
+        for (const int id : members.controls)
+            if (id != 0) Window_Show(GetDlgItem(parent, id), members.tab == tab);
 }
 
 HWND ProgressBarOf(HWND parent) { return GetDlgItem(GetDlgItem(parent, kStatusBar), kProgressBarId); }

@@ -5,7 +5,6 @@
 #include <shellapi.h>
 #include <windowsx.h>
 
-#include <array>
 #include <filesystem>
 
 #include "app/AboutDialog.h"
@@ -40,19 +39,6 @@ constexpr int kInitialWidth = 815;
 constexpr int kInitialHeight = 595;
 constexpr int kMapPictureX = 570;
 constexpr int kMapPictureY = 55;
-
-struct TabMembers {
-    int tab;
-    std::array<int, 4> controls;  // 0 ends the list
-};
-
-// Which controls each tab shows; the CPM Graph tab shows none of these.
-constexpr std::array<TabMembers, 4> kTabMembers{{
-    {kChatLogTab, {kChatLogView, kShowLagCheckBox, 0, 0}},
-    {kCommandLogTab, {kCommandLogView, kFilterCommandLogButton, kPlayerFilter, kClassFilter}},
-    {kStatisticsTab, {kStatsHeaderLine, kAlliedTree, kAxisTree, 0}},
-    {kReadmeTab, {kReadmeView, 0, 0, 0}},
-}};
 
 bool RegisterMainClass(HINSTANCE instance) {
     WNDCLASSEXW windowClass{};
@@ -336,9 +322,7 @@ void MainWindow::EnableReplayControls(bool enabled) {
 void MainWindow::SelectTab(int tab) {
     Tab_Select(Control(kTabStrip), tab);
     selectedTab_ = tab;
-    for (const TabMembers& members : kTabMembers)
-        for (const int id : members.controls)
-            if (id != 0) Window_Show(Control(id), members.tab == tab);
+    ShowTabMembers(window_, tab);
     cpmGraphShowing_ = tab == kCpmGraphTab;
     // The graph area stays hidden until a replay has been analysed.
     Window_Show(Control(kGraphArea), cpmGraphShowing_ && state_.session.opened.has_value());

@@ -13,6 +13,7 @@ struct ControlPlace {
     int y = 0;
     int width = 0;
     int height = 0;
+    friend bool operator==(const ControlPlace&, const ControlPlace&) = default;
 };
 
 struct ControlRow {
