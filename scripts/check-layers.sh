@@ -2,7 +2,8 @@
 # Prints the include graph between the program's folders and fails on any edge that does not point
 # down (up, or sideways to another folder of the same floor) and on any cycle.
 # Floors, lowest first; a folder may include its own files and those of lower floors only:
-#   replay < gamedata < reports < analysis < mapview < integration   the portable core
+#   platform                       the few calls that differ by system, under everything
+#   < replay < gamedata < reports < analysis < mapview < integration   the portable core
 #   < win, cli                     the Win32 toolkit; the command-line program over the core
 #   < mapview/win, integration/win the Win32 faces of mapview/ and integration/
 #   < resources < app              the shell on top
@@ -16,7 +17,7 @@ root="$(dirname "$0")/.."
 if [ "${1:-}" = "--root" ]; then root="${2:?--root needs a folder}"; fi
 cd "$root"
 
-floors=("replay" "gamedata" "reports" "analysis" "mapview" "integration" "win cli"
+floors=("platform" "replay" "gamedata" "reports" "analysis" "mapview" "integration" "win cli"
         "mapview/win integration/win" "resources" "app")
 declare -A rank=()
 for i in "${!floors[@]}"; do for folder in ${floors[$i]}; do rank[$folder]=$i; done; done
@@ -24,7 +25,7 @@ for i in "${!floors[@]}"; do for folder in ${floors[$i]}; do rank[$folder]=$i; d
 edges=$(mktemp)
 trap 'rm -f "$edges" "$edges.loop"' EXIT
 tops=()
-for top in replay gamedata reports analysis mapview integration win cli resources app; do [ -d "$top" ] && tops+=("$top"); done
+for top in platform replay gamedata reports analysis mapview integration win cli resources app; do [ -d "$top" ] && tops+=("$top"); done
 # One line per include between two known folders: FROM TO FILE:LINE. A path belongs to the deepest
 # known folder holding it.
 grep -rn --include='*.h' --include='*.cpp' -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]*/' "${tops[@]}" |
