@@ -2,54 +2,67 @@
 // are added in pixels when it opens.
 #include "app/AboutDialog.h"
 
+#include <array>
 #include <iterator>
 
 #include "app/ProgramInfo.h"
-#include "app/win/BitmapPicture.h"
-#include "app/win/CenterOverParent.h"
-#include "app/win/WideText.h"
+#include "win/BitmapPicture.h"
+#include "win/CenterOverParent.h"
+#include "win/ControlTable.h"
+#include "win/DialogThunk.h"
+#include "win/WideText.h"
 #include "resources/ResourceIds.h"
 
 namespace tarnwick::app {
 
 namespace {
 
-void AddButton(HWND dialog, const wchar_t* text, int id, DWORD style, int x, int y, int width, int height) {
-    CreateWindowExW(0, L"BUTTON", text, WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, x, y, width, height, dialog,
-                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
-}
+// Below the template's text, in pixels.
+constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
+constexpr std::array<win::ControlRow, 2> kButtons{{
+    {kVisitWebsiteButton, L"BUTTON", L"Visit website", kButton | BS_DEFPUSHBUTTON, 0, {20, 263, 360, 30}},
+    {kAboutCloseButton, L"BUTTON", L"Close", kButton | BS_PUSHBUTTON, 0, {290, 305, 100, 25}},
+}};
 
-void InitAboutDialog(HWND dialog, Shell* shell) {
-    SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(shell));
-    win::CenterOverParent(dialog);
-    // Looked up before the button exists: afterwards id 1 would name two controls.
-    HWND text = GetDlgItem(dialog, kAboutTextId);
-    SetWindowTextW(text, AboutText().c_str());
-    win::AddBitmapPicture(GetModuleHandleW(nullptr), IDB_BANNER, 0, 0, dialog);
-    AddButton(dialog, L"Visit website", kVisitWebsiteButton, BS_DEFPUSHBUTTON, 20, 263, 360, 30);
-    AddButton(dialog, L"Close", kAboutCloseButton, BS_PUSHBUTTON, 290, 305, 100, 25);
-}
+class AboutDialog {
+public:
+    explicit AboutDialog(Shell& shell) : shell_(shell) {}
 
-INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_INITDIALOG:
-        InitAboutDialog(dialog, reinterpret_cast<Shell*>(lParam));
-        return TRUE;
-    case WM_COMMAND:
-        if (LOWORD(wParam) == kVisitWebsiteButton) {
-            auto* shell = reinterpret_cast<Shell*>(GetWindowLongPtrW(dialog, DWLP_USER));
-            shell->OpenWithDefaultHandler(win::WideFrom1252(kProjectWebPage));
+    void Attach(HWND dialog) noexcept { dialog_ = dialog; }
+    INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM) {
+        switch (message) {
+        case WM_INITDIALOG: OnInit(); return TRUE;
+        case WM_COMMAND: return OnCommand(LOWORD(wParam));
+        default: return FALSE;
+        }
+    }
+
+private:
+    void OnInit() {
+        win::CenterOverParent(dialog_);
+        // Looked up before the button exists: afterwards id 1 would name two controls.
+        HWND text = GetDlgItem(dialog_, kAboutTextId);
+        SetWindowTextW(text, AboutText().c_str());
+        const HINSTANCE instance = GetModuleHandleW(nullptr);
+        win::AddBitmapPicture(instance, IDB_BANNER, 0, 0, dialog_);
+        win::CreateControls(dialog_, instance, kButtons);
+    }
+
+    INT_PTR OnCommand(int id) {
+        if (id == kVisitWebsiteButton) {
+            shell_.OpenWithDefaultHandler(win::WideFrom1252(kProjectWebPage));
             return TRUE;
         }
-        if (LOWORD(wParam) == kAboutCloseButton) {
-            EndDialog(dialog, 0);
+        if (id == kAboutCloseButton) {
+            EndDialog(dialog_, 0);
             return TRUE;
         }
-        return FALSE;
-    default:
         return FALSE;
     }
-}
+
+    Shell& shell_;
+    HWND dialog_ = nullptr;
+};
 
 }  // namespace
 
@@ -72,7 +85,9 @@ std::wstring AboutText() {
 }
 
 void ShowAboutDialog(HINSTANCE instance, HWND owner, Shell& shell) {
-    DialogBoxParamW(instance, MAKEINTRESOURCEW(IDD_ABOUT), owner, AboutProc, reinterpret_cast<LPARAM>(&shell));
+    AboutDialog dialog(shell);
+    DialogBoxParamW(instance, MAKEINTRESOURCEW(IDD_ABOUT), owner, win::DialogThunk<AboutDialog>,
+                    reinterpret_cast<LPARAM>(&dialog));
 }
 
 }  // namespace tarnwick::app

@@ -7,25 +7,17 @@
 #include "app/ControlIds.h"
 #include "app/StatusTexts.h"
 #include "app/TeamListView.h"
-#include "app/win/CommonControls.h"
-#include "app/win/RichEdit.h"
-#include "app/win/WideText.h"
+#include "win/CommonControls.h"
+#include "win/PlayerFilter.h"
+#include "win/RichEdit.h"
+#include "win/WideText.h"
 #include "reports/ChatLog.h"
-#include "replay/VisibleText.h"
 
 namespace tarnwick::app {
 
 namespace {
 
 using namespace tarnwick::win;
-
-void FillPlayerFilter(HWND filter, const std::vector<PlayerRecord>& players) {
-    ComboBox_Clear(filter);
-    ComboBox_Add(filter, L"All Players");
-    // Row n is player number n, as the Command Log filter expects.
-    for (const PlayerRecord& player : players) ComboBox_Add(filter, WideFrom1252(VisibleText(player.displayName)).c_str());
-    ComboBox_Select(filter, 0);
-}
 
 void ShowLagCheckBox(HWND box, int lagCount) {
     SetWindowTextW(box, (L"Show lag messages (" + std::to_wstring(lagCount) + L")").c_str());

@@ -3,7 +3,7 @@
 
 #include <commctrl.h>
 
-#include "app/win/CommonControls.h"
+#include "win/CommonControls.h"
 
 namespace tarnwick::app {
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "app/MainWindow.h"
-#include "app/win/WideText.h"
 #include "platform/SafeFileWrite.h"
+#include "win/WideText.h"
 #include "reports/ReportExport.h"
 
 namespace tarnwick::app {
@@ -14,7 +14,7 @@ void ExportBatchReport(MainWindow& window) {
     // Batch mode opens one file only, so a file that was no replay gets an empty report.
     const AppState& state = window.State();
     static const std::vector<LogEntry> kNoEntries;
-    const std::vector<LogEntry>& entries = state.opened ? state.opened->analysis.logEntries : kNoEntries;
+    const std::vector<LogEntry>& entries = state.session.opened ? state.session.opened->analysis.logEntries : kNoEntries;
     const Result<ReportFile> report = BatchReportFile(std::filesystem::path(state.replayPath), entries);
     if (!report || !WriteFileAtomically(report->path, report->text)) window.ShowError(win::WideFrom1252(kReportWriteError));
 }

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/win/WideText.h"
+#include "win/WideText.h"
 
 namespace tarnwick::app {
 

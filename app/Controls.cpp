@@ -10,8 +10,9 @@
 #include "app/ClassFilter.h"
 #include "app/ControlIds.h"
 #include "app/ReadmeText.h"
-#include "app/win/CommonControls.h"
-#include "app/win/RichEdit.h"
+#include "win/CommonControls.h"
+#include "win/ControlTable.h"
+#include "win/RichEdit.h"
 
 namespace tarnwick::app {
 
@@ -21,14 +22,10 @@ using namespace tarnwick::win;
 
 constexpr int kProgressBarId = 1;
 
-struct ControlRow {
+// The controls whose place comes from the layout function rather than their row.
+struct ResizableControl {
     int id;
-    const wchar_t* className;
-    const wchar_t* text;
-    DWORD style;
-    DWORD exStyle;
-    LayoutRect fixed;                           // used when `resizable` is null
-    LayoutRect MainWindowLayout::*resizable;    // place from the layout function
+    LayoutRect MainWindowLayout::*place;
 };
 
 constexpr DWORD kChild = WS_CHILD;
@@ -36,38 +33,63 @@ constexpr DWORD kShown = WS_CHILD | WS_VISIBLE;
 constexpr DWORD kRichText = ES_MULTILINE | ES_READONLY | WS_VSCROLL | ES_AUTOVSCROLL;
 
 // In creation order; a later control lies below an earlier one where they overlap.
-const std::array<ControlRow, 19> kControls{{
+constexpr std::array<ControlRow, 19> kControls{{
     // Owner-drawn: the window copies the CPM Graph picture into it whenever it paints.
-    {kGraphArea, L"STATIC", L"", kChild | SS_OWNERDRAW, 0, {}, &MainWindowLayout::graphArea},
-    {kOpenReplayButton, L"BUTTON", L"Open replay...", kShown | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, {10, 55, 200, 45}, nullptr},
-    {kFilterCommandLogButton, L"BUTTON", L"Filter Command Log", kChild | BS_PUSHBUTTON, 0, {20, 375, 120, 20}, nullptr},
-    {kShowLagCheckBox, L"BUTTON", L"Show lag messages", kShown | WS_DISABLED | BS_AUTOCHECKBOX, 0, {20, 320, 150, 20}, nullptr},
-    {kOpenMapViewButton, L"BUTTON", L"Open Map View Player", kShown | BS_PUSHBUTTON, 0, {570, 285, 225, 25}, nullptr},
-    {kMatchInfoBox, L"RichEdit20W", L"No replay selected.", kShown | kRichText, WS_EX_STATICEDGE, {10, 105, 200, 110}, nullptr},
-    {kGameSettingsBox, L"RichEdit20A", L"", kShown | kRichText, 0, {10, 238, 200, 42}, nullptr},
+    {kGraphArea, L"STATIC", L"", kChild | SS_OWNERDRAW, 0, {}},
+    {kOpenReplayButton, L"BUTTON", L"Open replay...", kShown | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, {10, 55, 200, 45}},
+    {kFilterCommandLogButton, L"BUTTON", L"Filter Command Log", kChild | BS_PUSHBUTTON, 0, {20, 375, 120, 20}},
+    {kShowLagCheckBox, L"BUTTON", L"Show lag messages", kShown | WS_DISABLED | BS_AUTOCHECKBOX, 0, {20, 320, 150, 20}},
+    {kOpenMapViewButton, L"BUTTON", L"Open Map View Player", kShown | BS_PUSHBUTTON, 0, {570, 285, 225, 25}},
+    {kMatchInfoBox, L"RichEdit20W", L"No replay selected.", kShown | kRichText, WS_EX_STATICEDGE, {10, 105, 200, 110}},
+    {kGameSettingsBox, L"RichEdit20A", L"", kShown | kRichText, 0, {10, 238, 200, 42}},
     // The lists share one image list, which the window owns.
-    {kAlliedList, WC_LISTVIEWW, L"Allies", kShown | LVS_REPORT | LVS_SHAREIMAGELISTS, 0, {220, 75, 340, 88}, nullptr},
-    {kAxisList, WC_LISTVIEWW, L"Axis", kShown | LVS_REPORT | LVS_SHAREIMAGELISTS, 0, {220, 192, 340, 88}, nullptr},
-    {kChatLogView, L"RichEdit20W", L"", kChild | kRichText, WS_EX_STATICEDGE, {}, &MainWindowLayout::chatLog},
-    {kCommandLogView, L"RichEdit20A", L"", kChild | kRichText, WS_EX_STATICEDGE, {}, &MainWindowLayout::commandLog},
-    {kReadmeView, L"RichEdit20A", L"", kShown | kRichText, WS_EX_STATICEDGE, {}, &MainWindowLayout::readme},
-    {kStatsHeaderLine, L"EDIT", L"", kChild | ES_READONLY, WS_EX_STATICEDGE, {}, &MainWindowLayout::statsHeader},
-    {kAlliedTree, WC_TREEVIEWW, L"Tree View", kChild | TVS_HASLINES | TVS_HASBUTTONS | TVS_DISABLEDRAGDROP, WS_EX_STATICEDGE, {}, &MainWindowLayout::alliedTree},
-    {kAxisTree, WC_TREEVIEWW, L"Tree View2", kChild | TVS_HASLINES | TVS_HASBUTTONS | TVS_DISABLEDRAGDROP, WS_EX_STATICEDGE, {}, &MainWindowLayout::axisTree},
-    {kPlayerFilter, WC_COMBOBOXW, nullptr, kChild | CBS_DROPDOWNLIST | WS_VSCROLL, 0, {20, 325, 120, 300}, nullptr},
-    {kClassFilter, WC_COMBOBOXW, nullptr, kChild | CBS_DROPDOWNLIST | WS_VSCROLL, 0, {20, 350, 120, 300}, nullptr},
+    {kAlliedList, WC_LISTVIEWW, L"Allies", kShown | LVS_REPORT | LVS_SHAREIMAGELISTS, 0, {220, 75, 340, 88}},
+    {kAxisList, WC_LISTVIEWW, L"Axis", kShown | LVS_REPORT | LVS_SHAREIMAGELISTS, 0, {220, 192, 340, 88}},
+    {kChatLogView, L"RichEdit20W", L"", kChild | kRichText, WS_EX_STATICEDGE, {}},
+    {kCommandLogView, L"RichEdit20A", L"", kChild | kRichText, WS_EX_STATICEDGE, {}},
+    {kReadmeView, L"RichEdit20A", L"", kShown | kRichText, WS_EX_STATICEDGE, {}},
+    {kStatsHeaderLine, L"EDIT", L"", kChild | ES_READONLY, WS_EX_STATICEDGE, {}},
+    {kAlliedTree, WC_TREEVIEWW, L"Tree View", kChild | TVS_HASLINES | TVS_HASBUTTONS | TVS_DISABLEDRAGDROP, WS_EX_STATICEDGE, {}},
+    {kAxisTree, WC_TREEVIEWW, L"Tree View2", kChild | TVS_HASLINES | TVS_HASBUTTONS | TVS_DISABLEDRAGDROP, WS_EX_STATICEDGE, {}},
+    {kPlayerFilter, WC_COMBOBOXW, nullptr, kChild | CBS_DROPDOWNLIST | WS_VSCROLL, 0, {20, 325, 120, 300}},
+    {kClassFilter, WC_COMBOBOXW, nullptr, kChild | CBS_DROPDOWNLIST | WS_VSCROLL, 0, {20, 350, 120, 300}},
     // Clipping its siblings keeps the strip from painting over the views that lie on it.
-    {kTabStrip, WC_TABCONTROLW, nullptr, kShown | WS_CLIPSIBLINGS, 0, {}, &MainWindowLayout::tabStrip},
-    {kStatusBar, STATUSCLASSNAMEW, nullptr, kShown | SBARS_TOOLTIPS, 0, {}, nullptr},
+    {kTabStrip, WC_TABCONTROLW, nullptr, kShown | WS_CLIPSIBLINGS, 0, {}},
+    {kStatusBar, STATUSCLASSNAMEW, nullptr, kShown | SBARS_TOOLTIPS, 0, {}},
 }};
 
-void CreateFromTable(HWND parent, HINSTANCE instance, const MainWindowLayout& layout) {
-    for (const ControlRow& row : kControls) {
-        const LayoutRect r = row.resizable != nullptr ? layout.*row.resizable : row.fixed;
-        CreateWindowExW(row.exStyle, row.className, row.text, row.style, r.x, r.y, r.width, r.height, parent,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), instance, nullptr);
+// In the order of the table, so they move as they always did.
+constexpr std::array<ResizableControl, 8> kResizable{{
+    {kGraphArea, &MainWindowLayout::graphArea},
+    {kChatLogView, &MainWindowLayout::chatLog},
+    {kCommandLogView, &MainWindowLayout::commandLog},
+    {kReadmeView, &MainWindowLayout::readme},
+    {kStatsHeaderLine, &MainWindowLayout::statsHeader},
+    {kAlliedTree, &MainWindowLayout::alliedTree},
+    {kAxisTree, &MainWindowLayout::axisTree},
+    {kTabStrip, &MainWindowLayout::tabStrip},
+}};
+
+ControlPlace PlaceOf(const ControlRow& row, const MainWindowLayout& layout) {
+    for (const ResizableControl& resizable : kResizable) {
+        if (resizable.id != row.id) continue;
+        return layout.*resizable.place;
     }
+    return row.place;
 }
+
+struct TabMembers {
+    int tab;
+    std::array<int, 4> controls;  // 0 ends the list
+};
+
+// Which controls each tab shows; the CPM Graph tab shows none of these.
+constexpr std::array<TabMembers, 4> kTabMembers{{
+    {kChatLogTab, {kChatLogView, kShowLagCheckBox, 0, 0}},
+    {kCommandLogTab, {kCommandLogView, kFilterCommandLogButton, kPlayerFilter, kClassFilter}},
+    {kStatisticsTab, {kStatsHeaderLine, kAlliedTree, kAxisTree, 0}},
+    {kReadmeTab, {kReadmeView, 0, 0, 0}},
+}};
 
 void SetUpPlayerList(HWND list, Rgb background) {
     ListView_AddColumn(list, 0, L"", 53, LVCFMT_CENTER);
@@ -89,15 +111,11 @@ void SetUpStatusBar(HWND status, HINSTANCE instance) {
                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(kProgressBarId)), instance, nullptr);
 }
 
-BOOL CALLBACK SetDefaultFont(HWND child, LPARAM font) {
-    SendMessageW(child, WM_SETFONT, static_cast<WPARAM>(font), FALSE);
-    return TRUE;
-}
-
 }  // namespace
 
 void CreateMainControls(HWND parent, HINSTANCE instance, int clientWidth, int clientHeight) {
-    CreateFromTable(parent, instance, LayOutMainWindow(clientWidth, clientHeight));
+    const MainWindowLayout layout = LayOutMainWindow(clientWidth, clientHeight);
+    CreateControls(parent, instance, kControls, [&layout](const ControlRow& row) { return PlaceOf(row, layout); });
     auto item = [parent](int id) { return GetDlgItem(parent, id); };
 
     RichEdit_SetBackground(item(kMatchInfoBox), kWhite);
@@ -108,18 +126,23 @@ void CreateMainControls(HWND parent, HINSTANCE instance, int clientWidth, int cl
     SetUpTabs(item(kTabStrip));
     SetUpStatusBar(item(kStatusBar), instance);
 
-    EnumChildWindows(parent, SetDefaultFont, reinterpret_cast<LPARAM>(GetStockObject(DEFAULT_GUI_FONT)));
+    SetChildFonts(parent, static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)), false);
     HWND readme = item(kReadmeView);
     RichEdit_DetectUrls(readme);
     SetWindowTextA(readme, ReadmeText().c_str());
 }
 
 void PlaceResizableControls(HWND parent, const MainWindowLayout& layout) {
-    for (const ControlRow& row : kControls) {
-        if (row.resizable == nullptr) continue;
-        const LayoutRect r = layout.*row.resizable;
-        MoveWindow(GetDlgItem(parent, row.id), r.x, r.y, r.width, r.height, TRUE);
+    for (const ResizableControl& resizable : kResizable) {
+        const LayoutRect r = layout.*resizable.place;
+        MoveWindow(GetDlgItem(parent, resizable.id), r.x, r.y, r.width, r.height, TRUE);
     }
+}
+
+void ShowTabMembers(HWND parent, int tab) {
+    for (const TabMembers& members : kTabMembers)
+        for (const int id : members.controls)
+            if (id != 0) Window_Show(GetDlgItem(parent, id), members.tab == tab);
 }
 
 HWND ProgressBarOf(HWND parent) { return GetDlgItem(GetDlgItem(parent, kStatusBar), kProgressBarId); }

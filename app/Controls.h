@@ -14,6 +14,9 @@ void CreateMainControls(HWND parent, HINSTANCE instance, int clientWidth, int cl
 // Moves the controls whose place depends on the client size.
 void PlaceResizableControls(HWND parent, const MainWindowLayout& layout);
 
+// Shows the controls that lie on the tab and hides those of the other tabs.
+void ShowTabMembers(HWND parent, int tab);
+
 // The progress bar lives inside the status bar.
 HWND ProgressBarOf(HWND parent);
 

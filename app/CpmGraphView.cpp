@@ -1,7 +1,7 @@
 // CpmGraphView: the core's graph drawing on the GDI canvas, so the window and the SVG agree.
 #include "app/CpmGraphView.h"
 
-#include "app/win/GdiCanvas.h"
+#include "win/GdiCanvas.h"
 #include "reports/CpmGraph.h"
 
 namespace tarnwick::app {

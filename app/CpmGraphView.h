@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "analysis/Analysis.h"
-#include "app/win/MemoryPicture.h"
+#include "win/MemoryPicture.h"
 
 namespace tarnwick::app {
 

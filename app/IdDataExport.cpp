@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "app/win/WideText.h"
+#include "win/WideText.h"
 #include "gamedata/IdExport.h"
 #include "platform/SafeFileWrite.h"
 

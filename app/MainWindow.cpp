@@ -5,7 +5,6 @@
 #include <shellapi.h>
 #include <windowsx.h>
 
-#include <array>
 #include <filesystem>
 
 #include "app/AboutDialog.h"
@@ -14,17 +13,18 @@
 #include "app/ControlIds.h"
 #include "app/Controls.h"
 #include "app/IdDataExport.h"
+#include "app/MainMenu.h"
 #include "app/MainWindowLayout.h"
 #include "app/ProgramInfo.h"
 #include "app/ReplayFileCommands.h"
 #include "app/StatisticsTrees.h"
 #include "app/TeamListView.h"
 #include "app/VersionMenu.h"
-#include "app/win/BitmapPicture.h"
-#include "app/win/CommonControls.h"
-#include "app/win/RichEdit.h"
-#include "app/win/WindowThunk.h"
-#include "replay/ReplayFile.h"
+#include "win/BitmapPicture.h"
+#include "win/CommonControls.h"
+#include "win/RichEdit.h"
+#include "win/WideText.h"
+#include "win/WindowThunk.h"
 #include "replay/TextEncoding.h"
 #include "reports/ChatLog.h"
 #include "resources/ResourceIds.h"
@@ -39,19 +39,6 @@ constexpr int kInitialWidth = 815;
 constexpr int kInitialHeight = 595;
 constexpr int kMapPictureX = 570;
 constexpr int kMapPictureY = 55;
-
-struct TabMembers {
-    int tab;
-    std::array<int, 4> controls;  // 0 ends the list
-};
-
-// Which controls each tab shows; the CPM Graph tab shows none of these.
-constexpr std::array<TabMembers, 4> kTabMembers{{
-    {kChatLogTab, {kChatLogView, kShowLagCheckBox, 0, 0}},
-    {kCommandLogTab, {kCommandLogView, kFilterCommandLogButton, kPlayerFilter, kClassFilter}},
-    {kStatisticsTab, {kStatsHeaderLine, kAlliedTree, kAxisTree, 0}},
-    {kReadmeTab, {kReadmeView, 0, 0, 0}},
-}};
 
 bool RegisterMainClass(HINSTANCE instance) {
     WNDCLASSEXW windowClass{};
@@ -114,7 +101,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT: { PaintDc dc(window_); Paint(dc.Get()); return 0; }
     case WM_PRINTCLIENT: Paint(reinterpret_cast<HDC>(wParam)); return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
-    case kMapViewClosedMessage: CloseMapView(); return 0;
+    case mapview::kMapViewClosedMessage: CloseMapView(); return 0;
     default: return DefWindowProcW(window_, message, wParam, lParam);
     }
 }
@@ -131,7 +118,8 @@ LRESULT MainWindow::OnCreate() {
                                          kFactionPictureHeight);
     for (const int id : {kAlliedList, kAxisList})
         SendMessageW(Control(id), LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(factionPictures_.Get()));
-    mapPicture_ = std::make_unique<MapPicture>(instance_, IDB_COVER);
+    mapPicture_ = std::make_unique<mapview::MapPicture>(instance_, IDB_COVER);
+    ShowBandMenuItems(window_, state_.gameData.bandNames);
     EnableReplayControls(false);
     Button_SetCheck(Control(kShowLagCheckBox), BST_UNCHECKED);
     SelectTab(kReadmeTab);
@@ -157,7 +145,6 @@ void MainWindow::OnMinMaxInfo(MINMAXINFO& info) const {
     info.ptMinTrackSize = {kInitialWidth, kInitialHeight};
 }
 
-// Commands whose work belongs to later parts of the program are accepted here and do nothing yet.
 void MainWindow::OnCommand(int id) {
     // The version popup first: its range grows with the bands of tarnwick.dat.
     if (const auto choice = VersionOverrideFromMenuCommand(id, state_.gameData.bandNames)) return Reanalyse(*choice);
@@ -221,16 +208,13 @@ void MainWindow::ChooseAndOpenReplay() {
 
 void MainWindow::UseGameData(GameData gameData) {
     state_.gameData = std::move(gameData);
-    AppendExternalBandItems(GetMenu(window_), state_.gameData.bandNames);
-    DrawMenuBar(window_);
+    ShowBandMenuItems(window_, state_.gameData.bandNames);
 }
 
 void MainWindow::OpenReplay(bool batch) {
-    Result<Replay> loaded = LoadReplayFile(std::filesystem::path(state_.replayPath));
+    const Result<> loaded = state_.session.Load(std::filesystem::path(state_.replayPath));
     if (!loaded) {
-        // A file that could not be read leaves the open replay as it was; a file that is no
-        // replay closes it, so that no command works on bytes the window no longer shows.
-        if (loaded.Failure().kind == ProblemKind::NotAReplay) {
+        if (ReplaySession::ClosesReplay(loaded.Failure())) {
             // The Map View reads the open analysis on every tick; without one it closes.
             mapView_.reset();
             CloseReplay();
@@ -238,7 +222,6 @@ void MainWindow::OpenReplay(bool batch) {
         ShowLoadFailure(loaded.Failure().message.c_str());
         return;
     }
-    state_.opened = OpenedReplay{std::move(loaded).Value(), {}};
     Analyse(AnalysisOptions{}, batch);
     EnableReplayControls(true);
     RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
@@ -247,9 +230,7 @@ void MainWindow::OpenReplay(bool batch) {
 // The run is synchronous; the progress bar says that the window is busy meanwhile.
 void MainWindow::Analyse(const AnalysisOptions& options, bool batch) {
     AnalysisProgress progress(ProgressBarOf(window_));
-    OpenedReplay& opened = *state_.opened;
-    opened.analysis = RunAnalysis(opened.replay, options, state_.gameData);
-    const AnalysisResult& result = opened.analysis;
+    const AnalysisResult& result = state_.session.Analyse(options, state_.gameData);
     const int playerCount = static_cast<int>(result.players.size());
     progress.SetTotalSteps(AnalysisProgressSteps(playerCount, batch));
     progress.Step(playerCount + 1);  // the player entries, then the identifier tables
@@ -257,7 +238,7 @@ void MainWindow::Analyse(const AnalysisOptions& options, bool batch) {
     ShowAnalysisResult(window_, result, state_.replayPath, batch);
     progress.Step(playerCount);  // the team lists
     DrawMatchMap();
-    if (mapView_) mapView_->Refresh();
+    if (mapView_) mapView_->Refresh(result);
     if (batch) return;
     ShowStatistics(window_, result.statistics, [&progress] { progress.Step(); });
     cpmGraph_.Draw(Control(kGraphArea), result);
@@ -267,31 +248,40 @@ void MainWindow::Analyse(const AnalysisOptions& options, bool batch) {
 
 // Nothing is shown for a replay that is no longer open.
 void MainWindow::CloseReplay() {
-    state_.opened.reset();
+    state_.session.Close();
     ClearStatistics(window_);
     cpmGraph_.Clear();
     Window_Show(Control(kGraphArea), false);
 }
 
 void MainWindow::DrawCpmGraphIfOpen() {
-    if (state_.opened) cpmGraph_.Draw(Control(kGraphArea), state_.opened->analysis);
+    if (state_.session.opened) cpmGraph_.Draw(Control(kGraphArea), state_.session.opened->analysis);
 }
 
 // The whole match, every player and kind, on the analysed map.
 void MainWindow::DrawMatchMap() {
-    const AnalysisResult& analysis = state_.opened->analysis;
+    const AnalysisResult& analysis = state_.session.opened->analysis;
     mapPicture_->UseMap(analysis.map.currentMap.bitmapId);
     const std::vector<Rgb> colours = MarkColours(analysis.colours, analysis.players);
-    DrawMarks(*mapPicture_, {analysis.marks, colours, analysis.tables, state_.mapViewFlags},
-              {0, 0, analysis.match.lengthSeconds, 0, true}, state_.markCursor);
+    mapPicture_->Draw({analysis.marks, colours, analysis.tables, state_.mapViewFlags},
+                      {0, 0, analysis.match.lengthSeconds, 0, true});
 }
 
 void MainWindow::OpenMapView() {
-    if (mapView_ || !state_.opened) return;
-    mapView_ = std::make_unique<MapViewDialog>(
-        MapViewContext{instance_, window_, kCommandLogView, state_, *mapPicture_, timerStarter_});
+    if (mapView_ || !state_.session.opened) return;
+    const mapview::MapViewContext context{instance_, IDD_MAP_VIEW, window_, state_.mapViewFlags, *mapPicture_,
+                                          state_.modelessDialogs, *this, timerStarter_};
+    mapView_ = std::make_unique<mapview::MapViewDialog>(context, state_.session.opened->analysis);
     if (mapView_->Handle() == nullptr) mapView_.reset();
 }
+
+std::optional<long> MainWindow::FindWord(std::string_view word, long start) {
+    const long found = RichEdit_FindWholeWord(Control(kCommandLogView), WideFrom1252(word), start);
+    if (found < 0) return std::nullopt;
+    return found;
+}
+
+void MainWindow::ScrollLineToTop(long position) { RichEdit_ScrollLineToTop(Control(kCommandLogView), position); }
 
 void MainWindow::CloseMapView() {
     // Posted by the dialog, so that it is not destroyed inside its own message handler.
@@ -300,19 +290,19 @@ void MainWindow::CloseMapView() {
 }
 
 void MainWindow::Reanalyse(const VersionOverride& choice) {
-    if (!state_.opened) return;  // the popup is greyed then; a command sent anyway finds no replay
+    if (!state_.session.opened) return;  // the popup is greyed then; a command sent anyway finds no replay
     Analyse(AnalysisOptions{choice.active, choice.band}, false);
     RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 void MainWindow::FilterCommandLog() {
-    if (state_.opened) ShowFilteredCommandLog(window_, state_.opened->analysis);
+    if (state_.session.opened) ShowFilteredCommandLog(window_, state_.session.opened->analysis);
 }
 
 void MainWindow::ToggleLagMessages() {
-    if (!state_.opened) return;
+    if (!state_.session.opened) return;
     showLag_ = !showLag_;
-    RichEdit_SetRuns(Control(kChatLogView), ShowChatLog(state_.opened->analysis.chat, showLag_));
+    RichEdit_SetRuns(Control(kChatLogView), ShowChatLog(state_.session.opened->analysis.chat, showLag_));
 }
 
 void MainWindow::ShowLoadFailure(const char* message) {
@@ -326,24 +316,16 @@ void MainWindow::EnableReplayControls(bool enabled) {
     for (const int id : {kFilterCommandLogButton, kPlayerFilter, kClassFilter, kOpenMapViewButton})
         Window_Enable(Control(id), enabled);
     if (mapView_) mapView_->EnableFilters(enabled);
-    HMENU menu = GetMenu(window_);
-    const UINT state = MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED);
-    EnableMenuItem(menu, IDM_EDIT_INTERNAL_NAME, state);
-    EnableMenuItem(menu, IDM_COPY_AND_START_GAME, state);
-    EnableMenuItem(GetSubMenu(menu, kOptionsMenuPosition), kOverridePopupPosition,
-                   MF_BYPOSITION | (enabled ? MF_ENABLED : MF_GRAYED));
-    DrawMenuBar(window_);
+    EnableReplayMenuItems(window_, enabled);
 }
 
 void MainWindow::SelectTab(int tab) {
     Tab_Select(Control(kTabStrip), tab);
     selectedTab_ = tab;
-    for (const TabMembers& members : kTabMembers)
-        for (const int id : members.controls)
-            if (id != 0) Window_Show(Control(id), members.tab == tab);
+    ShowTabMembers(window_, tab);
     cpmGraphShowing_ = tab == kCpmGraphTab;
     // The graph area stays hidden until a replay has been analysed.
-    Window_Show(Control(kGraphArea), cpmGraphShowing_ && state_.opened.has_value());
+    Window_Show(Control(kGraphArea), cpmGraphShowing_ && state_.session.opened.has_value());
     if (!cpmGraphShowing_) return;
     DrawCpmGraphIfOpen();
     InvalidateRect(window_, nullptr, TRUE);

@@ -6,21 +6,23 @@
 #include <shellapi.h>
 
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "app/AppState.h"
 #include "app/Dialogs.h"
 #include "app/CpmGraphView.h"
-#include "app/MapPicture.h"
 #include "app/Services.h"
 #include "app/Shell.h"
-#include "app/win/ImageList.h"
-#include "app/win/UniqueHandle.h"
-#include "mapview/win/MapViewDialog.h"
 #include "gamedata/VersionSelection.h"
+#include "mapview/win/MapPicture.h"
+#include "mapview/win/MapViewDialog.h"
+#include "win/ImageList.h"
+#include "win/UniqueHandle.h"
 
 namespace tarnwick::app {
 
-class MainWindow {
+class MainWindow final : private mapview::CommandLogScroller {
 public:
     // With the system's files, registry and game.
     MainWindow(HINSTANCE instance, Dialogs& dialogs, Shell& shell);
@@ -48,9 +50,9 @@ public:
     void EnableReplayControls(bool enabled);
     void SelectTab(int tab);
     // The open Map View Player, or null.
-    MapViewDialog* MapView() noexcept { return mapView_.get(); }
+    mapview::MapViewDialog* MapView() noexcept { return mapView_.get(); }
     // How the Map View Player's playback timer is started; tests drive ticks themselves.
-    void UsePlaybackTimer(PlaybackTimerStarter starter) { timerStarter_ = std::move(starter); }
+    void UsePlaybackTimer(mapview::PlaybackTimerStarter starter) { timerStarter_ = std::move(starter); }
 
     // For the window procedure thunk.
     void Attach(HWND window) noexcept { window_ = window; }
@@ -78,6 +80,10 @@ private:
     void DrawMatchMap();
     void OpenMapView();
     void CloseMapView();
+    // The Command Log as the Map View's "Sync" scrolls it; looked up by id each time, because a
+    // view with a long text is replaced when it is refilled.
+    std::optional<long> FindWord(std::string_view word, long start) override;
+    void ScrollLineToTop(long position) override;
 
     HINSTANCE instance_;
     Dialogs& dialogs_;
@@ -87,12 +93,12 @@ private:
     std::wstring programPath_;  // full module path, for the file association
     HWND window_ = nullptr;
     win::UniqueModule richEdit_;  // outlives the window: the destructor destroys the window first
-    std::unique_ptr<MapPicture> mapPicture_;
+    std::unique_ptr<mapview::MapPicture> mapPicture_;
     win::UniqueImageList factionPictures_;  // shared by both team lists, which do not destroy it
     AppState state_;
     CpmGraphView cpmGraph_;
-    PlaybackTimerStarter timerStarter_ = StartMultimediaTimer;
-    std::unique_ptr<MapViewDialog> mapView_;  // destroyed before the picture it shows
+    mapview::PlaybackTimerStarter timerStarter_ = mapview::StartMultimediaTimer;
+    std::unique_ptr<mapview::MapViewDialog> mapView_;  // destroyed before the picture it shows
     int selectedTab_ = -1;
     bool cpmGraphShowing_ = false;
     bool showLag_ = false;

@@ -1,15 +1,11 @@
 // Where the resizable controls of the main window go, as a pure function of the client size.
 #pragma once
 
+#include "win/ControlTable.h"
+
 namespace tarnwick::app {
 
-struct LayoutRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    friend bool operator==(const LayoutRect&, const LayoutRect&) = default;
-};
+using LayoutRect = win::ControlPlace;
 
 struct MainWindowLayout {
     LayoutRect tabStrip;

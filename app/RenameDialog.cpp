@@ -5,7 +5,9 @@
 
 #include <array>
 
-#include "app/win/CenterOverParent.h"
+#include "win/CenterOverParent.h"
+#include "win/ControlTable.h"
+#include "win/DialogThunk.h"
 #include "replay/MatchHeader.h"
 #include "resources/ResourceIds.h"
 
@@ -16,42 +18,16 @@ namespace {
 constexpr int kDialogWidth = 300;
 constexpr int kDialogHeight = 120;
 
-struct DialogControl {
-    int id;
-    const wchar_t* windowClass;
-    const wchar_t* text;  // nullptr: the current name
-    int x, y, width, height;
-    DWORD style;
-    DWORD extendedStyle;
-};
-
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
-constexpr std::array<DialogControl, 6> kControls{{
-    {kRenameChangeButton, L"BUTTON", L"Change", 125, 60, 75, 25, kChild | WS_TABSTOP | BS_DEFPUSHBUTTON, 0},
-    {kRenameCloseButton, L"BUTTON", L"Close", 210, 60, 75, 25, kChild | WS_TABSTOP | BS_DEFPUSHBUTTON, 0},
-    {-1, L"STATIC", L"Current internal replay name:", 10, 10, 250, 20, kChild, 0},
-    {-1, L"STATIC", L"(max 40 char.)", 220, 33, 70, 20, kChild, 0},
-    {kRenameNameEdit, L"EDIT", nullptr, 10, 30, 200, 20, kChild | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE},
-    {kRenameBackupCheckBox, L"BUTTON", L"Create backup", 10, 60, 100, 20, kChild | WS_TABSTOP | BS_AUTOCHECKBOX, 0},
+// The edit's text, the current name, is set after the table is created.
+constexpr std::array<win::ControlRow, 6> kControls{{
+    {kRenameChangeButton, L"BUTTON", L"Change", kChild | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, {125, 60, 75, 25}},
+    {kRenameCloseButton, L"BUTTON", L"Close", kChild | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, {210, 60, 75, 25}},
+    {-1, L"STATIC", L"Current internal replay name:", kChild, 0, {10, 10, 250, 20}},
+    {-1, L"STATIC", L"(max 40 char.)", kChild, 0, {220, 33, 70, 20}},
+    {kRenameNameEdit, L"EDIT", nullptr, kChild | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, {10, 30, 200, 20}},
+    {kRenameBackupCheckBox, L"BUTTON", L"Create backup", kChild | WS_TABSTOP | BS_AUTOCHECKBOX, 0, {10, 60, 100, 20}},
 }};
-
-struct RenameContext {
-    const std::wstring& currentName;
-    const NameChangeHandler& change;
-};
-
-void AddControls(HWND dialog, const std::wstring& currentName) {
-    const auto font = reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT));
-    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(dialog, GWLP_HINSTANCE));
-    for (const DialogControl& c : kControls) {
-        HWND control = CreateWindowExW(c.extendedStyle, c.windowClass, c.text ? c.text : currentName.c_str(), c.style, c.x,
-                                       c.y, c.width, c.height, dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)),
-                                       instance, nullptr);
-        SendMessageW(control, WM_SETFONT, font, FALSE);
-    }
-    Edit_LimitText(GetDlgItem(dialog, kRenameNameEdit), kMaxInternalNameLength);
-    Button_SetCheck(GetDlgItem(dialog, kRenameBackupCheckBox), BST_CHECKED);
-}
 
 std::wstring EditText(HWND edit) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
@@ -59,41 +35,58 @@ std::wstring EditText(HWND edit) {
     return text.substr(0, kMaxInternalNameLength);
 }
 
-INT_PTR CALLBACK RenameDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_INITDIALOG: {
-        SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-        SetWindowPos(dialog, nullptr, 0, 0, kDialogWidth, kDialogHeight, SWP_NOMOVE | SWP_NOZORDER);
-        win::CenterOverParent(dialog);
-        AddControls(dialog, reinterpret_cast<RenameContext*>(lParam)->currentName);
-        return TRUE;
+class RenameDialog {
+public:
+    RenameDialog(const std::wstring& currentName, const NameChangeHandler& change)
+        : currentName_(currentName), change_(change) {}
+
+    void Attach(HWND dialog) noexcept { dialog_ = dialog; }
+    INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM) {
+        switch (message) {
+        case WM_INITDIALOG: OnInit(); return TRUE;
+        case WM_COMMAND: OnCommand(LOWORD(wParam)); return TRUE;
+        default: return FALSE;
+        }
     }
-    case WM_COMMAND: {
-        const int id = LOWORD(wParam);
+
+private:
+    void OnInit() {
+        SetWindowPos(dialog_, nullptr, 0, 0, kDialogWidth, kDialogHeight, SWP_NOMOVE | SWP_NOZORDER);
+        win::CenterOverParent(dialog_);
+        const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(dialog_, GWLP_HINSTANCE));
+        win::CreateControls(dialog_, instance, kControls);
+        win::SetChildFonts(dialog_, static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)), false);
+        HWND edit = GetDlgItem(dialog_, kRenameNameEdit);
+        SetWindowTextW(edit, currentName_.c_str());
+        Edit_LimitText(edit, kMaxInternalNameLength);
+        Button_SetCheck(GetDlgItem(dialog_, kRenameBackupCheckBox), BST_CHECKED);
+    }
+
+    void OnCommand(int id) {
         if (id == kRenameChangeButton) {
-            const auto* context = reinterpret_cast<RenameContext*>(GetWindowLongPtrW(dialog, DWLP_USER));
-            const bool backup = Button_GetCheck(GetDlgItem(dialog, kRenameBackupCheckBox)) == BST_CHECKED;
-            // Nothing may unwind through the system's dialog code; a failed change has said so already.
+            const bool backup = Button_GetCheck(GetDlgItem(dialog_, kRenameBackupCheckBox)) == BST_CHECKED;
+            // The dialog closes whatever the change did; a failed change has said so already.
             try {
-                context->change(NameChangeRequest{EditText(GetDlgItem(dialog, kRenameNameEdit)), backup});
+                change_(NameChangeRequest{EditText(GetDlgItem(dialog_, kRenameNameEdit)), backup});
             } catch (...) {
             }
-            EndDialog(dialog, IDOK);
+            EndDialog(dialog_, IDOK);
         } else if (id == kRenameCloseButton) {
-            EndDialog(dialog, IDCANCEL);
+            EndDialog(dialog_, IDCANCEL);
         }
-        return TRUE;
     }
-    default: return FALSE;
-    }
-}
+
+    const std::wstring& currentName_;
+    const NameChangeHandler& change_;
+    HWND dialog_ = nullptr;
+};
 
 }  // namespace
 
 void RunRenameDialog(HINSTANCE instance, HWND owner, const std::wstring& currentName, const NameChangeHandler& change) {
-    RenameContext context{currentName, change};
-    DialogBoxParamW(instance, MAKEINTRESOURCEW(IDD_RENAME_REPLAY), owner, RenameDialogProc,
-                    reinterpret_cast<LPARAM>(&context));
+    RenameDialog dialog(currentName, change);
+    DialogBoxParamW(instance, MAKEINTRESOURCEW(IDD_RENAME_REPLAY), owner, win::DialogThunk<RenameDialog>,
+                    reinterpret_cast<LPARAM>(&dialog));
 }
 
 }  // namespace tarnwick::app

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/win/WideText.h"
+#include "win/WideText.h"
 #include "integration/PlaybackLaunch.h"
 #include "integration/ReplayRename.h"
 #include "replay/InternalNameChange.h"
@@ -24,8 +24,8 @@ std::wstring FromUtf8(const std::string& text) {
 
 void ChangeOpenedReplayName(HWND window, Dialogs& dialogs, integration::ReplayFiles& files, AppState& state,
                             const NameChangeRequest& request) {
-    if (!state.opened) return;
-    OpenedReplay& opened = *state.opened;
+    if (!state.session.opened) return;
+    OpenedReplay& opened = *state.session.opened;
     MatchInfo& match = opened.analysis.match;
     const std::u16string newName = ToUtf16(request.newName);
     // Refusals come before the question: there is nothing to confirm.
@@ -62,8 +62,8 @@ void SetAssociationCheck(HWND window, bool associated) {
 }  // namespace
 
 void EditInternalReplayName(HWND window, Dialogs& dialogs, integration::ReplayFiles& files, AppState& state) {
-    if (!state.opened) return;  // the item is greyed then; a command sent anyway finds no replay
-    dialogs.EditInternalName(window, ToWide(state.opened->analysis.match.internalName),
+    if (!state.session.opened) return;  // the item is greyed then; a command sent anyway finds no replay
+    dialogs.EditInternalName(window, ToWide(state.session.opened->analysis.match.internalName),
                              [&](const NameChangeRequest& request) {
                                  ChangeOpenedReplayName(window, dialogs, files, state, request);
                              });
@@ -71,7 +71,7 @@ void EditInternalReplayName(HWND window, Dialogs& dialogs, integration::ReplayFi
 
 void CopyReplayToPlaybackFolder(HWND window, Dialogs& dialogs, integration::GameSystem& game, const AppState& state,
                                 bool start) {
-    if (!state.opened) return;
+    if (!state.session.opened) return;
     PlaybackBoxes boxes(window, dialogs);
     integration::CopyReplayToPlayback(game, boxes, ToUtf16(state.replayPath), start);
 }

@@ -5,7 +5,7 @@
 
 #include "app/MainWindow.h"
 #include "gamedata/ExternalIdData.h"
-#include "app/win/CommandLineWords.h"
+#include "win/CommandLineWords.h"
 #include "resources/ResourceIds.h"
 
 namespace tarnwick::app {
@@ -31,20 +31,13 @@ std::optional<int> OpenFromCommandLine(MainWindow& window, const CommandLine& li
     return std::nullopt;
 }
 
-bool IsForModelessDialog(const AppState& state, MSG& message) {
-    for (HWND dialog : state.modelessDialogs)
-        if (IsWindow(dialog) && IsDialogMessageW(dialog, &message)) return true;
-    return false;
-}
-
-int RunMessageLoop(const AppState& state, HWND mainWindow, HACCEL shortcuts) {
+int RunMessageLoop(const win::ModelessDialogs& dialogs, HWND mainWindow, HACCEL shortcuts) {
     MSG message{};
     for (;;) {
         const BOOL fetched = GetMessageW(&message, nullptr, 0, 0);
         if (fetched == 0) break;
         if (fetched == -1) continue;
-        // Modeless dialogs get their keyboard navigation (Tab, Enter, Esc) first.
-        if (IsForModelessDialog(state, message)) continue;
+        if (dialogs.Take(message)) continue;
         if (TranslateAcceleratorW(mainWindow, shortcuts, &message) != 0) continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
@@ -55,13 +48,14 @@ int RunMessageLoop(const AppState& state, HWND mainWindow, HACCEL shortcuts) {
 int RunApplication(HINSTANCE instance, const wchar_t* commandLine, Dialogs& dialogs, Shell& shell,
                    const ReportExport& exportReport) {
     MainWindow window(instance, dialogs, shell);
-    if (!window.Create()) return 0;
+    // Without a window there is nothing to show or export: a failure the caller can see.
+    if (!window.Create()) return kNoWindowExitCode;
     const CommandLine line = ParseCommandLine(win::SplitCommandLine(commandLine));
     // Extra identifier data is read once, from beside the program, before any replay opens.
     window.UseGameData(LoadGameData(ExternalIdDataPath(std::filesystem::path(line.programFolder))));
     if (const std::optional<int> exitCode = OpenFromCommandLine(window, line, exportReport)) return *exitCode;
     // A resource table: the system frees it with the module.
-    return RunMessageLoop(window.State(), window.Handle(), LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDR_SHORTCUTS)));
+    return RunMessageLoop(window.State().modelessDialogs, window.Handle(), LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDR_SHORTCUTS)));
 }
 
 }  // namespace tarnwick::app

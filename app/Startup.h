@@ -9,19 +9,22 @@
 #include "app/CommandLine.h"
 #include "app/Dialogs.h"
 #include "app/Shell.h"
+#include "win/ModelessDialogs.h"
 
 namespace tarnwick::app {
 
 class MainWindow;
-struct AppState;
+
+// The exit code when the main window cannot be created.
+inline constexpr int kNoWindowExitCode = 1;
 
 // Acts on the parsed command line. Returns the exit code when the process is to end now (batch
 // mode), nothing when the message loop should run.
 std::optional<int> OpenFromCommandLine(MainWindow& window, const CommandLine& line, const ReportExport& exportReport);
 
-// Fetches and dispatches messages until WM_QUIT; a failed fetch is skipped. The state's modeless
-// dialogs get their dialog messages first, then the main window's keyboard shortcuts are translated.
-int RunMessageLoop(const AppState& state, HWND mainWindow, HACCEL shortcuts);
+// Fetches and dispatches messages until WM_QUIT; a failed fetch is skipped. The modeless dialogs
+// get their dialog messages first, then the main window's keyboard shortcuts are translated.
+int RunMessageLoop(const win::ModelessDialogs& dialogs, HWND mainWindow, HACCEL shortcuts);
 
 // The whole program: returns the process exit code.
 int RunApplication(HINSTANCE instance, const wchar_t* commandLine, Dialogs& dialogs, Shell& shell,

@@ -2,8 +2,8 @@
 #include "app/StatisticsTrees.h"
 
 #include "app/ControlIds.h"
-#include "app/win/CommonControls.h"
-#include "app/win/WideText.h"
+#include "win/CommonControls.h"
+#include "win/WideText.h"
 
 namespace tarnwick::app {
 

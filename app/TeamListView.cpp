@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "app/win/CommonControls.h"
-#include "app/win/RichEdit.h"
-#include "app/win/WideText.h"
+#include "win/CommonControls.h"
+#include "win/RichEdit.h"
+#include "win/WideText.h"
 #include "replay/VisibleText.h"
 
 namespace tarnwick::app {

@@ -1,9 +1,7 @@
-// The ordered list of version band names and the menu commands that choose them.
+// The ordered list of version band names.
 #include "gamedata/BandNames.h"
 
 #include <array>
-
-#include "replay/VisibleText.h"
 
 namespace tarnwick {
 
@@ -30,10 +28,5 @@ std::optional<VersionBand> FindBandByName(const BandNameList& bands, std::string
     }
     return std::nullopt;
 }
-
-int BandMenuCommand(VersionBand band) { return kFirstBandMenuCommand + band; }
-
-// The name comes from the data file: a tab or line break of its own must not act in the menu.
-NarrowText ExternalBandMenuText(const NarrowText& bandName) { return "External: " + VisibleText(bandName); }
 
 }  // namespace tarnwick

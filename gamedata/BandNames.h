@@ -16,8 +16,8 @@ struct BandNameList {
     std::vector<NarrowText> names;
 };
 
-// At most 99 bands: menu commands 5100 + index must stay below 5199 ("Auto-detect"), and the
-// index travels as one byte. That leaves room for 89 bands from tarnwick.dat.
+// At most 99 bands: the shell's version menu numbers one command per band in a block of 99, and
+// the index travels as one byte. That leaves room for 89 bands from tarnwick.dat.
 inline constexpr std::size_t kMaxBandCount = 99;
 
 // Names of the built-in bands, in index order; empty past them.
@@ -31,12 +31,5 @@ NarrowText BandName(const BandNameList& bands, VersionBand band);
 
 // The first band whose name equals the text exactly, if any.
 std::optional<VersionBand> FindBandByName(const BandNameList& bands, std::string_view name);
-
-// Version menu commands of the shell: 5100 + band chooses a band, 5199 returns to detection.
-inline constexpr int kFirstBandMenuCommand = 5100;
-inline constexpr int kAutoDetectMenuCommand = 5199;
-int BandMenuCommand(VersionBand band);
-// Text of the menu item of a band from tarnwick.dat: "External: " and the name as written.
-NarrowText ExternalBandMenuText(const NarrowText& bandName);
 
 }  // namespace tarnwick

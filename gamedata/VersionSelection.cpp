@@ -3,16 +3,6 @@
 
 namespace tarnwick {
 
-std::optional<VersionOverride> VersionOverrideFromMenuCommand(int command, const BandNameList& bands) {
-    if (command == kAutoDetectMenuCommand) return VersionOverride{};
-    const int band = command - kFirstBandMenuCommand;
-    if (band < 0 || static_cast<std::size_t>(band) >= bands.names.size() ||
-        static_cast<std::size_t>(band) >= kMaxBandCount) {
-        return std::nullopt;
-    }
-    return VersionOverride{true, static_cast<VersionBand>(band)};
-}
-
 VersionBand IdTablesBand(VersionBand detectedBand, const VersionOverride& choice) {
     return choice.active ? choice.band : detectedBand;
 }

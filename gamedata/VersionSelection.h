@@ -1,7 +1,6 @@
 // Which band's identifier names an analysis uses: the detected one, or one the user forced.
 #pragma once
 
-#include <optional>
 
 #include "gamedata/BandNames.h"
 #include "replay/VersionDetection.h"
@@ -15,10 +14,6 @@ struct VersionOverride {
     bool active = false;
     VersionBand band = 0;
 };
-
-// The version menu: 5199 runs without override; 5100 + k forces band k when the list has it.
-// Any other command is not a version command.
-std::optional<VersionOverride> VersionOverrideFromMenuCommand(int command, const BandNameList& bands);
 
 // The band whose identifier tables the run builds.
 VersionBand IdTablesBand(VersionBand detectedBand, const VersionOverride& choice);

@@ -1,32 +1,70 @@
 #!/usr/bin/env bash
-# Prints the include graph between the core's folders and fails on any edge that points up.
-# Order, lowest first: replay <- gamedata <- reports <- analysis <- mapview (whose win/ folder belongs
-# to the shell), and integration (which its build lets see only replay). The shell (app/), the CLI
-# (cli/) and the tests stand above all of them.
-# Usage: bash scripts/check-layers.sh
+# Prints the include graph between the program's folders and fails on any edge that does not point
+# down (up, or sideways to another folder of the same floor) and on any cycle.
+# Floors, lowest first; a folder may include its own files and those of lower floors only:
+#   replay < gamedata, platform < reports < analysis < mapview < integration   the portable core;
+#                                  platform holds the few calls that differ by system (the safe write)
+#   < win, cli                     the Win32 toolkit; the command-line program over the core
+#   < mapview/win, integration/win the Win32 faces of mapview/ and integration/
+#   < resources < app              the shell on top
+# Every sub-folder is read; a file belongs to the deepest folder named here that holds it, so
+# mapview/win is a node of its own and a file in win/x/ belongs to win. The tests and benchmarks
+# stand above all of this and are not checked.
+# Usage: bash scripts/check-layers.sh [--root DIR]   (DIR: another copy of the tree; default: this one)
 set -euo pipefail
-cd "$(dirname "$0")/.."
 
-layers=(replay gamedata reports analysis mapview platform integration)
-rank() { local i; for i in "${!layers[@]}"; do [ "${layers[$i]}" = "$1" ] && { echo "$i"; return; }; done; echo 99; }
+root="$(dirname "$0")/.."
+if [ "${1:-}" = "--root" ]; then root="${2:?--root needs a folder}"; fi
+cd "$root"
+
+floors=("replay" "gamedata platform" "reports" "analysis" "mapview" "integration" "win cli"
+        "mapview/win integration/win" "resources" "app")
+declare -A rank=()
+for i in "${!floors[@]}"; do for folder in ${floors[$i]}; do rank[$folder]=$i; done; done
+
+edges=$(mktemp)
+trap 'rm -f "$edges" "$edges.loop"' EXIT
+tops=()
+for top in platform replay gamedata reports analysis mapview integration win cli resources app; do [ -d "$top" ] && tops+=("$top"); done
+# One line per include between two known folders: FROM TO FILE:LINE. A path belongs to the deepest
+# known folder holding it.
+grep -rn --include='*.h' --include='*.cpp' -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]*/' "${tops[@]}" |
+  awk -v known="${!rank[*]}" '
+    BEGIN { n = split(known, k, " "); for (i = 1; i <= n; i++) isNode[k[i]] = 1 }
+    function node(path,    dir) {
+      dir = path; sub(/\/[^\/]*$/, "", dir)
+      while (dir != "") {
+        if (dir in isNode) return dir
+        if (dir !~ /\//) return ""
+        sub(/\/[^\/]*$/, "", dir)
+      }
+      return ""
+    }
+    {
+      split($0, parts, ":"); file = parts[1]; line = parts[2]
+      target = $0; sub(/^[^"]*"/, "", target); sub(/".*$/, "", target)
+      from = node(file); to = node(target)
+      if (from != "" && to != "" && from != to) print from, to, file ":" line
+    }' | sort >"$edges"
 
 status=0
-for from in "${layers[@]}"; do
-  from_rank=$(rank "$from")
-  # Each quoted include names its folder first: "folder/File.h".
-  while read -r count to; do
-    [ -z "$to" ] && continue
-    to_rank=$(rank "$to")
-    mark=""
-    if [ "$to_rank" -gt "$from_rank" ]; then mark="   <- points up"; status=1; fi
-    printf '%-9s -> %-9s %4d%s\n' "$from" "$to" "$count" "$mark"
-  done < <(grep -ho '#include "[a-z]*/' "$from"/*.h "$from"/*.cpp 2>/dev/null | sed 's|#include "||; s|/$||' | sort | uniq -c)
-done
+while read -r count from to; do
+  mark=""
+  if [ "${rank[$to]}" -gt "${rank[$from]}" ]; then mark="   <- points up"; status=1;
+  elif [ "${rank[$to]}" -eq "${rank[$from]}" ]; then mark="   <- points sideways"; status=1; fi
+  printf '%-16s -> %-16s %4d%s\n' "$from" "$to" "$count" "$mark"
+done < <(cut -d' ' -f1,2 "$edges" | sort | uniq -c)
+
 if [ "$status" -ne 0 ]; then
-  echo "The core's layers must only include their own folder and the folders below them." >&2
-  grep -n '#include "' replay/* gamedata/* reports/* analysis/* mapview/* platform/* integration/* 2>/dev/null | while IFS=: read -r file line text; do
-    to=$(echo "$text" | sed -n 's|.*#include "\([a-z]*\)/.*|\1|p')
-    [ -n "$to" ] && [ "$(rank "$to")" -gt "$(rank "${file%%/*}")" ] && echo "  $file:$line: $text" >&2
-  done
+  echo "A folder may only include its own files and those of the floors below it:" >&2
+  while read -r from to where; do
+    [ "${rank[$to]}" -ge "${rank[$from]}" ] && echo "  $where: includes $to/ from $from/" >&2
+  done <"$edges"
+fi
+# tsort names a loop when the folders' edges have one.
+if ! cut -d' ' -f1,2 "$edges" | sort -u | tsort >/dev/null 2>"$edges.loop"; then
+  echo "The folders include each other in a cycle:" >&2
+  cat "$edges.loop" >&2
+  status=1
 fi
 exit $status

@@ -3,7 +3,7 @@
 
 #include <shlobj.h>
 
-#include "app/win/UniqueHandle.h"
+#include "win/UniqueHandle.h"
 #include "integration/win/RegistryText.h"
 
 namespace tarnwick::integration::win {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/win/UniqueHandle.h"
+#include "win/UniqueHandle.h"
 #include "integration/win/RegistryText.h"
 
 namespace tarnwick::integration::win {

@@ -2,69 +2,46 @@
 #include "mapview/win/MapViewDialog.h"
 
 #include <commctrl.h>
-#include <commdlg.h>
-#include <richedit.h>
 #include <windowsx.h>
 
 #include <algorithm>
 #include <array>
 
-#include "app/win/CommonControls.h"
-#include "app/win/WideText.h"
 #include "mapview/MapCoordinates.h"
 #include "mapview/TimeLabel.h"
 #include "replay/TextEncoding.h"
+#include "win/CommonControls.h"
+#include "win/ControlTable.h"
+#include "win/DialogThunk.h"
+#include "win/PlayerFilter.h"
+#include "win/WideText.h"
 
-namespace tarnwick::app {
+namespace tarnwick::mapview {
 namespace {
 
 using namespace tarnwick::win;
 
-INT_PTR CALLBACK DialogThunk(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-        reinterpret_cast<MapViewDialog*>(lParam)->Attach(dialog);
-    }
-    auto* object = reinterpret_cast<MapViewDialog*>(GetWindowLongPtrW(dialog, DWLP_USER));
-    if (object == nullptr) return FALSE;
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(dialog, DWLP_USER, 0);
-        object->Attach(nullptr);
-        return FALSE;
-    }
-    try {
-        return object->HandleMessage(message, wParam, lParam);
-    } catch (...) {
-        return FALSE;  // an exception must not unwind through user32
-    }
-}
-
-struct ControlRow {
-    int id;
-    const wchar_t* className;
-    const wchar_t* text;
-    DWORD style;
-};
-
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+// Created at 1x1: the first WM_SIZE places them.
+constexpr ControlPlace kUnplaced{1, 1, 1, 1};
 constexpr std::array<ControlRow, 17> kControls{{
-    {kTimeTrackbar, TRACKBAR_CLASSW, L"", kChild | TBS_AUTOTICKS},
-    {kPlayButton, L"BUTTON", L">", kChild | BS_DEFPUSHBUTTON},
-    {kFastButton, L"BUTTON", L">>", kChild | BS_PUSHBUTTON},
-    {kFastestButton, L"BUTTON", L">>>", kChild | BS_PUSHBUTTON},
-    {kPauseButton, L"BUTTON", L"| |", kChild | BS_PUSHBUTTON},
-    {kStopButton, L"BUTTON", L"[]", kChild | BS_PUSHBUTTON},
-    {kPersistentCheck, L"BUTTON", L"Persistent construction", kChild | BS_AUTOCHECKBOX | WS_DISABLED},
-    {kSyncCheck, L"BUTTON", L"Sync Command Log", kChild | BS_AUTOCHECKBOX},
-    {kSyncOnceButton, L"BUTTON", L"Sync once", kChild | BS_PUSHBUTTON},
-    {kConstructionCheck, L"BUTTON", L"Construction", kChild | BS_AUTOCHECKBOX},
-    {kSpecialAbilitiesCheck, L"BUTTON", L"Special Abilities", kChild | BS_AUTOCHECKBOX},
-    {kUnitCommandsCheck, L"BUTTON", L"Unit Commands", kChild | BS_AUTOCHECKBOX},
-    {kCoordinatesLabel, L"STATIC", L"", kChild},
-    {kTimeLabel, L"STATIC", L"", kChild},
-    {kTimeRangeList, L"COMBOBOX", L"", kChild | CBS_DROPDOWNLIST | WS_VSCROLL},
-    {kMapViewPlayerFilter, L"COMBOBOX", L"", kChild | CBS_DROPDOWNLIST | WS_VSCROLL},
-    {kMapViewCommandFilter, L"COMBOBOX", L"", kChild | CBS_DROPDOWNLIST | WS_VSCROLL},
+    {kTimeTrackbar, TRACKBAR_CLASSW, L"", kChild | TBS_AUTOTICKS, 0, kUnplaced},
+    {kPlayButton, L"BUTTON", L">", kChild | BS_DEFPUSHBUTTON, 0, kUnplaced},
+    {kFastButton, L"BUTTON", L">>", kChild | BS_PUSHBUTTON, 0, kUnplaced},
+    {kFastestButton, L"BUTTON", L">>>", kChild | BS_PUSHBUTTON, 0, kUnplaced},
+    {kPauseButton, L"BUTTON", L"| |", kChild | BS_PUSHBUTTON, 0, kUnplaced},
+    {kStopButton, L"BUTTON", L"[]", kChild | BS_PUSHBUTTON, 0, kUnplaced},
+    {kPersistentCheck, L"BUTTON", L"Persistent construction", kChild | BS_AUTOCHECKBOX | WS_DISABLED, 0, kUnplaced},
+    {kSyncCheck, L"BUTTON", L"Sync Command Log", kChild | BS_AUTOCHECKBOX, 0, kUnplaced},
+    {kSyncOnceButton, L"BUTTON", L"Sync once", kChild | BS_PUSHBUTTON, 0, kUnplaced},
+    {kConstructionCheck, L"BUTTON", L"Construction", kChild | BS_AUTOCHECKBOX, 0, kUnplaced},
+    {kSpecialAbilitiesCheck, L"BUTTON", L"Special Abilities", kChild | BS_AUTOCHECKBOX, 0, kUnplaced},
+    {kUnitCommandsCheck, L"BUTTON", L"Unit Commands", kChild | BS_AUTOCHECKBOX, 0, kUnplaced},
+    {kCoordinatesLabel, L"STATIC", L"", kChild, 0, kUnplaced},
+    {kTimeLabel, L"STATIC", L"", kChild, 0, kUnplaced},
+    {kTimeRangeList, L"COMBOBOX", L"", kChild | CBS_DROPDOWNLIST | WS_VSCROLL, 0, kUnplaced},
+    {kMapViewPlayerFilter, L"COMBOBOX", L"", kChild | CBS_DROPDOWNLIST | WS_VSCROLL, 0, kUnplaced},
+    {kMapViewCommandFilter, L"COMBOBOX", L"", kChild | CBS_DROPDOWNLIST | WS_VSCROLL, 0, kUnplaced},
 }};
 
 HFONT BoldArial(int height) {
@@ -78,16 +55,16 @@ int TrackbarPosition(HWND trackbar) { return static_cast<int>(SendMessageW(track
 
 }  // namespace
 
-MapViewDialog::MapViewDialog(MapViewContext context) : context_(std::move(context)) {
-    CreateDialogParamW(context_.instance, MAKEINTRESOURCEW(kMapViewDialogId), context_.owner, DialogThunk,
-                       reinterpret_cast<LPARAM>(this));
-    if (dialog_ != nullptr) context_.state.modelessDialogs.push_back(dialog_);
+MapViewDialog::MapViewDialog(MapViewContext context, const AnalysisResult& analysis)
+    : context_(std::move(context)), analysis_(&analysis) {
+    CreateDialogParamW(context_.instance, MAKEINTRESOURCEW(context_.templateId), context_.owner,
+                       DialogThunk<MapViewDialog>, reinterpret_cast<LPARAM>(this));
+    context_.modelessDialogs.Add(dialog_);
 }
 
 MapViewDialog::~MapViewDialog() {
     timer_.reset();
-    auto& dialogs = context_.state.modelessDialogs;
-    dialogs.erase(std::remove(dialogs.begin(), dialogs.end(), dialog_), dialogs.end());
+    context_.modelessDialogs.Remove(dialog_);
     if (dialog_ != nullptr) DestroyWindow(dialog_);
 }
 
@@ -115,49 +92,35 @@ void MapViewDialog::OnInit() {
     const int left = owner.left + (owner.right - owner.left - kMapViewMinWidth) / 2;
     const int top = owner.top + (owner.bottom - owner.top - kMapViewMinHeight) / 2;
     SetWindowPos(dialog_, nullptr, left, top, kMapViewMinWidth, kMapViewMinHeight, SWP_NOZORDER);
-    CreateControls();
-    playback_ = OpenPlayback(Analysis().match.lengthSeconds);
+    CreateControls(dialog_, context_.instance, kControls);
+    playback_ = OpenPlayback(analysis_->match.lengthSeconds);
     SetTrackbarToMatch();
     for (const std::string_view row : kCommandFilterRows) ComboBox_Add(Control(kMapViewCommandFilter), WideFrom1252(row).c_str());
     for (const std::string_view row : kTimeRangeRows) ComboBox_Add(Control(kTimeRangeList), WideFrom1252(row).c_str());
-    FillPlayerFilter();
+    FillPlayerFilter(Control(kMapViewPlayerFilter), analysis_->players);
     RECT client{};
     GetClientRect(dialog_, &client);
     OnSize(client.right, client.bottom);
     ComboBox_Select(Control(kMapViewCommandFilter), 0);
     ComboBox_Select(Control(kTimeRangeList), 0);
     ShowButtons();
-    context_.state.mapViewFlags = {};
+    context_.flags = {};
     syncOn_ = false;
     SetText(Control(kTimeLabel), MakeTimeLabel(playback_.lengthSeconds, 0, playback_.lengthSeconds).text);
     timer_ = context_.startTimer(dialog_, kMapViewTickMessage);
-    const auto gui = reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT));
-    EnumChildWindows(dialog_, [](HWND child, LPARAM font) { SendMessageW(child, WM_SETFONT, font, TRUE); return TRUE; }, gui);
+    SetChildFonts(dialog_, static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)), true);
     coordinatesFont_.Reset(BoldArial(24));
     timeFont_.Reset(BoldArial(20));
     SendMessageW(Control(kCoordinatesLabel), WM_SETFONT, reinterpret_cast<WPARAM>(coordinatesFont_.Get()), TRUE);
     SendMessageW(Control(kTimeLabel), WM_SETFONT, reinterpret_cast<WPARAM>(timeFont_.Get()), TRUE);
 }
 
-void MapViewDialog::CreateControls() {
-    for (const ControlRow& row : kControls)
-        CreateWindowExW(0, row.className, row.text, row.style, 1, 1, 1, 1, dialog_,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), context_.instance, nullptr);
-}
-
-void MapViewDialog::FillPlayerFilter() {
-    HWND filter = Control(kMapViewPlayerFilter);
-    ComboBox_Clear(filter);
-    ComboBox_Add(filter, L"All Players");
-    for (const PlayerRecord& player : Analysis().players) ComboBox_Add(filter, WideFrom1252(player.displayName).c_str());
-    ComboBox_Select(filter, 0);
-}
-
-void MapViewDialog::Refresh() {
-    playback_.lengthSeconds = Analysis().match.lengthSeconds;
+void MapViewDialog::Refresh(const AnalysisResult& analysis) {
+    analysis_ = &analysis;
+    playback_.lengthSeconds = analysis_->match.lengthSeconds;
     playback_.timeSeconds = std::min(playback_.timeSeconds, playback_.lengthSeconds);
     SetTrackbarToMatch();
-    FillPlayerFilter();
+    FillPlayerFilter(Control(kMapViewPlayerFilter), analysis_->players);
     RedrawWindow(dialog_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
@@ -176,7 +139,7 @@ void MapViewDialog::EnableFilters(bool enabled) {
 
 void MapViewDialog::OnSize(int clientWidth, int clientHeight) {
     const MapViewLayout layout = LayOutMapView(clientWidth, clientHeight);
-    side_ = layout.side;
+    pictureSidePixels_ = layout.side;
     for (const PlacedControl& placed : layout.controls) {
         const Rect& r = placed.rect;
         MoveWindow(Control(placed.id), r.left, r.top, r.right - r.left, r.bottom - r.top, FALSE);
@@ -185,7 +148,7 @@ void MapViewDialog::OnSize(int clientWidth, int clientHeight) {
 }
 
 void MapViewDialog::Paint(HDC dc) const {
-    context_.picture.PaintScaled(dc, kMapViewPictureOrigin, kMapViewPictureOrigin, side_);
+    context_.picture.PaintScaled(dc, kMapViewPictureOrigin, kMapViewPictureOrigin, pictureSidePixels_);
 }
 
 void MapViewDialog::ShowButtons() {
@@ -198,16 +161,15 @@ void MapViewDialog::ShowButtons() {
 int MapViewDialog::Row(int id) const { return std::max(ComboBox_Selected(Control(id)), 0); }
 
 void MapViewDialog::Draw(int seconds, bool fromScratch) {
-    const AnalysisResult& analysis = Analysis();
+    const AnalysisResult& analysis = *analysis_;
     const std::vector<Rgb> colours = MarkColours(analysis.colours, analysis.players);
-    DrawMarks(context_.picture, {analysis.marks, colours, analysis.tables, context_.state.mapViewFlags},
-              {Row(kMapViewPlayerFilter), Row(kMapViewCommandFilter), seconds, Row(kTimeRangeList), fromScratch},
-              context_.state.markCursor);
+    context_.picture.Draw({analysis.marks, colours, analysis.tables, context_.flags},
+                          {Row(kMapViewPlayerFilter), Row(kMapViewCommandFilter), seconds, Row(kTimeRangeList), fromScratch});
 }
 
 void MapViewDialog::RepaintPicture() {
-    const RECT picture{kMapViewPictureOrigin, kMapViewPictureOrigin, kMapViewPictureOrigin + side_,
-                       kMapViewPictureOrigin + side_};
+    const RECT picture{kMapViewPictureOrigin, kMapViewPictureOrigin, kMapViewPictureOrigin + pictureSidePixels_,
+                       kMapViewPictureOrigin + pictureSidePixels_};
     RedrawWindow(dialog_, &picture, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
@@ -220,7 +182,7 @@ void MapViewDialog::OnCommand(int id, int code) {
         if (id == kTimeRangeList) Window_Enable(Control(kPersistentCheck), Row(kTimeRangeList) != 0);
         return;
     }
-    MapViewFlags& flags = context_.state.mapViewFlags;
+    MapViewFlags& flags = context_.flags;
     switch (id) {
     case kPlayButton:
         if (Play(playback_, kNormalStep)) Draw(0, true);
@@ -292,33 +254,16 @@ void MapViewDialog::UpdateTimeLabel(int seconds) {
 }
 
 void MapViewDialog::SyncCommandLog(int seconds) {
-    HWND log = GetDlgItem(context_.owner, context_.commandLogId);
-    const FindWord find = [log](std::string_view text, long start) -> std::optional<long> {
-        const std::wstring wide = WideFrom1252(text);
-        FINDTEXTEXW search{};
-        search.chrg = {start, -1};
-        search.lpstrText = wide.c_str();
-        const auto found = SendMessageW(log, EM_FINDTEXTEXW, FR_DOWN | FR_WHOLEWORD, reinterpret_cast<LPARAM>(&search));
-        if (found < 0) return std::nullopt;
-        return static_cast<long>(found);
-    };
-    const std::optional<long> position = FindSyncPosition(seconds, playback_.playing, sync_, find);
-    if (!position) return;
-    // The matched line's own top from the view, so it lands at the top whatever the view's font.
-    const auto line = SendMessageW(log, EM_LINEFROMCHAR, static_cast<WPARAM>(*position), 0);
-    const auto lineStart = SendMessageW(log, EM_LINEINDEX, static_cast<WPARAM>(line), 0);
-    POINTL at{};
-    SendMessageW(log, EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&at), lineStart);
-    POINT scroll{};
-    SendMessageW(log, EM_GETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&scroll));
-    scroll = {0, scroll.y + at.y};
-    SendMessageW(log, EM_SETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&scroll));
+    CommandLogScroller& log = context_.commandLog;
+    const FindWord find = [&log](std::string_view text, long start) { return log.FindWord(text, start); };
+    if (const std::optional<long> position = FindSyncPosition(seconds, playback_.playing, sync_, find))
+        log.ScrollLineToTop(*position);
 }
 
 void MapViewDialog::OnMouseMove(int x, int y) {
-    const MapIdentification& map = Analysis().map;
+    const MapIdentification& map = analysis_->map;
     if (!map.mapKnown) return;
-    SetText(Control(kCoordinatesLabel), CoordinatesText(GameCoordinatesAt(x, y, side_, map.extent, map.currentMap)));
+    SetText(Control(kCoordinatesLabel), CoordinatesText(GameCoordinatesAt(x, y, pictureSidePixels_, map.extent, map.currentMap)));
 }
 
 void MapViewDialog::Close() {
@@ -328,4 +273,4 @@ void MapViewDialog::Close() {
     PostMessageW(context_.owner, kMapViewClosedMessage, 0, 0);
 }
 
-}  // namespace tarnwick::app
+}  // namespace tarnwick::mapview

@@ -4,36 +4,52 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
+#include <string_view>
 
-#include "app/AppState.h"
-#include "app/MapPicture.h"
-#include "app/win/UniqueHandle.h"
+#include "analysis/Analysis.h"
 #include "mapview/CommandLogSync.h"
+#include "mapview/MapMarks.h"
 #include "mapview/MapViewLayout.h"
 #include "mapview/Playback.h"
+#include "mapview/win/MapPicture.h"
 #include "mapview/win/PlaybackTimer.h"
+#include "win/ModelessDialogs.h"
+#include "win/UniqueHandle.h"
 
-namespace tarnwick::app {
+namespace tarnwick::mapview {
 
-inline constexpr int kMapViewDialogId = 500;
 // Posted by the playback timer; the tick's work runs on the dialog's own thread.
 inline constexpr UINT kMapViewTickMessage = WM_APP + 50;
 // Posted to the owner when the dialog has closed, so the owner can let it go.
 inline constexpr UINT kMapViewClosedMessage = WM_APP + 51;
 
+// The Command Log that "Sync" scrolls, as the owner shows it.
+class CommandLogScroller {
+public:
+    // The character position of `word` as a whole word at or after `start`, or nothing.
+    virtual std::optional<long> FindWord(std::string_view word, long start) = 0;
+    virtual void ScrollLineToTop(long position) = 0;
+
+protected:
+    ~CommandLogScroller() = default;
+};
+
 struct MapViewContext {
     HINSTANCE instance;
-    HWND owner;        // the main window
-    int commandLogId;  // the main window's Command Log view that "Sync" scrolls, looked up each time
-                       // because a view with a long text is replaced when it is refilled
-    AppState& state;   // holds the analysis (a replay is open while the dialog is), flags and cursor
+    int templateId;  // the dialog's resource
+    HWND owner;
+    MapViewFlags& flags;  // kept by the owner while the dialog is closed; its own drawing uses them too
     MapPicture& picture;
+    win::ModelessDialogs& modelessDialogs;
+    CommandLogScroller& commandLog;
     PlaybackTimerStarter startTimer;
 };
 
 class MapViewDialog {
 public:
-    explicit MapViewDialog(MapViewContext context);
+    // `analysis` must stay alive until the next Refresh or the dialog's end.
+    MapViewDialog(MapViewContext context, const AnalysisResult& analysis);
     MapViewDialog(const MapViewDialog&) = delete;
     MapViewDialog& operator=(const MapViewDialog&) = delete;
     ~MapViewDialog();
@@ -43,9 +59,10 @@ public:
     const Playback& State() const noexcept { return playback_; }
 
     // A new analysis: the trackbar over its length at its end, the player list refilled.
-    void Refresh();
+    void Refresh(const AnalysisResult& analysis);
     void EnableFilters(bool enabled);
 
+    // For the dialog procedure thunk.
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void Attach(HWND dialog) noexcept { dialog_ = dialog; }
 
@@ -59,8 +76,6 @@ private:
     void Paint(HDC dc) const;
     void Close();
 
-    void CreateControls();
-    void FillPlayerFilter();
     void SetTrackbarToMatch();
     void ShowButtons();
     void Draw(int seconds, bool fromScratch);
@@ -69,17 +84,17 @@ private:
     void SyncCommandLog(int seconds);
     void ToggleFlag(bool& flag);
     int Row(int id) const;
-    const AnalysisResult& Analysis() const { return context_.state.opened->analysis; }
 
     MapViewContext context_;
+    const AnalysisResult* analysis_;
     HWND dialog_ = nullptr;
     Playback playback_;
     SyncMemory sync_;
     bool syncOn_ = false;
-    int side_ = 0;
+    int pictureSidePixels_ = 0;
     win::UniqueFont coordinatesFont_;
     win::UniqueFont timeFont_;
     std::unique_ptr<PlaybackTimer> timer_;
 };
 
-}  // namespace tarnwick::app
+}  // namespace tarnwick::mapview

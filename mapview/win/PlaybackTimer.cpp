@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <atomic>
 
-namespace tarnwick::app {
+namespace tarnwick::mapview {
 namespace {
 
 constexpr UINT kTickMs = 100;
@@ -52,4 +52,4 @@ std::unique_ptr<PlaybackTimer> StartMultimediaTimer(HWND target, UINT tickMessag
     return std::make_unique<MultimediaTimer>(target, tickMessage);
 }
 
-}  // namespace tarnwick::app
+}  // namespace tarnwick::mapview

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-namespace tarnwick::app {
+namespace tarnwick::mapview {
 
 class PlaybackTimer {
 public:
@@ -25,4 +25,4 @@ using PlaybackTimerStarter = std::function<std::unique_ptr<PlaybackTimer>(HWND t
 // The multimedia timer at the finest resolution the system offers.
 std::unique_ptr<PlaybackTimer> StartMultimediaTimer(HWND target, UINT tickMessage);
 
-}  // namespace tarnwick::app
+}  // namespace tarnwick::mapview

@@ -249,6 +249,11 @@ TEST_F(AnalysisViewTest, ExternalBandsGetMenuItemsThatChooseThem) {
     wchar_t text[64]{};
     GetMenuStringW(popup, 5110, text, 64, MF_BYCOMMAND);
     EXPECT_STREQ(text, L"External: Patch X");
+    // Auto-detect and its separator, the ten built-in bands from their names, a separator, Patch X.
+    EXPECT_EQ(count, 14);
+    GetMenuStringW(popup, 2, text, 64, MF_BYPOSITION);
+    EXPECT_STREQ(text, L"Parse with 1.0 - 1.2 data");
+    EXPECT_EQ(GetMenuItemID(popup, 11), 5109u);
 
     OpenChatFreeMatch();
     Command(5110);

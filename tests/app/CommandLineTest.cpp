@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/CommandLine.h"
-#include "app/win/CommandLineWords.h"
+#include "win/CommandLineWords.h"
 
 namespace tarnwick::app {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "app/win/GdiCanvas.h"
-#include "app/win/MemoryPicture.h"
+#include "win/GdiCanvas.h"
+#include "win/MemoryPicture.h"
 
 namespace tarnwick::win {
 namespace {

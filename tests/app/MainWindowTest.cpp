@@ -5,9 +5,9 @@
 
 #include "app/ControlIds.h"
 #include "app/MainWindow.h"
-#include "app/MapPicture.h"
+#include "mapview/win/MapPicture.h"
 #include "app/Startup.h"
-#include "app/win/CommandLineWords.h"
+#include "win/CommandLineWords.h"
 #include "replay/ReplayFile.h"
 #include "resources/ResourceIds.h"
 #include "tests/app/ShellTestSupport.h"
@@ -17,6 +17,8 @@
 
 namespace tarnwick::app {
 namespace {
+
+using mapview::MapPicture;
 
 using test::FakeDialogs;
 using test::PumpPendingMessages;
@@ -231,11 +233,11 @@ TEST_F(MainWindowTest, ReplayFillsBothBoxesAndAFailureLaterDisablesAgain) {
     StartWith(Quoted(folder.Path() / "missing.rec"));
     EXPECT_EQ(WindowText(window.Control(kMatchInfoBox)), L"Could not open file.");
     EXPECT_FALSE(IsWindowEnabled(window.Control(kOpenMapViewButton)));
-    ASSERT_TRUE(window.State().opened.has_value()) << "the last good file stays";
-    EXPECT_NE(window.State().opened->replay.bytes.find("COH__REC"), std::string::npos) << "the last good file stays";
+    ASSERT_TRUE(window.State().session.opened.has_value()) << "the last good file stays";
+    EXPECT_NE(window.State().session.opened->replay.bytes.find("COH__REC"), std::string::npos) << "the last good file stays";
 
     StartWith(Quoted(folder.Write("junk.rec", "junk")));
-    EXPECT_FALSE(window.State().opened.has_value()) << "no analysis is kept beside rejected bytes";
+    EXPECT_FALSE(window.State().session.opened.has_value()) << "no analysis is kept beside rejected bytes";
 }
 
 TEST_F(MainWindowTest, BatchSwitchOpensExportsAndEnds) {

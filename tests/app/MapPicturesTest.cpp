@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "app/win/UniqueHandle.h"
+#include "win/UniqueHandle.h"
 #include "gamedata/MapCatalogue.h"
 
 namespace tarnwick::app {

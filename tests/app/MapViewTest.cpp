@@ -9,7 +9,7 @@
 
 #include "app/ControlIds.h"
 #include "app/MainWindow.h"
-#include "app/win/RichEdit.h"
+#include "win/RichEdit.h"
 #include "reports/GameTime.h"
 #include "resources/ResourceIds.h"
 #include "tests/app/ShellFixtures.h"
@@ -20,6 +20,7 @@
 namespace tarnwick::app {
 namespace {
 
+using namespace tarnwick::mapview;
 using test::PumpPendingMessages;
 using test::WindowTextNarrow;
 
@@ -88,7 +89,7 @@ protected:
 
 TEST_F(MapViewTest, OpensPausedAtTheEndOnceAndClosingStopsTheTimer) {
     Open(folder.Write("match.rec", test::ChatFreeMatchReplay()));
-    const int length = window.State().opened->analysis.match.lengthSeconds;
+    const int length = window.State().session.opened->analysis.match.lengthSeconds;
     OpenMapView();
     HWND dialog = Dialog();
     ASSERT_NE(dialog, nullptr);
@@ -105,7 +106,7 @@ TEST_F(MapViewTest, OpensPausedAtTheEndOnceAndClosingStopsTheTimer) {
 
     OpenMapView();
     EXPECT_EQ(Dialog(), dialog);
-    EXPECT_EQ(window.State().modelessDialogs.size(), 1u);
+    EXPECT_EQ(window.State().modelessDialogs.Count(), 1u);
     EXPECT_EQ(liveTimers, 1);
 
     Command(dialog, kPlayButton);
@@ -113,7 +114,7 @@ TEST_F(MapViewTest, OpensPausedAtTheEndOnceAndClosingStopsTheTimer) {
     EXPECT_EQ(window.MapView(), nullptr);
     EXPECT_FALSE(IsWindow(dialog));
     EXPECT_EQ(liveTimers, 0);
-    EXPECT_TRUE(window.State().modelessDialogs.empty());
+    EXPECT_EQ(window.State().modelessDialogs.Count(), 0u);
 
     OpenMapView();
     ASSERT_NE(Dialog(), nullptr);
@@ -124,6 +125,25 @@ TEST_F(MapViewTest, OpensPausedAtTheEndOnceAndClosingStopsTheTimer) {
     Open(folder.Write("not.rec", "not a replay"));
     EXPECT_EQ(window.MapView(), nullptr);
     EXPECT_EQ(liveTimers, 0);
+}
+
+// Names holding a line break, a NUL and an escape read in the Map View's filter as in the main window's.
+TEST_F(MapViewTest, PlayerFilterShowsControlCharactersAsStandIns) {
+    Open(folder.Write("hostile.rec", test::ChatFreeMatchReplay(u"Able\r\n00:09:99 forged", std::u16string(u"Ba\0ker", 6),
+                                                                 u"\x1b]0;Charlie\x07")));
+    OpenMapView();
+    ASSERT_NE(Dialog(), nullptr);
+    const wchar_t* const rows[] = {L"All Players", L"Able??00:09:99 forged", L"Ba?ker", L"?]0;Charlie?"};
+    const struct { const char* name; HWND filter; } filters[] = {
+        {"Map View", DialogControl(kMapViewPlayerFilter)}, {"Command Log", window.Control(kPlayerFilter)}};
+    for (const auto& f : filters) {
+        ASSERT_EQ(SendMessageW(f.filter, CB_GETCOUNT, 0, 0), 4) << f.name;
+        for (int row = 0; row < 4; ++row) {
+            wchar_t text[64]{};
+            SendMessageW(f.filter, CB_GETLBTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(text));
+            EXPECT_STREQ(text, rows[row]) << f.name << " row " << row;
+        }
+    }
 }
 
 TEST_F(MapViewTest, PostedTicksMoveTheTrackbarAndTheLabel) {
@@ -171,7 +191,7 @@ TEST_F(MapViewTest, SyncedPlaybackScrollsTheCommandLogToTheShownTime) {
 TEST_F(MapViewTest, MainWindowPictureShowsTheLastMarkInItsPlayersColour) {
     TARNWICK_REQUIRE_REAL_REPLAY(path, "nsv-1v1-semois.rec");
     Open(path);
-    const AnalysisResult& analysis = window.State().opened->analysis;
+    const AnalysisResult& analysis = window.State().session.opened->analysis;
     ASSERT_FALSE(analysis.marks.empty());
     const MapMark& last = analysis.marks.back();
     const COLORREF colour = Ref(MarkColours(analysis.colours, analysis.players).at(static_cast<std::size_t>(last.playerIndex)));

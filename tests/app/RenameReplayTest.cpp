@@ -34,7 +34,7 @@ protected:
     void Open(const std::filesystem::path& path) {
         window.State().replayPath = path.wstring();
         window.OpenReplay(false);
-        ASSERT_TRUE(window.State().opened.has_value());
+        ASSERT_TRUE(window.State().session.opened.has_value());
         test::PumpPendingMessages();
     }
 
@@ -44,7 +44,7 @@ protected:
         SendMessageW(window.Handle(), WM_COMMAND, IDM_EDIT_INTERNAL_NAME, 0);
     }
 
-    const MatchInfo& Match() { return window.State().opened->analysis.match; }
+    const MatchInfo& Match() { return window.State().session.opened->analysis.match; }
 
     test::FakeDialogs dialogs;
     test::FakeShell shell;
@@ -85,7 +85,7 @@ TEST_F(RenameReplayTest, WritesTheNewNameAndKeepsItInTheOpenReplay) {
         const std::string written = ReadFileBytes(path);
         EXPECT_EQ(NameIn(written), newName) << c.name;
         EXPECT_EQ(written.size(), original.size() + 2 * (newName.size() - c.oldName.size())) << c.name;
-        EXPECT_EQ(window.State().opened->replay.bytes, written) << c.name;
+        EXPECT_EQ(window.State().session.opened->replay.bytes, written) << c.name;
         EXPECT_EQ(Match().internalName, newName) << c.name;
         EXPECT_EQ(Match().nameLength, newName.size()) << c.name;
         std::filesystem::path backup = path;
@@ -108,7 +108,7 @@ TEST_F(RenameReplayTest, TwoChangesInARowStartFromTheFirstNewName) {
     // The first backup is kept; the second one takes the next number.
     EXPECT_EQ(NameIn(ReadFileBytes(folder.Path() / "twice.rec.bak")), u"first");
     EXPECT_EQ(NameIn(ReadFileBytes(folder.Path() / "twice.rec.bak2")), u"second");
-    EXPECT_EQ(ReadFileBytes(path), window.State().opened->replay.bytes);
+    EXPECT_EQ(ReadFileBytes(path), window.State().session.opened->replay.bytes);
 }
 
 TEST_F(RenameReplayTest, RealReplayTakesANewName) {
@@ -142,7 +142,7 @@ TEST_F(RenameReplayTest, EmptyNameCancelAndMissingMarkersChangeNothing) {
         EXPECT_EQ(ReadFileBytes(path), c.bytes) << c.name;
         EXPECT_FALSE(std::filesystem::exists(folder.Path() / (std::string(c.name) + ".rec.bak"))) << c.name;
         EXPECT_EQ(Match().internalName, u"keep") << c.name;
-        EXPECT_EQ(window.State().opened->replay.bytes, c.bytes) << c.name;
+        EXPECT_EQ(window.State().session.opened->replay.bytes, c.bytes) << c.name;
     }
 }
 
@@ -173,7 +173,7 @@ TEST_F(RenameReplayTest, FailuresLeaveTheReplayAndTheOpenStateAsTheyWere) {
         EXPECT_NE(dialogs.shown.back().find(c.message), std::wstring::npos) << c.name << ": " << dialogs.shown.back();
         EXPECT_EQ(ReadFileBytes(path), before) << c.name;
         EXPECT_EQ(Match().internalName, u"keep") << c.name;
-        EXPECT_EQ(window.State().opened->replay.bytes, original) << c.name;
+        EXPECT_EQ(window.State().session.opened->replay.bytes, original) << c.name;
         SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
     }
 }
@@ -223,8 +223,8 @@ TEST(RenameReplayInjected, AFailingWriteLeavesTheReplayAndTheOpenState) {
         << dialogs.shown.back();
     EXPECT_EQ(files.files[path], original);
     EXPECT_EQ(ReadFileBytes(path), original);
-    EXPECT_EQ(window.State().opened->analysis.match.internalName, u"keep");
-    EXPECT_EQ(window.State().opened->replay.bytes, original);
+    EXPECT_EQ(window.State().session.opened->analysis.match.internalName, u"keep");
+    EXPECT_EQ(window.State().session.opened->replay.bytes, original);
 }
 
 }  // namespace

@@ -14,8 +14,8 @@
 #include "app/ControlIds.h"
 #include "app/Controls.h"
 #include "app/MainWindow.h"
-#include "app/win/GdiCanvas.h"
-#include "app/win/MemoryPicture.h"
+#include "win/GdiCanvas.h"
+#include "win/MemoryPicture.h"
 #include "reports/CpmGraph.h"
 #include "reports/RecordingCanvas.h"
 #include "resources/ResourceIds.h"
@@ -88,7 +88,7 @@ protected:
         PumpPendingMessages();
     }
 
-    const AnalysisResult& Result() { return window.State().opened->analysis; }
+    const AnalysisResult& Result() { return window.State().session.opened->analysis; }
 
     // The trees and header line hold exactly the core's statistics; roots expanded, players folded.
     void ExpectStatisticsShown() {
@@ -244,7 +244,7 @@ TEST_F(ReportsViewTest, DroppedReplayOpens) {
     SendMessageW(window.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(path.wstring())), 0);
     PumpPendingMessages();
     EXPECT_EQ(window.State().replayPath, path.wstring());
-    ASSERT_TRUE(window.State().opened.has_value());
+    ASSERT_TRUE(window.State().session.opened.has_value());
     EXPECT_EQ(window.SelectedTab(), kCommandLogTab);
     EXPECT_TRUE(IsWindowEnabled(window.Control(kOpenMapViewButton)));
 }

@@ -3,8 +3,8 @@
 
 #include <richedit.h>
 
-#include "app/win/RichEdit.h"
-#include "app/win/UniqueHandle.h"
+#include "win/RichEdit.h"
+#include "win/UniqueHandle.h"
 #include "tests/app/ShellTestSupport.h"
 
 namespace tarnwick::win {

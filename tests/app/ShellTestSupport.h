@@ -9,7 +9,7 @@
 
 #include "app/Dialogs.h"
 #include "app/Shell.h"
-#include "app/win/WideText.h"
+#include "win/WideText.h"
 
 namespace tarnwick::test {
 

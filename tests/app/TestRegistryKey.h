@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/win/UniqueHandle.h"
+#include "win/UniqueHandle.h"
 
 namespace tarnwick::test {
 

@@ -124,8 +124,6 @@ TEST(ExternalIdText, SameNewBandTwiceIsOneBandWithBothEntries) {
     const Loaded loaded = Apply("Patch X,0,UNIT,A,0x1,0\r\n0,0,UNIT,Z,0x9,0\r\nPatch X,2,UPGRADE,B,0x2,0\r\n");
     ASSERT_EQ(loaded.bands.names.size(), 11u);
     EXPECT_EQ(loaded.bands.names[10], "Patch X");
-    EXPECT_EQ(BandMenuCommand(10), 5110);
-    EXPECT_EQ(ExternalBandMenuText(loaded.bands.names[10]), "External: Patch X");
     const std::vector<FlatEntry> expected = {{0, 0, C::Unit, 9, "Z", 0}, {0, 10, C::Unit, 1, "A", 0}, {2, 10, C::Upgrade, 2, "B", 0}};
     EXPECT_EQ(Flatten(loaded.data), expected);
 }
@@ -138,7 +136,7 @@ TEST(ExternalIdText, EntriesKeepFileOrderWithinABand) {
     EXPECT_EQ(units[1].name, "Second");
 }
 
-// Menu commands must stay below 5199 and the index must fit a byte: 89 bands can be added.
+// The shell's menu commands and the one-byte index leave room for 89 added bands.
 TEST(ExternalIdText, NinetiethNewBandIsRefused) {
     std::string text;
     for (int i = 0; i < 90; ++i) text += "Band " + std::to_string(i) + ",0,UNIT,N" + std::to_string(i) + ",0x1,0\r\n";
@@ -146,7 +144,6 @@ TEST(ExternalIdText, NinetiethNewBandIsRefused) {
     const Loaded loaded = Apply(text);
     ASSERT_EQ(loaded.bands.names.size(), kMaxBandCount);
     EXPECT_EQ(loaded.bands.names.back(), "Band 88");
-    EXPECT_LT(BandMenuCommand(static_cast<VersionBand>(loaded.bands.names.size() - 1)), kAutoDetectMenuCommand);
     const std::vector<FlatEntry> entries = Flatten(loaded.data);
     ASSERT_EQ(entries.size(), 90u);  // 89 bands' first entries and the later line for Band 5
     EXPECT_EQ(entries[5].name, "N5");

@@ -1,33 +1,10 @@
-// Version override: menu commands, the band the tables use, and the version line.
+// Version override: the band the tables use, and the version line.
 #include <gtest/gtest.h>
 
 #include "gamedata/VersionSelection.h"
 
 namespace tarnwick {
 namespace {
-
-TEST(VersionMenu, CommandsChooseBandsOfTheListOrDetection) {
-    BandNameList bands = InitBandNameList();
-    struct Case { int command; std::size_t bandCount; std::optional<VersionOverride> expected; } cases[] = {
-        {5199, 10, VersionOverride{}},
-        {5100, 10, VersionOverride{true, 0}},
-        {5107, 10, VersionOverride{true, 7}},
-        {5109, 10, VersionOverride{true, 9}},
-        {5110, 10, std::nullopt},
-        {5110, 11, VersionOverride{true, 10}},
-        {5198, 99, VersionOverride{true, 98}},
-        {5099, 10, std::nullopt},
-        {6000, 10, std::nullopt},
-    };
-    for (const auto& c : cases) {
-        bands.names.resize(c.bandCount, "External");
-        const auto choice = VersionOverrideFromMenuCommand(c.command, bands);
-        ASSERT_EQ(choice.has_value(), c.expected.has_value()) << c.command;
-        if (!choice) continue;
-        EXPECT_EQ(choice->active, c.expected->active) << c.command;
-        EXPECT_EQ(choice->band, c.expected->band) << c.command;
-    }
-}
 
 TEST(VersionOverride, ChangesOnlyTheTablesBandAndMarksTheVersionLine) {
     const BandNameList bands = InitBandNameList();

@@ -1,7 +1,7 @@
 // MapPicture: the bare map copied in from its bitmap resource, marks drawn through the GDI canvas.
-#include "app/MapPicture.h"
+#include "mapview/win/MapPicture.h"
 
-namespace tarnwick::app {
+namespace tarnwick::mapview {
 namespace {
 
 HBITMAP LoadBitmapResource(HINSTANCE instance, int id) {
@@ -34,9 +34,9 @@ void MapPicture::PutMapBitmap() {
     BitBlt(picture_.Dc(), 0, 0, kMapPictureSize, kMapPictureSize, source.Get(), 0, 0, SRCCOPY);
 }
 
-void MapPicture::PaintScaled(HDC target, int x, int y, int side) const {
+void MapPicture::PaintScaled(HDC target, int x, int y, int sidePixels) const {
     SetStretchBltMode(target, COLORONCOLOR);
-    StretchBlt(target, x, y, side, side, picture_.Dc(), 0, 0, kMapPictureSize, kMapPictureSize, SRCCOPY);
+    StretchBlt(target, x, y, sidePixels, sidePixels, picture_.Dc(), 0, 0, kMapPictureSize, kMapPictureSize, SRCCOPY);
 }
 
-}  // namespace tarnwick::app
+}  // namespace tarnwick::mapview

@@ -1,6 +1,6 @@
 // RTF building and EM_STREAMIN: one message fills a view where appending run by run takes three
 // messages per run, which is slow for a Command Log of many thousand lines.
-#include "app/win/RichTextStream.h"
+#include "win/RichTextStream.h"
 
 #include <richedit.h>
 

@@ -1,6 +1,6 @@
 // MemoryPicture: the bitmap is made compatible with the reference DC, not with the memory DC,
 // which would give a one-bit monochrome bitmap.
-#include "app/win/MemoryPicture.h"
+#include "win/MemoryPicture.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Image lists from icon resources.
-#include "app/win/ImageList.h"
+#include "win/ImageList.h"
 
 namespace tarnwick::win {
 

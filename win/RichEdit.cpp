@@ -1,10 +1,11 @@
 // Rich edit 2.0 wrappers: loading the library, coloured appends, background, URL detection.
-#include "app/win/RichEdit.h"
+#include "win/RichEdit.h"
 
+#include <commdlg.h>
 #include <richedit.h>
 
-#include "app/win/RichTextStream.h"
-#include "app/win/WideText.h"
+#include "win/RichTextStream.h"
+#include "win/WideText.h"
 
 namespace tarnwick::win {
 
@@ -136,6 +137,24 @@ void RichEdit_DetectUrls(HWND edit) {
     SendMessageW(edit, EM_AUTOURLDETECT, TRUE, 0);
     const auto mask = static_cast<LPARAM>(SendMessageW(edit, EM_GETEVENTMASK, 0, 0));
     SendMessageW(edit, EM_SETEVENTMASK, 0, mask | ENM_LINK);
+}
+
+long RichEdit_FindWholeWord(HWND edit, const std::wstring& word, long start) {
+    FINDTEXTEXW search{};
+    search.chrg = {start, -1};
+    search.lpstrText = word.c_str();
+    return static_cast<long>(SendMessageW(edit, EM_FINDTEXTEXW, FR_DOWN | FR_WHOLEWORD, reinterpret_cast<LPARAM>(&search)));
+}
+
+void RichEdit_ScrollLineToTop(HWND edit, long position) {
+    const auto line = SendMessageW(edit, EM_LINEFROMCHAR, static_cast<WPARAM>(position), 0);
+    const auto lineStart = SendMessageW(edit, EM_LINEINDEX, static_cast<WPARAM>(line), 0);
+    POINTL at{};
+    SendMessageW(edit, EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&at), lineStart);
+    POINT scroll{};
+    SendMessageW(edit, EM_GETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&scroll));
+    scroll = {0, scroll.y + at.y};
+    SendMessageW(edit, EM_SETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&scroll));
 }
 
 }  // namespace tarnwick::win

@@ -1,5 +1,5 @@
 // CenterOverParent: window rectangles on both sides, so frames and captions count too.
-#include "app/win/CenterOverParent.h"
+#include "win/CenterOverParent.h"
 
 namespace tarnwick::win {
 

@@ -1,9 +1,9 @@
 // Common-control wrappers: each one is a single message with its parameters spelt out.
-#include "app/win/CommonControls.h"
+#include "win/CommonControls.h"
 
 #include <commctrl.h>
 
-#include "app/win/RichEdit.h"
+#include "win/RichEdit.h"
 
 namespace tarnwick::win {
 

@@ -30,6 +30,11 @@ HWND RichEdit_SetRuns(HWND edit, const WideRuns& runs);
 HWND RichEdit_SetRuns(HWND edit, const NarrowRuns& runs);
 void RichEdit_SetBackground(HWND edit, Rgb colour);
 void RichEdit_DetectUrls(HWND edit);
+// The character position of `word` as a whole word at or after `start`, or -1.
+long RichEdit_FindWholeWord(HWND edit, const std::wstring& word, long start);
+// Scrolls so that the line holding the character position is the top line; the line's own top is
+// asked from the view, so it lands at the top whatever the view's font.
+void RichEdit_ScrollLineToTop(HWND edit, long position);
 
 COLORREF ToColorRef(Rgb colour);
 

@@ -4,12 +4,12 @@
 
 #include <windows.h>
 
-#include "app/win/GdiCanvas.h"
-#include "app/win/MemoryPicture.h"
-#include "app/win/UniqueHandle.h"
+#include "win/GdiCanvas.h"
+#include "win/MemoryPicture.h"
+#include "win/UniqueHandle.h"
 #include "mapview/MapMarks.h"
 
-namespace tarnwick::app {
+namespace tarnwick::mapview {
 
 class MapPicture final : public MapPictureTarget {
 public:
@@ -24,7 +24,10 @@ public:
 
     HDC Dc() const noexcept { return picture_.Dc(); }
     void PaintAt(HDC target, int x, int y) const { picture_.PaintAt(target, x, y); }
-    void PaintScaled(HDC target, int x, int y, int side) const;
+    void PaintScaled(HDC target, int x, int y, int sidePixels) const;
+
+    // Draws the selected marks; a cumulative drawing goes on from where the last one stopped.
+    void Draw(const MapMarksInput& input, const MarkSelection& selection) { DrawMarks(*this, input, selection, cursor_); }
 
 private:
     HINSTANCE instance_;
@@ -33,6 +36,7 @@ private:
     win::UniqueBitmap map_;
     win::MemoryPicture picture_;
     win::GdiCanvas canvas_;  // after the picture: it restores the picture's DC before that goes
+    MarkCursor cursor_;
 };
 
-}  // namespace tarnwick::app
+}  // namespace tarnwick::mapview

@@ -1,11 +1,11 @@
 // GdiCanvas: each drawing call selects its own pen, brush or font for the length of the call.
-#include "app/win/GdiCanvas.h"
+#include "win/GdiCanvas.h"
 
 #include <algorithm>
 #include <string>
 
-#include "app/win/RichEdit.h"
-#include "app/win/WideText.h"
+#include "win/RichEdit.h"
+#include "win/WideText.h"
 
 namespace tarnwick::win {
 

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "app/win/UniqueHandle.h"
+#include "win/UniqueHandle.h"
 #include "reports/Canvas.h"
 
 namespace tarnwick::win {

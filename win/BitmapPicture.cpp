@@ -1,5 +1,5 @@
 // AddBitmapPicture: an SS_BITMAP static sizes itself to the bitmap it is given.
-#include "app/win/BitmapPicture.h"
+#include "win/BitmapPicture.h"
 
 namespace tarnwick::win {
 

@@ -1,5 +1,5 @@
 // SplitCommandLine over CommandLineToArgvW, with the word array released at once.
-#include "app/win/CommandLineWords.h"
+#include "win/CommandLineWords.h"
 
 #include <windows.h>
 #include <shellapi.h>

@@ -5,7 +5,7 @@
 
 #include <commctrl.h>
 
-#include "app/win/UniqueHandle.h"
+#include "win/UniqueHandle.h"
 
 namespace tarnwick::win {
 

@@ -1,0 +1,15 @@
+// The player filters of the Command Log and the Map View: "All Players", then row n for player n.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+#include "replay/PlayerRecord.h"
+
+namespace tarnwick::win {
+
+// Names from the replay may hold control characters; they are shown as their visible stand-ins.
+void FillPlayerFilter(HWND filter, const std::vector<PlayerRecord>& players);
+
+}  // namespace tarnwick::win
