@@ -9,10 +9,8 @@
 
 namespace tarnwick::cli {
 
-int RunHtmlCommand(const std::filesystem::path& replayPath, const CommonOptions& options,
-                   const std::filesystem::path& outFile, std::ostream& out, std::ostream& err) {
-    AnalysedReplay analysed;
-    if (const int code = LoadAndAnalyse(replayPath, options, err, analysed); code != kExitOk) return code;
+int RunHtmlCommand(const AnalysedReplay& analysed, const std::filesystem::path& outFile, std::ostream& out,
+                   std::ostream& err) {
     const FileWriteResult written = WriteWholeFile(outFile, HtmlReportPage(analysed));
     if (!written.ok) {
         err << "tarnwick-cli: cannot write " << outFile.string() << ": " << written.reason << '\n';

@@ -13,11 +13,7 @@ int RunSummaryCommand(const SummaryRequest& request, const CommonOptions& common
                       std::ostream& err) {
     CommonOptions options = commonOptions;
     if (!options.gameData) options.gameData = LoadCliGameData(options);
-    const std::size_t bandCount = options.gameData->bandNames.names.size();
-    if (options.band && static_cast<std::size_t>(*options.band) >= bandCount) {
-        err << "tarnwick-cli: there is no band " << *options.band << " (0 to " << bandCount - 1 << ")\n";
-        return kExitUsage;
-    }
+    if (const auto failure = MissingBand(options, *options.gameData)) return ReportFailure(*failure, err);
     const std::vector<std::filesystem::path> files = FindReplayFiles(request.paths, request.recursive);
     SummaryProgress progress;
     if (request.progress) {
