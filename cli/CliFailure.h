@@ -3,6 +3,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 
 #include "cli/ExitCodes.h"
 
@@ -16,6 +17,9 @@ struct CliFailure {
 
 // Wrong usage: the message, then the usage text.
 CliFailure UsageFailure(std::string message);
+
+// An output file that could not be written, named as the caller shows it, with the system's reason.
+CliFailure CannotWrite(std::string_view file, std::string_view reason);
 
 // Prints "tarnwick-cli: MESSAGE" (and the usage text when the failure asks for it) to `err` and
 // returns the failure's exit code.

@@ -12,10 +12,7 @@ namespace tarnwick::cli {
 int RunHtmlCommand(const AnalysedReplay& analysed, const std::filesystem::path& outFile, std::ostream& out,
                    std::ostream& err) {
     const FileWriteResult written = WriteWholeFile(outFile, HtmlReportPage(analysed));
-    if (!written.ok) {
-        err << "tarnwick-cli: cannot write " << outFile.string() << ": " << written.reason << '\n';
-        return kExitCannotWrite;
-    }
+    if (!written.ok) return ReportFailure(CannotWrite(outFile.string(), written.reason), err);
     out << "Wrote the report to " << outFile.string() << '\n';
     return kExitOk;
 }

@@ -19,10 +19,7 @@ int RunIdsCommand(const std::filesystem::path& outFile, const std::optional<std:
     LoadExternalIdData(dataFile ? *dataFile : ExternalIdDataPath(programFolder), bands, external);
     const NarrowText text = ExportIdText(bands, external);
     const FileWriteResult written = WriteIdExport(outFile, text);
-    if (!written.ok) {
-        err << "tarnwick-cli: cannot write " << TerminalText(outFile.string()) << ": " << written.reason << '\n';
-        return kExitCannotWrite;
-    }
+    if (!written.ok) return ReportFailure(CannotWrite(TerminalText(outFile.string()), written.reason), err);
     // Every band and data line ends in CR LF; each band section adds an empty and a comment line.
     const auto lines = std::count(text.begin(), text.end(), '\n') - 2 * static_cast<long>(kBuiltInBandCount);
     out << "Wrote " << lines << " identifier lines to " << TerminalText(outFile.string()) << '\n';

@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include "cli/CliFailure.h"
 #include "cli/ExitCodes.h"
 #include "cli/TerminalText.h"
 #include "replay/WholeFile.h"
@@ -11,11 +12,7 @@ namespace tarnwick::cli {
 
 int WriteOutputFile(const std::filesystem::path& file, std::string_view bytes, std::ostream& err) {
     const FileWriteResult written = WriteFileAtomically(file, bytes);
-    if (!written.ok) {
-        err << "tarnwick-cli: cannot write " << TerminalText(file.string()) << ": " << written.reason << '\n';
-        return kExitCannotWrite;
-    }
-    return kExitOk;
+    return written.ok ? kExitOk : ReportFailure(CannotWrite(TerminalText(file.string()), written.reason), err);
 }
 
 }  // namespace tarnwick::cli

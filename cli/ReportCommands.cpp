@@ -20,10 +20,7 @@ int RunExportCommand(const AnalysedReplay& analysed, std::ostream& out, std::ost
     const FileWriteResult written = ExportReport(replayPath, analysed.result.logEntries, SIZE_MAX);
     std::filesystem::path report = replayPath;
     report += ".txt";
-    if (!written.ok) {
-        err << "tarnwick-cli: cannot write " << TerminalText(report.string()) << ": " << written.reason << '\n';
-        return kExitCannotWrite;
-    }
+    if (!written.ok) return ReportFailure(CannotWrite(TerminalText(report.string()), written.reason), err);
     out << "Wrote " << analysed.result.logEntries.size() << " Command Log lines to " << TerminalText(report.string()) << '\n';
     return kExitOk;
 }

@@ -29,7 +29,7 @@ int RunSummaryCommand(const SummaryRequest& request, const CommonOptions& common
     }
     if (std::any_of(rows.begin(), rows.end(), [](const SummaryRow& row) { return row.error.empty(); }))
         return kExitOk;
-    if (rows.empty()) err << "tarnwick-cli: no replays found\n";
+    if (rows.empty()) return ReportFailure({kExitCouldNotOpen, "no replays found"}, err);
     const bool anyNotReplay = std::any_of(rows.begin(), rows.end(),
                                           [](const SummaryRow& row) { return row.status == LoadStatus::NotAReplay; });
     return anyNotReplay ? kExitNotAReplay : kExitCouldNotOpen;
