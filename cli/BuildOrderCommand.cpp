@@ -10,10 +10,7 @@
 
 namespace tarnwick::cli {
 
-int RunBuildOrderCommand(const std::filesystem::path& replayPath, const CommonOptions& options,
-                         const BuildOrderFilter& filter, std::ostream& out, std::ostream& err) {
-    AnalysedReplay analysed;
-    if (const int code = LoadAndAnalyse(replayPath, options, err, analysed); code != kExitOk) return code;
+int RunBuildOrderCommand(const AnalysedReplay& analysed, const BuildOrderFilter& filter, std::ostream& out) {
     const AnalysisResult& result = analysed.result;
     const std::vector<BuildOrderEntry> order = BuildOrder(result.logEntries, result.tables, filter.player,
                                                           filter.untilSeconds);

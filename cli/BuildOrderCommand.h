@@ -14,7 +14,6 @@ struct BuildOrderFilter {
     std::optional<int> untilSeconds;    // the last game second shown
 };
 
-int RunBuildOrderCommand(const std::filesystem::path& replayPath, const CommonOptions& options,
-                         const BuildOrderFilter& filter, std::ostream& out, std::ostream& err);
+int RunBuildOrderCommand(const AnalysedReplay& analysed, const BuildOrderFilter& filter, std::ostream& out);
 
 }  // namespace tarnwick::cli

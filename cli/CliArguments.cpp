@@ -39,6 +39,16 @@ std::optional<int> ParseGameTime(std::string_view text) {
     return seconds;
 }
 
+std::optional<PictureSize> ParseSize(std::string_view text, int low, int high) {
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string_view::npos) return std::nullopt;
+    const std::optional<int> width = ParseWholeNumber(text.substr(0, x));
+    const std::optional<int> height = ParseWholeNumber(text.substr(x + 1));
+    const auto fits = [&](const std::optional<int>& side) { return side && *side >= low && *side <= high; };
+    if (!fits(width) || !fits(height)) return std::nullopt;
+    return PictureSize{*width, *height};
+}
+
 CliArguments ParseCliArguments(const std::vector<std::string>& words, const std::vector<std::string>& valuedOptions) {
     CliArguments args;
     for (std::size_t i = 0; i < words.size(); ++i) {

@@ -26,6 +26,14 @@ std::optional<int> ParseWholeNumber(std::string_view text);
 // seconds; nothing otherwise.
 std::optional<int> ParseGameTime(std::string_view text);
 
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
+
+// "WxH" (or "WXH") with both sides whole numbers from `low` to `high`; nothing otherwise.
+std::optional<PictureSize> ParseSize(std::string_view text, int low, int high);
+
 // `valuedOptions` lists the options that take the next word as their value.
 CliArguments ParseCliArguments(const std::vector<std::string>& words, const std::vector<std::string>& valuedOptions);
 

@@ -1,4 +1,4 @@
-// The command table of tarnwick-cli and each command's reading of its options.
+// The rows of tarnwick-cli's commands and options, and the lookups the command line makes in them.
 #include "cli/CommandTable.h"
 
 #include <unistd.h>
@@ -20,149 +20,208 @@
 namespace tarnwick::cli {
 namespace {
 
-int RunLog(const CommandCall& call) {
-    LogFilter filter;
-    for (const auto& [option, target] : {std::pair{"--player", &filter.player}, {"--class", &filter.commandClass}}) {
-        const std::optional<std::string> text = call.args.Option(option);
-        if (!text) continue;
-        const std::optional<int> number = ParseWholeNumber(*text);
-        if (!number) return call.usageError("--player and --class take numbers");
-        *target = *number;
-    }
-    return RunLogCommand(call.args.positional[0], call.options, filter, call.out, call.err);
-}
+using enum OptionKind;
 
-int RunGraph(const CommandCall& call) {
-    const auto outFile = call.args.Option("-o");
-    if (!outFile) return call.usageError("'graph' needs -o FILE.svg");
-    int width = kDefaultGraphWidth, height = kDefaultGraphHeight;
-    if (const auto size = call.args.Option("--size"); size && !ParseGraphSize(*size, width, height))
-        return call.usageError("--size takes WIDTHxHEIGHT, each from 1 to 10000, e.g. 800x400");
-    return RunGraphCommand(call.args.positional[0], call.options, *outFile, width, height, call.out, call.err);
-}
+constexpr int kMaxSummaryJobs = 256;
 
-int RunBuildOrder(const CommandCall& call) {
-    BuildOrderFilter filter;
-    if (const auto player = call.args.Option("--player")) {
-        const std::optional<int> number = ParseWholeNumber(*player);
-        if (!number) return call.usageError("--player takes a number");
-        filter.player = *number;
-    }
-    if (const auto until = call.args.Option("--until")) {
-        filter.untilSeconds = ParseGameTime(*until);
-        if (!filter.untilSeconds) return call.usageError("--until takes a game time as MM:SS, e.g. 05:30");
-    }
-    return RunBuildOrderCommand(call.args.positional[0], call.options, filter, call.out, call.err);
-}
-
-int RunHtml(const CommandCall& call) {
-    const auto outFile = call.args.Option("-o");
-    if (!outFile) return call.usageError("'html' needs -o FILE.html");
-    return RunHtmlCommand(call.args.positional[0], call.options, *outFile, call.out, call.err);
-}
-
-int RunSummary(const CommandCall& call) {
+SummaryRequest ReadSummaryRequest(const CommandCall& c) {
     SummaryRequest request;
-    request.paths.assign(call.args.positional.begin(), call.args.positional.end());
-    request.recursive = call.args.Flag("--recursive");
-    if (call.args.Flag("--csv") && call.args.Flag("--json")) return call.usageError("--csv and --json exclude each other");
-    if (call.args.Flag("--csv")) request.format = SummaryFormat::Csv;
-    if (call.args.Flag("--json")) request.format = SummaryFormat::Json;
-    request.jobs = std::max(1u, std::thread::hardware_concurrency());
-    if (const auto jobs = call.args.Option("--jobs")) {
-        const std::optional<int> number = ParseWholeNumber(*jobs);
-        if (!number || *number < 1 || *number > 256) return call.usageError("--jobs takes a number from 1 to 256");
-        request.jobs = static_cast<unsigned>(*number);
-    }
+    request.paths.assign(c.arguments.begin(), c.arguments.end());
+    request.recursive = c.Flag("--recursive");
+    if (c.Flag("--csv")) request.format = SummaryFormat::Csv;
+    if (c.Flag("--json")) request.format = SummaryFormat::Json;
+    request.jobs = static_cast<unsigned>(c.Number("--jobs").value_or(std::max(1u, std::thread::hardware_concurrency())));
     request.progress = isatty(STDERR_FILENO) != 0;
-    return RunSummaryCommand(request, call.options, call.out, call.err);
+    return request;
 }
 
-// A number option within [low, high]; false when it is given and out of range.
-bool ReadBoundedOption(const CommandCall& call, const char* option, int low, int high, int& value) {
-    const std::optional<std::string> text = call.args.Option(option);
-    if (!text) return true;
-    const std::optional<int> number = ParseWholeNumber(*text);
-    if (!number || *number < low || *number > high) return false;
-    value = *number;
-    return true;
-}
-
-int RunMap(const CommandCall& call) {
-    const auto outFile = call.args.Option("-o");
-    if (!outFile) return call.usageError("'map' needs -o FILE.svg");
-    MapOptions map;
-    if (const auto at = call.args.Option("--at")) {
-        map.atSeconds = ParseGameTime(*at);
-        if (!map.atSeconds) return call.usageError("--at takes a game time MM:SS, e.g. 12:30");
-    }
-    if (!ReadBoundedOption(call, "--range", 0, 6, map.rangeRow))
-        return call.usageError("--range takes a number from 0 to 6");
-    if (!ReadBoundedOption(call, "--player", 0, 1000, map.player)) return call.usageError("--player takes a player number");
-    if (!ReadBoundedOption(call, "--kind", 0, 7, map.kind)) return call.usageError("--kind takes a number from 0 to 7");
-    map.labels = call.args.Flag("--labels");
-    return RunMapCommand(call.args.positional[0], call.options, map, *outFile, call.out, call.err);
-}
-
-int RunInfo(const CommandCall& c) { return RunInfoCommand(c.args.positional[0], c.options, c.out, c.err); }
-int RunExport(const CommandCall& c) { return RunExportCommand(c.args.positional[0], c.options, c.out, c.err); }
-int RunChat(const CommandCall& c) {
-    return RunChatCommand(c.args.positional[0], c.options, c.args.Flag("--lag"), c.out, c.err);
-}
-int RunJson(const CommandCall& c) { return RunJsonCommand(c.args.positional[0], c.options, c.out, c.err); }
-int RunStats(const CommandCall& c) { return RunStatsCommand(c.args.positional[0], c.options, c.out, c.err); }
-int RunIds(const CommandCall& c) {
-    return RunIdsCommand(c.args.positional[0], c.options.dataFile, c.options.programFolder, c.out, c.err);
-}
-int RunRename(const CommandCall& c) {
-    integration::DiskReplayFiles files;
-    return RunRenameCommand(files, c.args.positional[0], c.args.positional[1], c.args.Flag("--backup"), c.out, c.err);
-}
-
-constexpr std::string_view kCommonOptions[] = {"--band", "--data", "--help", "-h"};
-constexpr std::string_view kCommonValuedOptions[] = {"--band", "--data"};
-// Options of the commands that take a value; the rest are flags.
-constexpr std::string_view kValuedCommandOptions[] = {"-o",     "--player", "--class", "--size", "--jobs",
-                                                       "--until", "--at",     "--range", "--kind"};
-
-bool Lists(std::span<const std::string_view> names, std::string_view name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
+MapOptions ReadMapOptions(const CommandCall& c) {
+    const MapOptions defaults;
+    return MapOptions{.atSeconds = c.Number("--at"),
+                      .rangeRow = c.Number("--range").value_or(defaults.rangeRow),
+                      .player = c.Number("--player").value_or(defaults.player),
+                      .kind = c.Number("--kind").value_or(defaults.kind),
+                      .labels = c.Flag("--labels")};
 }
 
 }  // namespace
 
+std::optional<int> CommandCall::Number(std::string_view name) const {
+    const auto it = values.find(name);
+    return it == values.end() ? std::nullopt : std::optional<int>(it->second.number);
+}
+
+std::optional<PictureSize> CommandCall::Size(std::string_view name) const {
+    const auto it = values.find(name);
+    return it == values.end() ? std::nullopt : std::optional<PictureSize>(it->second.size);
+}
+
+std::string CommandCall::Text(std::string_view name) const {
+    const auto it = values.find(name);
+    return it == values.end() ? std::string() : it->second.text;
+}
+
 const std::vector<CliCommand>& CliCommands() {
     static const std::vector<CliCommand> commands = {
-        {"info", {}, RunInfo},
-        {"export", {}, RunExport},
-        {"chat", {"--lag"}, RunChat},
-        {"json", {}, RunJson},
-        {"stats", {}, RunStats},
-        {"graph", {"-o", "--size"}, RunGraph},
-        {"log", {"--player", "--class"}, RunLog},
-        {"build-order", {"--player", "--until"}, RunBuildOrder},
-        {"html", {"-o"}, RunHtml},
-        {"map", {"-o", "--at", "--range", "--player", "--kind", "--labels"}, RunMap},
-        {"summary", {"--recursive", "--csv", "--json", "--jobs"}, RunSummary, kFilesAndFolders},
-        {"ids", {}, RunIds},
-        {"rename", {"--backup"}, RunRename, {2, 2, "a replay and a new name"}},
+        {.name = "info",
+         .arguments = "REPLAY",
+         .needsAnalysedReplay = true,
+         .help = "match information, game settings and players",
+         .run = [](const CommandCall& c) { return RunInfoCommand(*c.analysed, c.out); }},
+        {.name = "log",
+         .arguments = "REPLAY",
+         .options = {{.name = "--player", .kind = Number, .value = "N", .wrongValue = "--player and --class take numbers"},
+                     {.name = "--class", .kind = Number, .value = "C", .wrongValue = "--player and --class take numbers"}},
+         .needsAnalysedReplay = true,
+         .help = "the Command Log; N is a player number (1, 2, ...), C a class",
+         .moreHelp = CommandClassCodesHelp,
+         .run = [](const CommandCall& c) {
+             const LogFilter all;
+             return RunLogCommand(*c.analysed,
+                                  {c.Number("--player").value_or(all.player), c.Number("--class").value_or(all.commandClass)},
+                                  c.out);
+         }},
+        {.name = "chat",
+         .arguments = "REPLAY",
+         .options = {{.name = "--lag"}},
+         .needsAnalysedReplay = true,
+         .help = "the Chat Log; --lag adds the game's lag warnings",
+         .run = [](const CommandCall& c) { return RunChatCommand(*c.analysed, c.Flag("--lag"), c.out); }},
+        {.name = "stats",
+         .arguments = "REPLAY",
+         .needsAnalysedReplay = true,
+         .help = "Command Statistics: every player's commands by kind and by name, with\n"
+                 "commands per minute (CPM), allied tree then axis tree",
+         .run = [](const CommandCall& c) { return RunStatsCommand(*c.analysed, c.out); }},
+        {.name = "graph",
+         .arguments = "REPLAY",
+         .options = {{.name = "-o", .kind = File, .value = "FILE.svg", .required = true},
+                     {.name = "--size", .kind = Size, .value = "WxH", .low = 1, .high = kMaxGraphSide,
+                      .wrongValue = "--size takes WIDTHxHEIGHT, each from 1 to 10000, e.g. 800x400"}},
+         .needsAnalysedReplay = true,
+         .help = "the CPM Graph (commands per game minute) as an SVG picture, 800x400\n"
+                 "unless --size says otherwise",
+         .run = [](const CommandCall& c) {
+             const PictureSize size = c.Size("--size").value_or(PictureSize{kDefaultGraphWidth, kDefaultGraphHeight});
+             return RunGraphCommand(*c.analysed, c.Text("-o"), size.width, size.height, c.out, c.err);
+         }},
+        {.name = "map",
+         .arguments = "REPLAY",
+         .options = {{.name = "-o", .kind = File, .value = "FILE.svg", .required = true},
+                     {.name = "--at", .kind = GameTime, .value = "MM:SS",
+                      .wrongValue = "--at takes a game time MM:SS, e.g. 12:30"},
+                     {.name = "--range", .kind = Number, .value = "R", .low = 0, .high = 6},
+                     {.name = "--player", .kind = Number, .value = "N", .low = 0, .high = 1000,
+                      .wrongValue = "--player takes a player number"},
+                     {.name = "--kind", .kind = Number, .value = "K", .low = 0, .high = 7},
+                     {.name = "--labels"}},
+         .needsAnalysedReplay = true,
+         .help = "the Map View as an SVG picture: the map with every command placed on it\n"
+                 "up to MM:SS (the whole match without --at); R a time window around it\n"
+                 "instead (0 cumulative, 1 10sec, 2 30sec, 3 1min, 4 2min, 5 5min, 6 10min),\n"
+                 "N a player number, K a kind (1 movement, 2 buildings, 3 defenses,\n"
+                 "4 unit commands, 5 special abilities, 6 rally points, 7 direct-fire\n"
+                 "tracking); --labels names what was built, ordered or used",
+         .run = [](const CommandCall& c) { return RunMapCommand(*c.analysed, ReadMapOptions(c), c.Text("-o"), c.out, c.err); }},
+        {.name = "json",
+         .arguments = "REPLAY",
+         .needsAnalysedReplay = true,
+         .help = "the whole analysis as one JSON document (see docs/json.md)",
+         .run = [](const CommandCall& c) { return RunJsonCommand(*c.analysed, c.out); }},
+        {.name = "export",
+         .arguments = "REPLAY",
+         .needsAnalysedReplay = true,
+         .help = "write the Command Log to REPLAY.txt, as tarnwick.exe REPLAY -x does",
+         .run = [](const CommandCall& c) { return RunExportCommand(*c.analysed, c.out, c.err); }},
+        {.name = "ids",
+         .arguments = "FILE",
+         .help = "write the identifier data (unit, building, upgrade, ability and\n"
+                 "command names of every version band) to FILE",
+         .run = [](const CommandCall& c) {
+             return RunIdsCommand(c.arguments[0], c.options.dataFile, c.options.programFolder, c.out, c.err);
+         }},
+        {.name = "build-order",
+         .arguments = "REPLAY",
+         .options = {{.name = "--player", .kind = Number, .value = "N"},
+                     {.name = "--until", .kind = GameTime, .value = "MM:SS",
+                      .wrongValue = "--until takes a game time as MM:SS, e.g. 05:30"}},
+         .needsAnalysedReplay = true,
+         .help = "per player, in time order, what they produced, built, researched and\n"
+                 "chose, up to the game time given; unnamed identifiers as #123",
+         .run = [](const CommandCall& c) {
+             const BuildOrderFilter filter{c.Number("--player").value_or(BuildOrderFilter{}.player), c.Number("--until")};
+             return RunBuildOrderCommand(*c.analysed, filter, c.out);
+         }},
+        {.name = "html",
+         .arguments = "REPLAY",
+         .options = {{.name = "-o", .kind = File, .value = "FILE.html", .required = true}},
+         .needsAnalysedReplay = true,
+         .help = "one self-contained page to share: match, teams, CPM Graph, build\n"
+                 "orders, chat and the Command Log with its filters",
+         .run = [](const CommandCall& c) { return RunHtmlCommand(*c.analysed, c.Text("-o"), c.out, c.err); }},
+        {.name = "rename",
+         .arguments = "REPLAY NEWNAME",
+         .argumentsWording = "a replay and a new name",
+         .options = {{.name = "--backup"}},
+         .help = "change the name under which the game lists the replay (1 to 40\n"
+                 "characters); --backup first copies it to REPLAY.bak. The file is\n"
+                 "replaced in one step and stays as it was when anything fails",
+         .run = [](const CommandCall& c) {
+             integration::DiskReplayFiles files;
+             return RunRenameCommand(files, c.arguments[0], c.arguments[1], c.Flag("--backup"), c.out, c.err);
+         }},
+        {.name = "summary",
+         .arguments = "PATH...",
+         .argumentsWording = "one or more files or folders",
+         .options = {{.name = "--recursive"},
+                     {.name = "--csv"},
+                     {.name = "--json", .excludes = "--csv"},
+                     {.name = "--jobs", .kind = Number, .value = "N", .low = 1, .high = kMaxSummaryJobs}},
+         .help = "one row per replay of the files and folders (.rec files; sub-folders\n"
+                 "with --recursive): date, map, match, type, length, band, operation,\n"
+                 "recorded by, and each player's name, faction, team, doctrine and CPM;\n"
+                 "N threads (default: one per core); rows sorted by path",
+         .run = [](const CommandCall& c) { return RunSummaryCommand(ReadSummaryRequest(c), c.options, c.out, c.err); }},
     };
     return commands;
 }
 
-const CliCommand* FindCliCommand(std::string_view name) {
-    for (const CliCommand& command : CliCommands())
-        if (command.name == name) return &command;
-    return nullptr;
-}
-
-std::vector<std::string> ValuedOptions() {
-    std::vector<std::string> options(std::begin(kCommonValuedOptions), std::end(kCommonValuedOptions));
-    options.insert(options.end(), std::begin(kValuedCommandOptions), std::end(kValuedCommandOptions));
+const std::vector<OptionRow>& CommonOptionRows() {
+    static const std::vector<OptionRow> options = {
+        {.name = "--band", .kind = Number, .value = "N", .low = 0, .high = 255,
+         .wrongValue = "--band takes a band number from 0 to 9 or one that tarnwick.dat adds",
+         .help = "name identifiers with the data of band N (0 \"1.0 - 1.2\" ... 9 \"2.6+\",\n"
+                 "10 and up from tarnwick.dat) instead of the detected one"},
+        {.name = "--data", .kind = File, .value = "DATAFILE",
+         .help = "extra identifier data instead of tarnwick.dat beside tarnwick-cli"},
+        {.name = "--help", .help = "this text"},
+        {.name = "-h"},
+    };
     return options;
 }
 
+const CliCommand* FindCliCommand(std::string_view name) {
+    const std::vector<CliCommand>& commands = CliCommands();
+    const auto it = std::find_if(commands.begin(), commands.end(), [&](const CliCommand& c) { return c.name == name; });
+    return it == commands.end() ? nullptr : &*it;
+}
+
+std::vector<std::string> ValuedOptions() {
+    std::vector<std::string> names;
+    const auto add = [&](const std::vector<OptionRow>& rows) {
+        for (const OptionRow& row : rows)
+            if (row.kind != Flag && std::find(names.begin(), names.end(), row.name) == names.end())
+                names.emplace_back(row.name);
+    };
+    add(CommonOptionRows());
+    for (const CliCommand& command : CliCommands()) add(command.options);
+    return names;
+}
+
 std::string UnknownOption(const CliArguments& args) {
+    const auto takes = [](const std::vector<OptionRow>& rows, const std::string& name) {
+        return std::any_of(rows.begin(), rows.end(), [&](const OptionRow& row) { return row.name == name; });
+    };
     if (args.command.empty()) {
         for (const auto& [name, value] : args.options)
             if (name != "--help" && name != "-h") return name;
@@ -171,7 +230,7 @@ std::string UnknownOption(const CliArguments& args) {
     const CliCommand* command = FindCliCommand(args.command);
     if (command == nullptr) return {};
     for (const auto& [name, value] : args.options)
-        if (!Lists(kCommonOptions, name) && !Lists(command->options, name)) return name;
+        if (!takes(CommonOptionRows(), name) && !takes(command->options, name)) return name;
     return {};
 }
 

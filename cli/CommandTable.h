@@ -1,10 +1,13 @@
-// The commands of tarnwick-cli: one table of names, the options and files each takes, and what runs.
+// The commands of tarnwick-cli as rows: what each takes, how the usage text describes it and what
+// runs. The usage text, the checks of the command line and the load step are derived from the rows.
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <limits>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,32 +17,68 @@
 
 namespace tarnwick::cli {
 
-// What a command gets: its words, the common options with the game data read once, the streams,
-// and how to report wrong usage (the program prints the message and the usage text).
+enum class OptionKind {
+    Flag,      // no value
+    Number,    // a whole number from `low` to `high`
+    GameTime,  // MM:SS or HH:MM:SS
+    Size,      // WxH, each side from `low` to `high`
+    File,      // a path, taken as given
+};
+
+struct OptionRow {
+    std::string_view name{};
+    OptionKind kind = OptionKind::Flag;
+    std::string_view value{};  // the value's name in the usage text: "N", "MM:SS", "FILE.svg"
+    int low = std::numeric_limits<int>::min();
+    int high = std::numeric_limits<int>::max();
+    bool required = false;        // without it: "'COMMAND' needs NAME VALUE"
+    std::string_view excludes{};    // the option before it that may not be given with it
+    std::string_view wrongValue{};  // the usage error for a value that does not fit; empty: from the bounds
+    std::string_view help{};        // the common options' lines in the usage text
+};
+
+// An option's value once it has been checked against its row.
+struct OptionValue {
+    std::string text{};   // as given; empty for a flag
+    int number = 0;     // a number, or a game time in seconds
+    PictureSize size{};
+};
+using OptionValues = std::map<std::string, OptionValue, std::less<>>;
+
+// What a command's run gets: its arguments, its checked options, the common options with the game
+// data read once, the streams, and the analysed replay when its row asks for one.
 struct CommandCall {
-    const CliArguments& args;
+    const std::vector<std::string>& arguments;
+    const OptionValues& values;
     const CommonOptions& options;
     std::ostream& out;
     std::ostream& err;
-    std::function<int(const std::string&)> usageError;
-};
+    const AnalysedReplay* analysed = nullptr;
 
-// How many file or folder words a command takes after its name.
-struct FileArity {
-    std::size_t least = 1;
-    std::size_t most = 1;
-    std::string_view wording = "one file";
+    bool Flag(std::string_view name) const { return values.find(name) != values.end(); }
+    // A number or a game time in seconds; nothing when the option is not given.
+    std::optional<int> Number(std::string_view name) const;
+    std::optional<PictureSize> Size(std::string_view name) const;
+    // The value as given; empty when the option is not given.
+    std::string Text(std::string_view name) const;
 };
-inline constexpr FileArity kFilesAndFolders{1, SIZE_MAX, "one or more files or folders"};
 
 struct CliCommand {
-    std::string_view name;
-    std::vector<std::string_view> options;  // besides --band, --data and --help
-    int (*run)(const CommandCall&);
-    FileArity files = {};
+    std::string_view name{};
+    std::string_view arguments{};                      // "REPLAY", "REPLAY NEWNAME"; "PATH..." one or more
+    std::string_view argumentsWording = "one file";  // for "'COMMAND' takes ..."
+    std::vector<OptionRow> options{};                  // besides the common ones, in the order they are checked
+    bool needsAnalysedReplay = false;                // the first argument is loaded and analysed before `run`
+    std::string_view help{};                           // the lines under the synopsis in the usage text
+    std::string (*moreHelp)(std::size_t indent) = nullptr;  // lines made from a table, after `help`
+    int (*run)(const CommandCall&) = nullptr;
 };
 
+// In the order of the usage text.
 const std::vector<CliCommand>& CliCommands();
+// --band, --data, --help and -h: taken by every command.
+const std::vector<OptionRow>& CommonOptionRows();
+
 // The command of that name, or null.
 const CliCommand* FindCliCommand(std::string_view name);
 

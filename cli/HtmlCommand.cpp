@@ -9,15 +9,10 @@
 
 namespace tarnwick::cli {
 
-int RunHtmlCommand(const std::filesystem::path& replayPath, const CommonOptions& options,
-                   const std::filesystem::path& outFile, std::ostream& out, std::ostream& err) {
-    AnalysedReplay analysed;
-    if (const int code = LoadAndAnalyse(replayPath, options, err, analysed); code != kExitOk) return code;
+int RunHtmlCommand(const AnalysedReplay& analysed, const std::filesystem::path& outFile, std::ostream& out,
+                   std::ostream& err) {
     const Result<> written = WriteFileAtomically(outFile, HtmlReportPage(analysed));
-    if (!written) {
-        err << "tarnwick-cli: cannot write " << outFile.string() << ": " << written.Failure().message << '\n';
-        return kExitCannotWrite;
-    }
+    if (!written) return ReportFailure(CannotWrite(outFile.string(), written.Failure().message), err);
     out << "Wrote the report to " << outFile.string() << '\n';
     return kExitOk;
 }

@@ -8,7 +8,7 @@
 
 namespace tarnwick::cli {
 
-int RunHtmlCommand(const std::filesystem::path& replayPath, const CommonOptions& options,
-                   const std::filesystem::path& outFile, std::ostream& out, std::ostream& err);
+int RunHtmlCommand(const AnalysedReplay& analysed, const std::filesystem::path& outFile, std::ostream& out,
+                   std::ostream& err);
 
 }  // namespace tarnwick::cli

@@ -22,10 +22,7 @@ std::string PlayerLine(const PlayerRecord& player) {
 
 }  // namespace
 
-int RunInfoCommand(const std::filesystem::path& replayPath, const CommonOptions& options, std::ostream& out,
-                   std::ostream& err) {
-    AnalysedReplay analysed;
-    if (const int code = LoadAndAnalyse(replayPath, options, err, analysed); code != kExitOk) return code;
+int RunInfoCommand(const AnalysedReplay& analysed, std::ostream& out) {
     const AnalysisResult& result = analysed.result;
     out << TerminalLines(PlainText(result.headerText)) << "\n\n" << TerminalLines(PlainText(result.settingsText)) << '\n';
     if (!result.players.empty()) out << "\nPlayers:\n";

@@ -9,7 +9,6 @@
 
 namespace tarnwick::cli {
 
-int RunInfoCommand(const std::filesystem::path& replayPath, const CommonOptions& options, std::ostream& out,
-                   std::ostream& err);
+int RunInfoCommand(const AnalysedReplay& analysed, std::ostream& out);
 
 }  // namespace tarnwick::cli

@@ -324,10 +324,7 @@ void WriteAnalysisJson(const AnalysedReplay& analysed, std::ostream& out) {
     out << '\n';
 }
 
-int RunJsonCommand(const std::filesystem::path& replayPath, const CommonOptions& options, std::ostream& out,
-                   std::ostream& err) {
-    AnalysedReplay analysed;
-    if (const int code = LoadAndAnalyse(replayPath, options, err, analysed); code != kExitOk) return code;
+int RunJsonCommand(const AnalysedReplay& analysed, std::ostream& out) {
     WriteAnalysisJson(analysed, out);
     return kExitOk;
 }

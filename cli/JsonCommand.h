@@ -12,8 +12,7 @@
 
 namespace tarnwick::cli {
 
-int RunJsonCommand(const std::filesystem::path& replayPath, const CommonOptions& options, std::ostream& out,
-                   std::ostream& err);
+int RunJsonCommand(const AnalysedReplay& analysed, std::ostream& out);
 
 // The document for an analysed replay, ending in a line break.
 void WriteAnalysisJson(const AnalysedReplay& analysed, std::ostream& out);

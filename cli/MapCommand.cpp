@@ -12,10 +12,8 @@
 
 namespace tarnwick::cli {
 
-int RunMapCommand(const std::filesystem::path& replayPath, const CommonOptions& options, const MapOptions& map,
-                  const std::filesystem::path& outFile, std::ostream& out, std::ostream& err) {
-    AnalysedReplay analysed;
-    if (const int code = LoadAndAnalyse(replayPath, options, err, analysed); code != kExitOk) return code;
+int RunMapCommand(const AnalysedReplay& analysed, const MapOptions& map, const std::filesystem::path& outFile,
+                  std::ostream& out, std::ostream& err) {
     const AnalysisResult& result = analysed.result;
 
     SvgCanvas canvas(kMapPictureSize, kMapPictureSize);

@@ -21,7 +21,7 @@ struct MapOptions {
 
 // Draws the map (a plain field in the map pictures' palette) with the selected marks into
 // `outFile`, 225 x 225 pixels.
-int RunMapCommand(const std::filesystem::path& replayPath, const CommonOptions& options, const MapOptions& map,
-                  const std::filesystem::path& outFile, std::ostream& out, std::ostream& err);
+int RunMapCommand(const AnalysedReplay& analysed, const MapOptions& map, const std::filesystem::path& outFile,
+                  std::ostream& out, std::ostream& err);
 
 }  // namespace tarnwick::cli

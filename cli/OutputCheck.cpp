@@ -5,6 +5,7 @@
 #include <cstring>
 #include <ostream>
 
+#include "cli/CliFailure.h"
 #include "cli/ExitCodes.h"
 
 namespace tarnwick::cli {
@@ -14,8 +15,9 @@ int FlushOutput(std::ostream& out, std::ostream& err, int code) {
     out.flush();
     if (out) return code;
     const int error = errno;
-    err << "tarnwick-cli: cannot write the output: " << (error != 0 ? std::strerror(error) : "write failed") << '\n';
-    return code == kExitOk ? kExitCannotWrite : code;
+    CliFailure failure = CannotWrite("the output", error != 0 ? std::strerror(error) : "write failed");
+    failure.exitCode = code == kExitOk ? kExitCannotWrite : code;
+    return ReportFailure(failure, err);
 }
 
 }  // namespace tarnwick::cli

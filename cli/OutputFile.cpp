@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include "cli/CliFailure.h"
 #include "cli/ExitCodes.h"
 #include "cli/TerminalText.h"
 #include "platform/SafeFileWrite.h"
@@ -11,11 +12,7 @@ namespace tarnwick::cli {
 
 int WriteOutputFile(const std::filesystem::path& file, std::string_view bytes, std::ostream& err) {
     const Result<> written = WriteFileAtomically(file, bytes);
-    if (!written) {
-        err << "tarnwick-cli: cannot write " << TerminalText(file.string()) << ": " << written.Failure().message << '\n';
-        return kExitCannotWrite;
-    }
-    return kExitOk;
+    return written ? kExitOk : ReportFailure(CannotWrite(TerminalText(file.string()), written.Failure().message), err);
 }
 
 }  // namespace tarnwick::cli

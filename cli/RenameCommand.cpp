@@ -2,7 +2,9 @@
 #include "cli/RenameCommand.h"
 
 #include <ostream>
+#include <string>
 
+#include "cli/CliFailure.h"
 #include "integration/ReplayRename.h"
 #include "replay/MatchHeader.h"
 #include "replay/ReplayFile.h"
@@ -25,27 +27,22 @@ int ExitCodeOf(const Problem& problem) {
 int RunRenameCommand(integration::ReplayFiles& files, const std::filesystem::path& replayPath,
                      const std::string& newName, bool backup, std::ostream& out, std::ostream& err) {
     const std::optional<WideText> name = Utf16FromUtf8(newName);
-    if (!name) {
-        err << "tarnwick-cli: the new name is not UTF-8 text\n";
-        return kExitUsage;
-    }
-    if (name->empty() || name->size() > kMaxInternalNameLength) {
-        err << "tarnwick-cli: the new name must have 1 to " << kMaxInternalNameLength << " UTF-16 units\n";
-        return kExitUsage;
-    }
+    if (!name) return ReportFailure({kExitUsage, "the new name is not UTF-8 text"}, err);
+    if (name->empty() || name->size() > kMaxInternalNameLength)
+        return ReportFailure(
+            {kExitUsage, "the new name must have 1 to " + std::to_string(kMaxInternalNameLength) + " UTF-16 units"}, err);
     const Result<Replay> loaded = LoadReplayFile(replayPath);
     if (!loaded) {
-        err << "tarnwick-cli: " << replayPath.string() << ": " << loaded.Failure().message << '\n';
-        return loaded.Failure().kind == ProblemKind::CouldNotOpen ? kExitCouldNotOpen : kExitNotAReplay;
+        return ReportFailure({loaded.Failure().kind == ProblemKind::CouldNotOpen ? kExitCouldNotOpen : kExitNotAReplay,
+                              replayPath.string() + ": " + loaded.Failure().message},
+                             err);
     }
     const Replay& replay = *loaded;
     Pos cursor = kNotFound;
     const WideText oldName = ReadInternalName(replay, cursor).name;
     const Result<integration::RenamedReplay> renamed = integration::RenameReplayFile(files, replayPath, replay, *name, backup);
-    if (!renamed) {
-        err << "tarnwick-cli: " << replayPath.string() << ": " << renamed.Failure().message << '\n';
-        return ExitCodeOf(renamed.Failure());
-    }
+    if (!renamed)
+        return ReportFailure({ExitCodeOf(renamed.Failure()), replayPath.string() + ": " + renamed.Failure().message}, err);
     out << replayPath.string() << ": internal name \"" << Utf8FromUtf16(oldName) << "\" changed to \""
         << Utf8FromUtf16(*name) << "\"\n";
     if (backup) out << "backup: " << renamed->backup.string() << '\n';

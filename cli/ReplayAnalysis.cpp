@@ -11,64 +11,78 @@
 #include "replay/ReplayFile.h"
 
 namespace tarnwick::cli {
+namespace {
 
-CommonOptions ReadCommonOptions(const CliArguments& args, const std::filesystem::path& programFolder, std::string& error) {
-    CommonOptions options;
-    options.programFolder = programFolder;
-    if (const auto data = args.Option("--data")) options.dataFile = std::filesystem::path(*data);
-    if (const auto band = args.Option("--band")) {
-        const std::optional<int> value = ParseWholeNumber(*band);
-        if (!value || *value < 0 || *value > 255)
-            error = "--band takes a band number from 0 to 9 or one that tarnwick.dat adds";
-        else
-            options.band = *value;
-    }
-    return options;
+// "FILE: message (reason)", with the exit code that goes with the kind of problem.
+CliFailure LoadFailure(const std::filesystem::path& file, ProblemKind kind) {
+    std::string message = TerminalText(file.string()) + ": " + LoadProblemText(kind);
+    if (const std::string_view reason = LoadProblemReason(kind); !reason.empty())
+        message += " (" + std::string(reason) + ')';
+    return CliFailure{kind == ProblemKind::NotAReplay ? kExitNotAReplay : kExitCouldNotOpen, message};
 }
 
-std::shared_ptr<const GameData> LoadCliGameData(const CommonOptions& options) {
-    return std::make_shared<const GameData>(
-        LoadGameData(options.dataFile ? *options.dataFile : ExternalIdDataPath(options.programFolder)));
-}
-
-int CheckNamedDataFile(const std::optional<std::filesystem::path>& dataFile, std::ostream& err) {
-    if (!dataFile) return kExitOk;
+std::optional<CliFailure> NamedDataFileProblem(const std::optional<std::filesystem::path>& dataFile) {
+    if (!dataFile) return std::nullopt;
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(*dataFile, ec);
     std::optional<ProblemKind> problem;
     if (ec || !std::filesystem::exists(status)) problem = ProblemKind::CouldNotOpen;
     else if (!std::filesystem::is_regular_file(status)) problem = ProblemKind::NotRegularFile;
     else if (!std::ifstream(*dataFile, std::ios::binary)) problem = ProblemKind::CouldNotOpen;
-    if (!problem) return kExitOk;
-    err << "tarnwick-cli: " << TerminalText(dataFile->string()) << ": " << LoadProblemText(*problem);
-    if (const std::string_view reason = LoadProblemReason(*problem); !reason.empty()) err << " (" << reason << ')';
-    err << '\n';
-    return kExitCouldNotOpen;
+    if (!problem) return std::nullopt;
+    return LoadFailure(*dataFile, *problem);
+}
+
+std::optional<CliFailure> Load(const std::filesystem::path& replayPath, const CommonOptions& options,
+                               AnalysedReplay& analysed) {
+    if (auto failure = NamedDataFileProblem(options.dataFile)) return failure;
+    analysed.gameData = options.gameData ? options.gameData : LoadCliGameData(options);
+    if (auto failure = MissingBand(options, *analysed.gameData)) return failure;
+    analysed.path = replayPath;
+    Result<Replay> loaded = LoadReplayFile(replayPath);
+    if (!loaded) return LoadFailure(replayPath, loaded.Failure().kind);
+    analysed.replay = std::move(loaded).Value();
+    analysed.result = RunAnalysis(analysed.replay, AnalysisOptionsOf(options), *analysed.gameData);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::shared_ptr<const GameData> LoadCliGameData(const CommonOptions& options) {
+    return std::make_shared<const GameData>(
+        LoadGameData(options.dataFile ? *options.dataFile : ExternalIdDataPath(options.programFolder)));
+}
+
+AnalysisOptions AnalysisOptionsOf(const CommonOptions& options) {
+    AnalysisOptions analysis;
+    analysis.overrideBand = options.band.has_value();
+    analysis.band = static_cast<VersionBand>(options.band.value_or(0));
+    return analysis;
+}
+
+std::optional<CliFailure> MissingBand(const CommonOptions& options, const GameData& gameData) {
+    const std::size_t bandCount = gameData.bandNames.names.size();
+    if (!options.band || static_cast<std::size_t>(*options.band) < bandCount) return std::nullopt;
+    return CliFailure{kExitUsage, "there is no band " + std::to_string(*options.band) + " (0 to " +
+                                      std::to_string(bandCount - 1) + ")"};
+}
+
+int CheckNamedDataFile(const std::optional<std::filesystem::path>& dataFile, std::ostream& err) {
+    const std::optional<CliFailure> failure = NamedDataFileProblem(dataFile);
+    return failure ? ReportFailure(*failure, err) : kExitOk;
 }
 
 int LoadAndAnalyse(const std::filesystem::path& replayPath, const CommonOptions& options, std::ostream& err,
                    AnalysedReplay& analysed) {
-    if (const int code = CheckNamedDataFile(options.dataFile, err); code != kExitOk) return code;
-    analysed.gameData = options.gameData ? options.gameData : LoadCliGameData(options);
-    const std::size_t bandCount = analysed.gameData->bandNames.names.size();
-    if (options.band && static_cast<std::size_t>(*options.band) >= bandCount) {
-        err << "tarnwick-cli: there is no band " << *options.band << " (0 to " << bandCount - 1 << ")\n";
-        return kExitUsage;
-    }
-    Result<Replay> loaded = LoadReplayFile(replayPath);
-    if (!loaded) {
-        const Problem& problem = loaded.Failure();
-        err << "tarnwick-cli: " << TerminalText(replayPath.string()) << ": " << problem.message;
-        if (const std::string_view reason = LoadProblemReason(problem.kind); !reason.empty()) err << " (" << reason << ')';
-        err << '\n';
-        return problem.kind == ProblemKind::NotAReplay ? kExitNotAReplay : kExitCouldNotOpen;
-    }
-    analysed.replay = std::move(loaded).Value();
-    AnalysisOptions analysis;
-    analysis.overrideBand = options.band.has_value();
-    analysis.band = static_cast<VersionBand>(options.band.value_or(0));
-    analysed.result = RunAnalysis(analysed.replay, analysis, *analysed.gameData);
-    return kExitOk;
+    const std::optional<CliFailure> failure = Load(replayPath, options, analysed);
+    return failure ? ReportFailure(*failure, err) : kExitOk;
+}
+
+int WithAnalysedReplay(const std::filesystem::path& replayPath, const CommonOptions& options, std::ostream& err,
+                       const std::function<int(const AnalysedReplay&)>& body) {
+    AnalysedReplay analysed;
+    if (const int code = LoadAndAnalyse(replayPath, options, err, analysed); code != kExitOk) return code;
+    return body(analysed);
 }
 
 }  // namespace tarnwick::cli

@@ -3,11 +3,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "cli/CliArguments.h"
+#include "cli/CliFailure.h"
 #include "gamedata/GameData.h"
 #include "analysis/Analysis.h"
 
@@ -22,6 +25,7 @@ struct CommonOptions {
 };
 
 struct AnalysedReplay {
+    std::filesystem::path path;
     Replay replay;
     std::shared_ptr<const GameData> gameData;
     AnalysisResult result;
@@ -30,8 +34,11 @@ struct AnalysedReplay {
 // The band names and extra identifier data that --data or tarnwick.dat beside the program give.
 std::shared_ptr<const GameData> LoadCliGameData(const CommonOptions& options);
 
-// Reads --band and --data; a malformed band is a usage error (message in `error`).
-CommonOptions ReadCommonOptions(const CliArguments& args, const std::filesystem::path& programFolder, std::string& error);
+// How the analysis is asked to name identifiers: the detected band, or the one --band forces.
+AnalysisOptions AnalysisOptionsOf(const CommonOptions& options);
+
+// A band given with --band that the game data does not have, as the usage failure it is.
+std::optional<CliFailure> MissingBand(const CommonOptions& options, const GameData& gameData);
 
 // A data file named with --data must be read: a missing file, a folder or a FIFO gives one line
 // naming the file and kExitCouldNotOpen. Without --data (the optional tarnwick.dat) kExitOk.
@@ -41,5 +48,10 @@ int CheckNamedDataFile(const std::optional<std::filesystem::path>& dataFile, std
 // returns the exit code.
 int LoadAndAnalyse(const std::filesystem::path& replayPath, const CommonOptions& options, std::ostream& err,
                    AnalysedReplay& analysed);
+
+// The load step of every command whose row needs an analysed replay: loads and analyses the
+// replay, then runs `body` on it and returns its exit code; or prints why it could not.
+int WithAnalysedReplay(const std::filesystem::path& replayPath, const CommonOptions& options, std::ostream& err,
+                       const std::function<int(const AnalysedReplay&)>& body);
 
 }  // namespace tarnwick::cli

@@ -63,10 +63,7 @@ SummaryRow SummariseReplay(const std::filesystem::path& file, const CommonOption
     }
     const Replay& replay = *loaded;
     const GameData& gameData = *options.gameData;
-    AnalysisOptions analysis;
-    analysis.overrideBand = options.band.has_value();
-    analysis.band = static_cast<VersionBand>(options.band.value_or(0));
-    const AnalysisResult result = RunAnalysis(replay, analysis, gameData);
+    const AnalysisResult result = RunAnalysis(replay, AnalysisOptionsOf(options), gameData);
     const MatchInfo& match = result.match;
     row.date = Utf8FromWindows1252(match.date);
     row.map = Utf8FromWindows1252(result.map.currentMap.displayName);

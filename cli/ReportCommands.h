@@ -2,9 +2,11 @@
 // the Chat Log on the terminal.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
+#include <string>
 
 #include "cli/ExitCodes.h"
 #include "cli/ReplayAnalysis.h"
@@ -12,20 +14,21 @@
 namespace tarnwick::cli {
 
 // Writes REPLAY.txt byte for byte as the desktop program's batch mode does.
-int RunExportCommand(const std::filesystem::path& replayPath, const CommonOptions& options, std::ostream& out,
-                     std::ostream& err);
+int RunExportCommand(const AnalysedReplay& analysed, std::ostream& out, std::ostream& err);
 
 struct LogFilter {
     int player = 0;        // player number, 0 for all
     int commandClass = kAllCommandClassesCode;  // class code as the user gives it
 };
 
+// "code (1 production, 3 buildings, ...)" from the class table for the usage text, wrapped at
+// 90 columns, each line indented by `indent`.
+std::string CommandClassCodesHelp(std::size_t indent);
+
 // The report's line format, UTF-8, one line per entry that passes the filter.
-int RunLogCommand(const std::filesystem::path& replayPath, const CommonOptions& options, const LogFilter& filter,
-                  std::ostream& out, std::ostream& err);
+int RunLogCommand(const AnalysedReplay& analysed, const LogFilter& filter, std::ostream& out);
 
 // Time, " [channel] ", sender, ": ", message; lag warnings only with `showLag`.
-int RunChatCommand(const std::filesystem::path& replayPath, const CommonOptions& options, bool showLag,
-                   std::ostream& out, std::ostream& err);
+int RunChatCommand(const AnalysedReplay& analysed, bool showLag, std::ostream& out);
 
 }  // namespace tarnwick::cli

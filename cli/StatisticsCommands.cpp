@@ -16,31 +16,19 @@ void WriteTree(std::ostream& out, const StatisticsItem& item, int depth) {
     for (const StatisticsItem& child : item.children) WriteTree(out, child, depth + 1);
 }
 
-bool ReadSide(std::string_view text, int& value) {
-    const std::optional<int> number = ParseWholeNumber(text);
-    if (!number || *number < 1 || *number > kMaxGraphSide) return false;
-    value = *number;
-    return true;
-}
-
 }  // namespace
 
-Statistics StatisticsOf(AnalysedReplay& analysed) { return analysed.result.statistics; }
+Statistics StatisticsOf(const AnalysedReplay& analysed) { return analysed.result.statistics; }
 
 bool ParseGraphSize(std::string_view text, int& width, int& height) {
-    const std::size_t x = text.find_first_of("xX");
-    if (x == std::string_view::npos) return false;
-    int w = 0, h = 0;
-    if (!ReadSide(text.substr(0, x), w) || !ReadSide(text.substr(x + 1), h)) return false;
-    width = w;
-    height = h;
+    const std::optional<PictureSize> size = ParseSize(text, 1, kMaxGraphSide);
+    if (!size) return false;
+    width = size->width;
+    height = size->height;
     return true;
 }
 
-int RunStatsCommand(const std::filesystem::path& replayPath, const CommonOptions& options, std::ostream& out,
-                    std::ostream& err) {
-    AnalysedReplay analysed;
-    if (const int code = LoadAndAnalyse(replayPath, options, err, analysed); code != kExitOk) return code;
+int RunStatsCommand(const AnalysedReplay& analysed, std::ostream& out) {
     const Statistics statistics = StatisticsOf(analysed);
     out << TerminalText(Utf8FromWindows1252(statistics.summary)) << '\n';
     WriteTree(out, statistics.allied, 0);
@@ -56,10 +44,8 @@ std::string CpmGraphSvg(const AnalysisResult& result, int width, int height) {
     return canvas.Document();
 }
 
-int RunGraphCommand(const std::filesystem::path& replayPath, const CommonOptions& options,
-                    const std::filesystem::path& outFile, int width, int height, std::ostream& out, std::ostream& err) {
-    AnalysedReplay analysed;
-    if (const int code = LoadAndAnalyse(replayPath, options, err, analysed); code != kExitOk) return code;
+int RunGraphCommand(const AnalysedReplay& analysed, const std::filesystem::path& outFile, int width, int height,
+                    std::ostream& out, std::ostream& err) {
     const AnalysisResult& result = analysed.result;
     const int lengthMinutes = result.match.lengthMinutes;
     if (const int code = WriteOutputFile(outFile, CpmGraphSvg(result, width, height), err); code != kExitOk) return code;

@@ -13,11 +13,7 @@ int RunSummaryCommand(const SummaryRequest& request, const CommonOptions& common
                       std::ostream& err) {
     CommonOptions options = commonOptions;
     if (!options.gameData) options.gameData = LoadCliGameData(options);
-    const std::size_t bandCount = options.gameData->bandNames.names.size();
-    if (options.band && static_cast<std::size_t>(*options.band) >= bandCount) {
-        err << "tarnwick-cli: there is no band " << *options.band << " (0 to " << bandCount - 1 << ")\n";
-        return kExitUsage;
-    }
+    if (const auto failure = MissingBand(options, *options.gameData)) return ReportFailure(*failure, err);
     const std::vector<std::filesystem::path> files = FindReplayFiles(request.paths, request.recursive);
     SummaryProgress progress;
     if (request.progress) {
@@ -33,7 +29,7 @@ int RunSummaryCommand(const SummaryRequest& request, const CommonOptions& common
     }
     if (std::any_of(rows.begin(), rows.end(), [](const SummaryRow& row) { return row.error.empty(); }))
         return kExitOk;
-    if (rows.empty()) err << "tarnwick-cli: no replays found\n";
+    if (rows.empty()) return ReportFailure({kExitCouldNotOpen, "no replays found"}, err);
     const bool anyNotReplay = std::any_of(rows.begin(), rows.end(),
                                           [](const SummaryRow& row) { return row.problem == ProblemKind::NotAReplay; });
     return anyNotReplay ? kExitNotAReplay : kExitCouldNotOpen;

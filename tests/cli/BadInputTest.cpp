@@ -10,6 +10,7 @@
 #include "cli/JsonCommand.h"
 #include "cli/ReportCommands.h"
 #include "cli/StatisticsCommands.h"
+#include "tests/cli/OnReplay.h"
 #include "tests/support/RealReplays.h"
 #include "tests/support/ReplayBuilder.h"
 #include "tests/support/TempFolder.h"
@@ -20,12 +21,23 @@ namespace {
 using Command = int (*)(const std::filesystem::path&, const CommonOptions&, std::ostream&, std::ostream&);
 
 const std::pair<const char*, Command> kReplayCommands[] = {
-    {"info", RunInfoCommand}, {"export", RunExportCommand}, {"json", RunJsonCommand}, {"stats", RunStatsCommand},
+    {"info", [](const std::filesystem::path& p, const CommonOptions& o, std::ostream& out, std::ostream& err) {
+         return OnReplay(p, o, err, RunInfoCommand, out);
+     }},
+    {"export", [](const std::filesystem::path& p, const CommonOptions& o, std::ostream& out, std::ostream& err) {
+         return OnReplay(p, o, err, RunExportCommand, out, err);
+     }},
+    {"json", [](const std::filesystem::path& p, const CommonOptions& o, std::ostream& out, std::ostream& err) {
+         return OnReplay(p, o, err, RunJsonCommand, out);
+     }},
+    {"stats", [](const std::filesystem::path& p, const CommonOptions& o, std::ostream& out, std::ostream& err) {
+         return OnReplay(p, o, err, RunStatsCommand, out);
+     }},
     {"log", [](const std::filesystem::path& p, const CommonOptions& o, std::ostream& out, std::ostream& err) {
-         return RunLogCommand(p, o, {}, out, err);
+         return OnReplay(p, o, err, RunLogCommand, LogFilter{}, out);
      }},
     {"chat", [](const std::filesystem::path& p, const CommonOptions& o, std::ostream& out, std::ostream& err) {
-         return RunChatCommand(p, o, true, out, err);
+         return OnReplay(p, o, err, RunChatCommand, true, out);
      }},
 };
 
@@ -95,7 +107,7 @@ TEST(BadInput, OddDataFilesAndUnwritableOutputs) {
     }
     for (const auto& data : {emptyData, hugeData}) {
         std::ostringstream out, err;
-        EXPECT_EQ(RunInfoCommand(replay, {.dataFile = data}, out, err), kExitOk) << data;
+        EXPECT_EQ(OnReplay(replay, {.dataFile = data}, err, RunInfoCommand, out), kExitOk) << data;
         EXPECT_EQ(RunIdsCommand(folder.Path() / "ids.txt", data, folder.Path(), out, err), kExitOk) << data;
     }
     const auto unwritable = folder.Path() / "no" / "such" / "folder" / "ids.txt";
@@ -104,7 +116,7 @@ TEST(BadInput, OddDataFilesAndUnwritableOutputs) {
     EXPECT_NE(err.str().find(unwritable.string()), std::string::npos);
     std::filesystem::create_directory(folder.Path() / "m.rec.txt");  // the report's name is a folder
     std::ostringstream exportErr;
-    EXPECT_EQ(RunExportCommand(replay, {}, out, exportErr), kExitCannotWrite);
+    EXPECT_EQ(OnReplay(replay, {}, exportErr, RunExportCommand, out, exportErr), kExitCannotWrite);
     EXPECT_NE(exportErr.str().find("m.rec.txt"), std::string::npos);
 }
 

@@ -12,6 +12,7 @@
 #include "replay/CommandStream.h"
 #include "replay/ReplayFile.h"
 #include "reports/BuildOrder.h"
+#include "tests/cli/OnReplay.h"
 #include "tests/support/CommandBytes.h"
 #include "tests/support/PythonJson.h"
 #include "tests/support/RealReplays.h"
@@ -64,13 +65,13 @@ TEST(BuildOrderCommand, SyntheticReplayPerPlayerAndFiltered) {
     };
     for (const auto& c : cases) {
         std::ostringstream out, err;
-        EXPECT_EQ(RunBuildOrderCommand(replay, {}, c.filter, out, err), kExitOk) << c.name << err.str();
+        EXPECT_EQ(OnReplay(replay, {}, err, RunBuildOrderCommand, c.filter, out), kExitOk) << c.name << err.str();
         EXPECT_EQ(out.str(), c.expected) << c.name;
     }
 
     if (!test::HavePython()) GTEST_SKIP() << "python3 not available";
     std::ostringstream out, err;
-    ASSERT_EQ(RunJsonCommand(replay, {}, out, err), kExitOk);
+    ASSERT_EQ(OnReplay(replay, {}, err, RunJsonCommand, out), kExitOk);
     test::TempFolder scratch;
     std::map<std::string, std::string> values;
     std::string error;

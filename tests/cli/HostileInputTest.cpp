@@ -21,6 +21,7 @@
 #include "cli/ReportCommands.h"
 #include "cli/StatisticsCommands.h"
 #include "replay/ReplayFile.h"
+#include "tests/cli/OnReplay.h"
 #include "tests/support/CommandRecordBytes.h"
 #include "tests/support/ReplayBuilder.h"
 #include "tests/support/SmallReplays.h"
@@ -35,15 +36,26 @@ namespace fs = std::filesystem;
 using Command = int (*)(const fs::path&, const CommonOptions&, std::ostream&, std::ostream&);
 
 const std::pair<const char*, Command> kReplayCommands[] = {
-    {"info", RunInfoCommand}, {"export", RunExportCommand}, {"json", RunJsonCommand}, {"stats", RunStatsCommand},
+    {"info", [](const fs::path& p, const CommonOptions& o, std::ostream& out, std::ostream& err) {
+         return OnReplay(p, o, err, RunInfoCommand, out);
+     }},
+    {"export", [](const fs::path& p, const CommonOptions& o, std::ostream& out, std::ostream& err) {
+         return OnReplay(p, o, err, RunExportCommand, out, err);
+     }},
+    {"json", [](const fs::path& p, const CommonOptions& o, std::ostream& out, std::ostream& err) {
+         return OnReplay(p, o, err, RunJsonCommand, out);
+     }},
+    {"stats", [](const fs::path& p, const CommonOptions& o, std::ostream& out, std::ostream& err) {
+         return OnReplay(p, o, err, RunStatsCommand, out);
+     }},
     {"log", [](const fs::path& p, const CommonOptions& o, std::ostream& out, std::ostream& err) {
-         return RunLogCommand(p, o, {}, out, err);
+         return OnReplay(p, o, err, RunLogCommand, LogFilter{}, out);
      }},
     {"chat", [](const fs::path& p, const CommonOptions& o, std::ostream& out, std::ostream& err) {
-         return RunChatCommand(p, o, true, out, err);
+         return OnReplay(p, o, err, RunChatCommand, true, out);
      }},
     {"graph", [](const fs::path& p, const CommonOptions& o, std::ostream& out, std::ostream& err) {
-         return RunGraphCommand(p, o, p.parent_path() / "graph.svg", 80, 40, out, err);
+         return OnReplay(p, o, err, RunGraphCommand, p.parent_path() / "graph.svg", 80, 40, out, err);
      }},
 };
 
@@ -126,11 +138,11 @@ struct WriterCase {
 const WriterCase kWriters[] = {
     {"export", "m.rec.txt",
      [](const fs::path& replay, const fs::path&, std::ostream& out, std::ostream& err) {
-         return RunExportCommand(replay, {}, out, err);
+         return OnReplay(replay, {}, err, RunExportCommand, out, err);
      }},
     {"graph", "cpm.svg",
      [](const fs::path& replay, const fs::path& outFile, std::ostream& out, std::ostream& err) {
-         return RunGraphCommand(replay, {}, outFile, 800, 400, out, err);
+         return OnReplay(replay, {}, err, RunGraphCommand, outFile, 800, 400, out, err);
      }},
     {"ids", "ids.txt",
      [](const fs::path& replay, const fs::path& outFile, std::ostream& out, std::ostream& err) {
@@ -219,7 +231,7 @@ TEST(HostileInput, FailedStandardOutputEndsWithExitFour) {
     std::ostream out(&full);
     std::ostringstream err;
     const test::TempFolder folder;
-    EXPECT_EQ(RunJsonCommand(folder.Write("m.rec", test::OneRetreatReplay()), {}, out, err), kExitOk);
+    EXPECT_EQ(OnReplay(folder.Write("m.rec", test::OneRetreatReplay()), {}, err, RunJsonCommand, out), kExitOk);
     EXPECT_EQ(FlushOutput(out, err, kExitOk), kExitCannotWrite);
     EXPECT_EQ(err.str(), "tarnwick-cli: cannot write the output: No space left on device\n");
 
@@ -242,15 +254,15 @@ TEST(HostileInput, NamesWithControlsCannotForgeLinesOrReachTheTerminal) {
                      .Body(std::string(16, '\x11') + test::RawCommandBytes({.playerByte = 232, .length = 16, .type = 63}))
                      .Build());
     std::ostringstream log, err;
-    ASSERT_EQ(RunLogCommand(replay, {}, {}, log, err), kExitOk) << err.str();
+    ASSERT_EQ(OnReplay(replay, {}, err, RunLogCommand, LogFilter{}, log), kExitOk) << err.str();
     EXPECT_EQ(log.str(), "00:00:01 Able\u240D\u240A00:00:09 Otto forged\u241B[2J retreats a squad\n");
 
     std::ostringstream exportOut;
-    ASSERT_EQ(RunExportCommand(replay, {}, exportOut, err), kExitOk) << err.str();
+    ASSERT_EQ(OnReplay(replay, {}, err, RunExportCommand, exportOut, err), kExitOk) << err.str();
     EXPECT_EQ(test::ReadFileBytes(folder.Path() / "m.rec.txt"), "00:00:01 Able??00:00:09 Otto forged?[2J retreats a squad\r\n");
 
     std::ostringstream info;
-    ASSERT_EQ(RunInfoCommand(replay, {}, info, err), kExitOk) << err.str();
+    ASSERT_EQ(OnReplay(replay, {}, err, RunInfoCommand, info), kExitOk) << err.str();
     EXPECT_NE(info.str().find("Match: gg\u241B]0;owned\u2407\n"), std::string::npos) << info.str();
     EXPECT_NE(info.str().find("1. Able\u240D\u240A00:00:09 Otto forged\u241B[2J (remote human"), std::string::npos);
     EXPECT_EQ(info.str().find('\x1b'), std::string::npos);

@@ -9,6 +9,7 @@
 #include "cli/ExitCodes.h"
 #include "cli/HtmlCommand.h"
 #include "cli/HtmlPage.h"
+#include "tests/cli/OnReplay.h"
 #include "tests/support/CommandRecordBytes.h"
 #include "tests/support/RealReplays.h"
 #include "tests/support/ReplayBuilder.h"
@@ -41,7 +42,7 @@ std::string HostileReplay() {
 std::string WritePage(const test::TempFolder& folder) {
     const auto replay = folder.Write("m.rec", HostileReplay());
     std::ostringstream out, err;
-    EXPECT_EQ(RunHtmlCommand(replay, {}, folder.Path() / "m.html", out, err), kExitOk) << err.str();
+    EXPECT_EQ(OnReplay(replay, {}, err, RunHtmlCommand, folder.Path() / "m.html", out, err), kExitOk) << err.str();
     return test::ReadFileBytes(folder.Path() / "m.html");
 }
 
@@ -74,9 +75,9 @@ TEST(HtmlCommand, RealReplaysAndAnUnwritableFile) {
     test::TempFolder folder;
     std::ostringstream out, err;
     const auto replay = folder.Write("m.rec", HostileReplay());
-    EXPECT_EQ(RunHtmlCommand(replay, {}, folder.Path() / "no" / "m.html", out, err), kExitCannotWrite);
+    EXPECT_EQ(OnReplay(replay, {}, err, RunHtmlCommand, folder.Path() / "no" / "m.html", out, err), kExitCannotWrite);
     TARNWICK_REQUIRE_REAL_REPLAY(path, test::kRealReplayFiles[1]);
-    EXPECT_EQ(RunHtmlCommand(path, {}, folder.Path() / "real.html", out, err), kExitOk) << err.str();
+    EXPECT_EQ(OnReplay(path, {}, err, RunHtmlCommand, folder.Path() / "real.html", out, err), kExitOk) << err.str();
     const std::string page = test::ReadFileBytes(folder.Path() / "real.html");
     EXPECT_GT(Occurrences(page, "<tr data-p="), 500u);
 }

@@ -5,6 +5,7 @@
 
 #include "cli/CliArguments.h"
 #include "cli/InfoCommand.h"
+#include "tests/cli/OnReplay.h"
 #include "tests/support/ReplayBuilder.h"
 #include "tests/support/TempFolder.h"
 
@@ -20,7 +21,7 @@ TEST(InfoCommand, PrintsHeaderSettingsAndPlayers) {
                                                 .AddPlayer({u"Otto", 2, 4})
                                                 .Build());
     std::ostringstream out, err;
-    EXPECT_EQ(RunInfoCommand(path, {}, out, err), kExitOk);
+    EXPECT_EQ(OnReplay(path, {}, err, RunInfoCommand, out), kExitOk);
     EXPECT_EQ(out.str(),
               "Name: Final\nMatch: automatch\nVersion: 2.6+\nType: Multiplayer\nLength: 00:01:01\n"
               "Date: 29/10/2024 22:01\nMap: Semois\nRecorded by: ?\n\n"
@@ -41,7 +42,7 @@ TEST(InfoCommand, BadInputGivesTheMessageAndItsExitCode) {
     };
     for (const Case& c : cases) {
         std::ostringstream out, err;
-        EXPECT_EQ(RunInfoCommand(c.path, {}, out, err), c.code);
+        EXPECT_EQ(OnReplay(c.path, {}, err, RunInfoCommand, out), c.code);
         EXPECT_EQ(out.str(), "");
         EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
         EXPECT_NE(err.str().find(c.path.string()), std::string::npos) << err.str();

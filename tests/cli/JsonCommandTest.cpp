@@ -8,6 +8,7 @@
 
 #include "cli/JsonCommand.h"
 #include "cli/JsonWriter.h"
+#include "tests/cli/OnReplay.h"
 #include "tests/support/CommandRecordBytes.h"
 #include "tests/support/PythonJson.h"
 #include "tests/support/RealReplays.h"
@@ -76,7 +77,7 @@ TEST(JsonCommand, SyntheticReplayDocument) {
     test::TempFolder folder;
     const auto replay = folder.Write("m.rec", TwoCommandReplay());
     std::ostringstream out, err;
-    ASSERT_EQ(RunJsonCommand(replay, {}, out, err), kExitOk) << err.str();
+    ASSERT_EQ(OnReplay(replay, {}, err, RunJsonCommand, out), kExitOk) << err.str();
     std::map<std::string, std::string> values;
     std::string error;
     ASSERT_TRUE(test::ParseWithPython(folder, out.str(), values, error)) << error << out.str();
@@ -146,7 +147,7 @@ TEST(JsonCommand, SyntheticReplayDocument) {
 TEST(JsonCommand, NotAReplay) {
     test::TempFolder folder;
     std::ostringstream out, err;
-    EXPECT_EQ(RunJsonCommand(folder.Write("x.rec", "plain text"), {}, out, err), kExitNotAReplay);
+    EXPECT_EQ(OnReplay(folder.Write("x.rec", "plain text"), {}, err, RunJsonCommand, out), kExitNotAReplay);
     EXPECT_EQ(out.str(), "");
 }
 
@@ -165,7 +166,7 @@ TEST(JsonCommand, RealReplaysParseAndHoldTheRequiredKeys) {
         if (replay.empty()) continue;
         ++present;
         std::ostringstream out, err;
-        ASSERT_EQ(RunJsonCommand(replay, {}, out, err), kExitOk) << name << err.str();
+        ASSERT_EQ(OnReplay(replay, {}, err, RunJsonCommand, out), kExitOk) << name << err.str();
         test::TempFolder folder;
         std::map<std::string, std::string> values;
         std::string error;

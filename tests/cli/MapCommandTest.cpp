@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "cli/MapCommand.h"
+#include "tests/cli/OnReplay.h"
 #include "tests/support/RealReplays.h"
 #include "tests/support/SmallReplays.h"
 #include "tests/support/TempFolder.h"
@@ -28,7 +29,8 @@ TEST(MapCommand, WritesAWellFormedPictureOrFailsWithExitCode4) {
     test::TempFolder folder;
     const auto replay = folder.Write("m.rec", test::OneRetreatReplay());
     std::ostringstream out, err;
-    ASSERT_EQ(RunMapCommand(replay, {}, {.labels = true}, folder.Path() / "m.svg", out, err), kExitOk) << err.str();
+    ASSERT_EQ(OnReplay(replay, {}, err, RunMapCommand,
+                       MapOptions{.labels = true}, folder.Path() / "m.svg", out, err), kExitOk) << err.str();
     const std::string svg = test::ReadFileBytes(folder.Path() / "m.svg");
     std::string error;
     EXPECT_TRUE(ParsesAsXml(svg, error)) << error;
@@ -37,9 +39,11 @@ TEST(MapCommand, WritesAWellFormedPictureOrFailsWithExitCode4) {
 
     std::filesystem::create_directory(folder.Path() / "taken.svg");
     std::ostringstream writeErr;
-    EXPECT_EQ(RunMapCommand(replay, {}, {}, folder.Path() / "taken.svg", out, writeErr), kExitCannotWrite);
+    EXPECT_EQ(OnReplay(replay, {}, writeErr, RunMapCommand,
+                       MapOptions{}, folder.Path() / "taken.svg", out, writeErr), kExitCannotWrite);
     EXPECT_NE(writeErr.str().find("taken.svg"), std::string::npos);
-    EXPECT_EQ(RunMapCommand(folder.Path() / "missing.rec", {}, {}, folder.Path() / "x.svg", out, writeErr),
+    EXPECT_EQ(OnReplay(folder.Path() / "missing.rec", {}, writeErr, RunMapCommand,
+                       MapOptions{}, folder.Path() / "x.svg", out, writeErr),
               kExitCouldNotOpen);
 }
 
@@ -51,7 +55,8 @@ TEST(MapCommand, RealReplaysGiveWellFormedPicturesWithTheirMarks) {
         if (replay.empty()) continue;
         for (const MapOptions& options : {MapOptions{.labels = true}, MapOptions{.atSeconds = 300, .rangeRow = 3}}) {
             std::ostringstream out, err;
-            ASSERT_EQ(RunMapCommand(replay, {}, options, folder.Path() / "r.svg", out, err), kExitOk) << err.str();
+            ASSERT_EQ(OnReplay(replay, {}, err, RunMapCommand,
+                               options, folder.Path() / "r.svg", out, err), kExitOk) << err.str();
             std::string error;
             EXPECT_TRUE(ParsesAsXml(test::ReadFileBytes(folder.Path() / "r.svg"), error)) << error;
         }

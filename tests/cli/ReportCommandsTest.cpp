@@ -5,6 +5,7 @@
 
 #include "cli/InfoCommand.h"
 #include "cli/ReportCommands.h"
+#include "tests/cli/OnReplay.h"
 #include "tests/support/CommandRecordBytes.h"
 #include "tests/support/RealReplays.h"
 #include "tests/support/ReplayBuilder.h"
@@ -18,7 +19,7 @@ TEST(ReportCommands, ExportWritesTheBatchReportAndLogPrintsTheSameLines) {
     test::TempFolder folder;
     const auto replay = folder.Write("m.rec", test::OneRetreatReplay());
     std::ostringstream out, err;
-    ASSERT_EQ(RunExportCommand(replay, {}, out, err), kExitOk) << err.str();
+    ASSERT_EQ(OnReplay(replay, {}, err, RunExportCommand, out, err), kExitOk) << err.str();
     EXPECT_EQ(test::ReadFileBytes(folder.Path() / "m.rec.txt"), "00:00:01 Able retreats a squad\r\n");
 
     struct Case { LogFilter filter; const char* expected; } cases[] = {
@@ -29,7 +30,7 @@ TEST(ReportCommands, ExportWritesTheBatchReportAndLogPrintsTheSameLines) {
     };
     for (const auto& c : cases) {
         std::ostringstream logOut, logErr;
-        EXPECT_EQ(RunLogCommand(replay, {}, c.filter, logOut, logErr), kExitOk);
+        EXPECT_EQ(OnReplay(replay, {}, logErr, RunLogCommand, c.filter, logOut), kExitOk);
         EXPECT_EQ(logOut.str(), c.expected);
     }
 }
@@ -38,17 +39,17 @@ TEST(ReportCommands, BadInputAndUnwritableOutput) {
     test::TempFolder folder;
     const auto notReplay = folder.Write("x.rec", "plain text");
     std::ostringstream out, err;
-    EXPECT_EQ(RunExportCommand(folder.Path() / "missing.rec", {}, out, err), kExitCouldNotOpen);
-    EXPECT_EQ(RunChatCommand(notReplay, {}, false, out, err), kExitNotAReplay);
+    EXPECT_EQ(OnReplay(folder.Path() / "missing.rec", {}, err, RunExportCommand, out, err), kExitCouldNotOpen);
+    EXPECT_EQ(OnReplay(notReplay, {}, err, RunChatCommand, false, out), kExitNotAReplay);
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "x.rec.txt"));
     // The report's name is taken by a folder, so the file cannot be created.
     const auto replay = folder.Write("y.rec", test::OneRetreatReplay());
     std::filesystem::create_directory(folder.Path() / "y.rec.txt");
     std::ostringstream writeErr;
-    EXPECT_EQ(RunExportCommand(replay, {}, out, writeErr), kExitCannotWrite);
+    EXPECT_EQ(OnReplay(replay, {}, writeErr, RunExportCommand, out, writeErr), kExitCannotWrite);
     EXPECT_NE(writeErr.str().find("y.rec.txt"), std::string::npos);
     std::ostringstream bandErr;
-    EXPECT_EQ(RunInfoCommand(replay, {.band = 42}, out, bandErr), kExitUsage);
+    EXPECT_EQ(OnReplay(replay, {.band = 42}, bandErr, RunInfoCommand, out), kExitUsage);
 }
 
 TEST(ReportCommands, RealReplaysExportAndChatInOrder) {
@@ -61,7 +62,7 @@ TEST(ReportCommands, RealReplaysExportAndChatInOrder) {
         const auto copy = folder.Path() / name;
         std::filesystem::copy_file(source, copy);
         std::ostringstream out, err;
-        ASSERT_EQ(RunExportCommand(copy, {}, out, err), kExitOk) << name;
+        ASSERT_EQ(OnReplay(copy, {}, err, RunExportCommand, out, err), kExitOk) << name;
         const std::string report = test::ReadFileBytes(copy.string() + ".txt");
         EXPECT_GT(report.size(), 1000u) << name;
         std::istringstream lines(report);
@@ -71,7 +72,7 @@ TEST(ReportCommands, RealReplaysExportAndChatInOrder) {
             previous = line.substr(0, 8);
         }
         std::ostringstream chat, chatErr;
-        EXPECT_EQ(RunChatCommand(copy, {}, true, chat, chatErr), kExitOk);
+        EXPECT_EQ(OnReplay(copy, {}, chatErr, RunChatCommand, true, chat), kExitOk);
     }
     if (present == 0) GTEST_SKIP() << "no real replays present";
 }

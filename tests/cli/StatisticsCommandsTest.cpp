@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "cli/StatisticsCommands.h"
+#include "tests/cli/OnReplay.h"
 #include "tests/support/CommandRecordBytes.h"
 #include "tests/support/RealReplays.h"
 #include "tests/support/ReplayBuilder.h"
@@ -45,7 +46,7 @@ TEST(StatisticsCommands, StatsPrintsTheSummaryAndBothTreesIndented) {
     test::TempFolder folder;
     const auto replay = folder.Write("m.rec", test::OneRetreatReplay());
     std::ostringstream out, err;
-    ASSERT_EQ(RunStatsCommand(replay, {}, out, err), kExitOk) << err.str();
+    ASSERT_EQ(OnReplay(replay, {}, err, RunStatsCommand, out), kExitOk) << err.str();
     const std::vector<std::string> lines = Lines(out.str());
     ASSERT_GT(lines.size(), 40u);
     EXPECT_EQ(lines[0].rfind("Total Commands: 1 (", 0), 0u) << lines[0];
@@ -67,7 +68,8 @@ TEST(StatisticsCommands, GraphWritesSvgOrFailsWithExitCode4) {
     test::TempFolder folder;
     const auto replay = folder.Write("m.rec", test::OneRetreatReplay());
     std::ostringstream out, err;
-    ASSERT_EQ(RunGraphCommand(replay, {}, folder.Path() / "g.svg", 320, 200, out, err), kExitOk) << err.str();
+    ASSERT_EQ(OnReplay(replay, {}, err, RunGraphCommand,
+                       folder.Path() / "g.svg", 320, 200, out, err), kExitOk) << err.str();
     const std::string svg = test::ReadFileBytes(folder.Path() / "g.svg");
     EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
     EXPECT_NE(svg.find("width=\"320\" height=\"200\""), std::string::npos);
@@ -76,10 +78,12 @@ TEST(StatisticsCommands, GraphWritesSvgOrFailsWithExitCode4) {
 
     std::filesystem::create_directory(folder.Path() / "taken.svg");
     std::ostringstream writeErr;
-    EXPECT_EQ(RunGraphCommand(replay, {}, folder.Path() / "taken.svg", 320, 200, out, writeErr), kExitCannotWrite);
+    EXPECT_EQ(OnReplay(replay, {}, writeErr, RunGraphCommand,
+                       folder.Path() / "taken.svg", 320, 200, out, writeErr), kExitCannotWrite);
     EXPECT_NE(writeErr.str().find("taken.svg"), std::string::npos);
     std::ostringstream missingErr;
-    EXPECT_EQ(RunGraphCommand(folder.Path() / "missing.rec", {}, folder.Path() / "n.svg", 320, 200, out, missingErr),
+    EXPECT_EQ(OnReplay(folder.Path() / "missing.rec", {}, missingErr, RunGraphCommand,
+                       folder.Path() / "n.svg", 320, 200, out, missingErr),
               kExitCouldNotOpen);
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "n.svg"));
 }
@@ -92,7 +96,7 @@ TEST(StatisticsCommands, RealReplaysStatsAndGraph) {
         ++present;
         SCOPED_TRACE(name);
         std::ostringstream out, err;
-        ASSERT_EQ(RunStatsCommand(path, {}, out, err), kExitOk) << err.str();
+        ASSERT_EQ(OnReplay(path, {}, err, RunStatsCommand, out), kExitOk) << err.str();
         int playerNodes = 0;
         for (const std::string& line : Lines(out.str())) {
             if (line.size() < 3 || line[0] != ' ' || line[2] == ' ') continue;  // two blanks: a player node
@@ -117,8 +121,8 @@ TEST(StatisticsCommands, RealReplaysStatsAndGraph) {
 
         test::TempFolder folder;
         std::ostringstream graphOut, graphErr;
-        ASSERT_EQ(RunGraphCommand(path, {}, folder.Path() / "g.svg", kDefaultGraphWidth, kDefaultGraphHeight, graphOut,
-                                  graphErr),
+        ASSERT_EQ(OnReplay(path, {}, graphErr, RunGraphCommand,
+                           folder.Path() / "g.svg", kDefaultGraphWidth, kDefaultGraphHeight, graphOut, graphErr),
                   kExitOk);
         const std::string svg = test::ReadFileBytes(folder.Path() / "g.svg");
         EXPECT_NE(svg.find("stroke=\"#0000ff\""), std::string::npos);  // the first allied player

@@ -1,0 +1,198 @@
+// Reads tarnwick-cli's command line through the command rows and runs the command it names.
+#include "cli/CommandLine.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <ostream>
+
+#include "cli/CliFailure.h"
+#include "cli/CommandTable.h"
+#include "cli/ExitCodes.h"
+#include "cli/OutputCheck.h"
+
+namespace tarnwick::cli {
+namespace {
+
+// The column where the usage text's descriptions start.
+constexpr std::size_t kHelpColumn = 21;
+
+constexpr std::string_view kUsageIntro =
+    "Reads Company of Heroes replays (.rec) and prints what happened in the match.\n";
+
+constexpr std::string_view kExitCodesHelp =
+    "Exit codes: 0 done, 1 wrong usage, 2 the file could not be opened,\n"
+    "3 the file is not a Company of Heroes replay, 4 an output file could not be written.\n";
+
+// "  SYNOPSIS" and the help beside it, or below it when the synopsis reaches the help's column.
+std::string HelpEntry(const std::string& synopsis, std::string_view help) {
+    std::string text = "  " + synopsis;
+    text += text.size() < kHelpColumn ? std::string(kHelpColumn - text.size(), ' ') : "\n" + std::string(kHelpColumn, ' ');
+    for (const char c : help) text += c == '\n' ? "\n" + std::string(kHelpColumn, ' ') : std::string(1, c);
+    return text + "\n";
+}
+
+std::string OptionSynopsis(const OptionRow& option) {
+    return std::string(option.name) + (option.value.empty() ? "" : " " + std::string(option.value));
+}
+
+// "map REPLAY -o FILE.svg [--at MM:SS] ...", options that exclude each other in one bracket.
+std::string CommandSynopsis(const CliCommand& command) {
+    std::string text = std::string(command.name) + " " + std::string(command.arguments);
+    for (const OptionRow& option : command.options) {
+        if (option.required) {
+            text += " " + OptionSynopsis(option);
+        } else if (!option.excludes.empty() && text.ends_with("[" + std::string(option.excludes) + "]")) {
+            text.insert(text.size() - 1, " | " + OptionSynopsis(option));
+        } else {
+            text += " [" + OptionSynopsis(option) + "]";
+        }
+    }
+    return text;
+}
+
+struct Arity {
+    std::size_t least = 0;
+    std::size_t most = 0;
+};
+
+// One word of `arguments` for each argument; "NAME..." stands for one or more.
+Arity ArityOf(std::string_view arguments) {
+    Arity arity;
+    for (std::size_t start = 0; start < arguments.size();) {
+        const std::size_t end = std::min(arguments.find(' ', start), arguments.size());
+        ++arity.least;
+        arity.most = arguments.substr(start, end - start).ends_with("...") ? SIZE_MAX : arity.least;
+        start = end + 1;
+    }
+    return arity;
+}
+
+std::string WrongValue(const OptionRow& option) {
+    if (!option.wrongValue.empty()) return std::string(option.wrongValue);
+    std::string text = std::string(option.name) + " takes a number";
+    if (option.low != std::numeric_limits<int>::min() || option.high != std::numeric_limits<int>::max())
+        text += " from " + std::to_string(option.low) + " to " + std::to_string(option.high);
+    return text;
+}
+
+// The value of the option as its kind reads it; nothing when it does not fit the row's bounds.
+std::optional<OptionValue> ReadValue(const OptionRow& option, const std::string& text) {
+    OptionValue value{text};
+    switch (option.kind) {
+        case OptionKind::Flag:
+        case OptionKind::File: return value;
+        case OptionKind::Number: {
+            const std::optional<int> number = ParseWholeNumber(text);
+            if (!number || *number < option.low || *number > option.high) return std::nullopt;
+            value.number = *number;
+            return value;
+        }
+        case OptionKind::GameTime: {
+            const std::optional<int> seconds = ParseGameTime(text);
+            if (!seconds) return std::nullopt;
+            value.number = *seconds;
+            return value;
+        }
+        case OptionKind::Size: {
+            const std::optional<PictureSize> size = ParseSize(text, option.low, option.high);
+            if (!size) return std::nullopt;
+            value.size = *size;
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
+// Checks the options of `rows` in their order and adds their values; the first that is missing,
+// clashes or does not fit is the usage failure.
+std::optional<CliFailure> ReadOptions(const std::vector<OptionRow>& rows, std::string_view command,
+                                      const CliArguments& args, OptionValues& values) {
+    for (const OptionRow& option : rows) {
+        const std::optional<std::string> text = args.Option(std::string(option.name));
+        if (!text) {
+            if (option.required) return UsageFailure("'" + std::string(command) + "' needs " + OptionSynopsis(option));
+            continue;
+        }
+        if (!option.excludes.empty() && args.Flag(std::string(option.excludes)))
+            return UsageFailure(std::string(option.excludes) + " and " + std::string(option.name) + " exclude each other");
+        std::optional<OptionValue> value = ReadValue(option, *text);
+        if (!value) return UsageFailure(WrongValue(option));
+        values.emplace(option.name, std::move(*value));
+    }
+    return std::nullopt;
+}
+
+// The command the words name with the values of all its options, once every check has passed.
+struct CheckedCommand {
+    const CliCommand* command = nullptr;
+    OptionValues values;
+};
+
+std::optional<CliFailure> CheckCommandLine(const CliArguments& args, CheckedCommand& checked) {
+    if (!args.error.empty()) return UsageFailure(args.error);
+    if (const std::string option = UnknownOption(args); !option.empty())
+        return UsageFailure(args.command.empty() ? "unknown option " + option
+                                                 : "'" + args.command + "' does not take " + option);
+    if (args.command.empty()) return UsageFailure("");
+    if (auto failure = ReadOptions(CommonOptionRows(), args.command, args, checked.values)) return failure;
+    checked.command = FindCliCommand(args.command);
+    if (checked.command == nullptr) return UsageFailure("unknown command: " + args.command);
+    const Arity arity = ArityOf(checked.command->arguments);
+    if (args.positional.size() < arity.least || args.positional.size() > arity.most)
+        return UsageFailure("'" + args.command + "' takes " + std::string(checked.command->argumentsWording));
+    return ReadOptions(checked.command->options, args.command, args, checked.values);
+}
+
+CommonOptions ReadCommonOptions(const OptionValues& values, const std::filesystem::path& programFolder) {
+    CommonOptions options;
+    if (const auto band = values.find("--band"); band != values.end()) options.band = band->second.number;
+    if (const auto data = values.find("--data"); data != values.end()) options.dataFile = std::filesystem::path(data->second.text);
+    options.programFolder = programFolder;
+    options.gameData = LoadCliGameData(options);
+    return options;
+}
+
+// The command's run, after the load step when its row needs an analysed replay.
+int RunCommand(const CliCommand& command, const std::vector<std::string>& arguments, const OptionValues& values,
+               const CommonOptions& options, std::ostream& out, std::ostream& err) {
+    if (!command.needsAnalysedReplay) return command.run({arguments, values, options, out, err});
+    return WithAnalysedReplay(arguments[0], options, err, [&](const AnalysedReplay& analysed) {
+        return command.run({arguments, values, options, out, err, &analysed});
+    });
+}
+
+}  // namespace
+
+std::string UsageText() {
+    std::string text = "Usage: tarnwick-cli COMMAND [ARGUMENTS]";
+    for (const OptionRow& option : CommonOptionRows())
+        if (!option.value.empty()) text += " [" + OptionSynopsis(option) + "]";
+    text += "\n\n" + std::string(kUsageIntro) + "\nCommands:\n";
+    for (const CliCommand& command : CliCommands()) {
+        text += HelpEntry(CommandSynopsis(command), command.help);
+        if (command.moreHelp != nullptr) text += command.moreHelp(kHelpColumn);
+    }
+    // What the program does instead of a command, then what every command takes.
+    for (const OptionRow& option : CommonOptionRows())
+        if (option.value.empty() && !option.help.empty()) text += HelpEntry(OptionSynopsis(option), option.help);
+    text += "\nOptions:\n";
+    for (const OptionRow& option : CommonOptionRows())
+        if (!option.value.empty()) text += HelpEntry(OptionSynopsis(option), option.help);
+    return text + "\n" + std::string(kExitCodesHelp);
+}
+
+int RunCommandLine(const std::vector<std::string>& words, const std::filesystem::path& programFolder,
+                   std::ostream& out, std::ostream& err) {
+    const CliArguments args = ParseCliArguments(words, ValuedOptions());
+    if (args.Flag("--help") || args.Flag("-h") || args.command == "help") {
+        out << UsageText();
+        return kExitOk;
+    }
+    CheckedCommand checked;
+    if (const auto failure = CheckCommandLine(args, checked)) return ReportFailure(*failure, err);
+    return FlushOutput(out, err, RunCommand(*checked.command, args.positional, checked.values,
+                                            ReadCommonOptions(checked.values, programFolder), out, err));
+}
+
+}  // namespace tarnwick::cli

@@ -1,0 +1,20 @@
+// tarnwick-cli's command line, read through the command rows: the usage text, the checks of the
+// words, the load step and the one place that prints a failure and picks the exit code.
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace tarnwick::cli {
+
+// The text of --help, made from the rows.
+std::string UsageText();
+
+// Runs what the words after the program's name ask for and returns the exit code; tarnwick.dat
+// is looked for in `programFolder`. After a command, a failed write to `out` is a failure too.
+int RunCommandLine(const std::vector<std::string>& words, const std::filesystem::path& programFolder,
+                   std::ostream& out, std::ostream& err);
+
+}  // namespace tarnwick::cli
