@@ -11,6 +11,7 @@
 #include "app/win/RichEdit.h"
 #include "app/win/WideText.h"
 #include "reports/ChatLog.h"
+#include "reports/CommandLogView.h"
 #include "replay/VisibleText.h"
 
 namespace tarnwick::app {

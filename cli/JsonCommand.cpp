@@ -139,7 +139,7 @@ void WriteIdentifierCounts(JsonWriter& json, const PlayerRecord& player, const I
     json.Key("identifierCounts").BeginObject();
     for (const IdCounterKey& entry : kIdCounterKeys) {
         json.Key(entry.key).BeginArray();
-        for (std::uint32_t id = 0; id < kCountedIdentifiers; ++id) {
+        for (std::uint32_t id = 0; id < kIdentifierCount; ++id) {
             const int count = player.IdCount(entry.counter, id);
             if (count == 0) continue;
             json.BeginObject(JsonLayout::Inline).Key("identifier").Int(id);

@@ -6,6 +6,7 @@
 
 #include "cli/TerminalText.h"
 #include "reports/ChatLog.h"
+#include "reports/CommandLogView.h"
 #include "reports/GameTime.h"
 #include "reports/ReportExport.h"
 

@@ -17,10 +17,10 @@ struct CommonRow {
 // Unit commands that every band has under the same numbers, with operation kind 0 only,
 // including bands from tarnwick.dat; so they are not rows of any one band.
 constexpr std::array<CommonRow, 4> kCommonUnitCommands = {{
-    {508, "Place Demolitions"},
-    {509, "Detonate Demolitions"},
-    {510, "Hold Fire"},
-    {511, "Fire at Will"},
+    {kPlaceDemolitionsCommand, "Place Demolitions"},
+    {kDetonateDemolitionsCommand, "Detonate Demolitions"},
+    {kHoldFireCommand, "Hold Fire"},
+    {kFireAtWillCommand, "Fire at Will"},
 }};
 
 // Only bands 8 and 9 have rows of their own for the three operation modes.
@@ -80,7 +80,7 @@ void AddExternalEntry(ExternalIdData& data, OperationKind operation, VersionBand
                       ExternalIdEntry entry) {
     const auto index = static_cast<std::size_t>(category);
     if (operation >= kOperationKindCount || band >= data.operations[operation].size() ||
-        index >= kIdCategoryCount || entry.identifier >= kIdSlotCount) {
+        index >= kIdCategoryCount || entry.identifier >= kIdentifierCount) {
         return;
     }
     if (!CarriesPositional(category)) entry.positional = 0;
@@ -89,7 +89,7 @@ void AddExternalEntry(ExternalIdData& data, OperationKind operation, VersionBand
 
 IdTables BuildIdTables(VersionBand band, OperationKind operation, const ExternalIdData& external) {
     IdTables tables;
-    for (auto& table : tables.tables) table.assign(kIdSlotCount, IdSlot{});
+    for (auto& table : tables.tables) table.assign(kIdentifierCount, IdSlot{});
     if (operation == 0) {
         for (const CommonRow& row : kCommonUnitCommands) {
             Write(tables, IdCategory::UnitCommand, ExternalIdEntry{NarrowText(row.name), row.identifier, 0});

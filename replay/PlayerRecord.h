@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "replay/CommandBody.h"
 #include "replay/Side.h"
 #include "replay/TextEncoding.h"
 
@@ -15,7 +16,6 @@ namespace tarnwick {
 
 inline constexpr std::size_t kMinutesCounted = 256;   // commands per minute beyond are dropped
 inline constexpr std::size_t kGroupSizesCounted = 16; // finished move runs by length
-inline constexpr std::size_t kCountedIdentifiers = 3072;
 
 // Per-command-category counters, in the order the statistics list them.
 enum class Counter : std::size_t {
@@ -42,17 +42,17 @@ struct CommandTally {
     std::uint8_t obtainCount = 0;
     std::int32_t aiTakeoverPosition = 0;  // 0 while no takeover was seen
     NarrowText doctrineChoice;            // empty until the player chose
-    // Per-identifier counts, IdCounter-major; identifiers of 3072 and more count nowhere.
-    std::vector<int> idCounts = std::vector<int>(static_cast<std::size_t>(IdCounter::Count) * kCountedIdentifiers);
+    // Per-identifier counts, IdCounter-major; identifiers from kIdentifierCount on count nowhere.
+    std::vector<int> idCounts = std::vector<int>(static_cast<std::size_t>(IdCounter::Count) * kIdentifierCount);
 
     int& Count(Counter c) { return counters[static_cast<std::size_t>(c)]; }
     int Count(Counter c) const { return counters[static_cast<std::size_t>(c)]; }
     // Counts one command of `identifier`; out-of-range identifiers are ignored.
     void CountId(IdCounter c, std::uint32_t identifier) {
-        if (identifier < kCountedIdentifiers) ++idCounts[static_cast<std::size_t>(c) * kCountedIdentifiers + identifier];
+        if (identifier < kIdentifierCount) ++idCounts[static_cast<std::size_t>(c) * kIdentifierCount + identifier];
     }
     int IdCount(IdCounter c, std::uint32_t identifier) const {
-        return identifier < kCountedIdentifiers ? idCounts[static_cast<std::size_t>(c) * kCountedIdentifiers + identifier] : 0;
+        return identifier < kIdentifierCount ? idCounts[static_cast<std::size_t>(c) * kIdentifierCount + identifier] : 0;
     }
 };
 

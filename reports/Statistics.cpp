@@ -28,7 +28,7 @@ StatisticsItem& Add(StatisticsItem& parent, NarrowText text) {
 
 std::span<const int> IdCounts(const PlayerRecord& player, IdCounter counter) {
     return std::span<const int>(player.tally.idCounts)
-        .subspan(static_cast<std::size_t>(counter) * kCountedIdentifiers, kCountedIdentifiers);
+        .subspan(static_cast<std::size_t>(counter) * kIdentifierCount, kIdentifierCount);
 }
 
 // Where a row lists its identifiers by name.

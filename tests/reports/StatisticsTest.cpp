@@ -25,7 +25,7 @@ PlayerRecord Player(const char* name, Side side, int total, int lastSeconds) {
 
 IdTables EmptyTables() {
     IdTables tables;
-    for (auto& table : tables.tables) table.resize(kIdSlotCount);
+    for (auto& table : tables.tables) table.resize(kIdentifierCount);
     return tables;
 }
 
@@ -34,7 +34,7 @@ void Name(IdTables& tables, IdCategory category, std::size_t id, const char* nam
 }
 
 void SetIdCount(PlayerRecord& p, IdCounter counter, std::size_t id, int count) {
-    p.tally.idCounts[static_cast<std::size_t>(counter) * kCountedIdentifiers + id] = count;
+    p.tally.idCounts[static_cast<std::size_t>(counter) * kIdentifierCount + id] = count;
 }
 
 StatisticsItem Leaf(const char* text) { return {text, {}}; }
@@ -148,7 +148,7 @@ TEST(Statistics, CountListSkipsZeroCountsAndEmptyNamesInRisingOrder) {
     Name(tables, IdCategory::Unit, 6, "not built");
     Name(tables, IdCategory::Unit, 3071, "last");
     Name(tables, IdCategory::Building, 7, "a building name, not a unit");
-    std::vector<int> counts(kCountedIdentifiers);
+    std::vector<int> counts(kIdentifierCount);
     counts[0] = 1;
     counts[5] = 12;
     counts[7] = 3;      // no unit name: skipped
