@@ -27,7 +27,8 @@ int RunInfoCommand(const std::filesystem::path& replayPath, const CommonOptions&
     AnalysedReplay analysed;
     if (const int code = LoadAndAnalyse(replayPath, options, err, analysed); code != kExitOk) return code;
     const AnalysisResult& result = analysed.result;
-    out << TerminalLines(PlainText(result.headerText)) << "\n\n" << TerminalLines(PlainText(result.settingsText)) << '\n';
+    const AnalysisViews views = BuildViews(result);
+    out << TerminalLines(PlainText(views.headerText)) << "\n\n" << TerminalLines(PlainText(views.settingsText)) << '\n';
     if (!result.players.empty()) out << "\nPlayers:\n";
     for (const PlayerRecord& player : result.players) out << TerminalText(PlayerLine(player)) << '\n';
     return kExitOk;

@@ -71,7 +71,7 @@ void WriteMap(JsonWriter& json, const MapIdentification& map) {
 }
 
 // The values the settings box shows, each null where the operation has none.
-void WriteSettings(JsonWriter& json, const AnalysisResult& result) {
+void WriteSettings(JsonWriter& json, const AnalysisResult& result, const NarrowRuns& settingsText) {
     const GameSettings& settings = result.settings;
     const bool plain = settings.operationKind == kNoOperation;
     json.Key("settings").BeginObject();
@@ -94,11 +94,11 @@ void WriteSettings(JsonWriter& json, const AnalysisResult& result) {
         TextOrNull(json, "startingResources", StartingResourcesText(settings));
     else
         json.Key("startingResources").Null();
-    json.Key("text").String(PlainText(result.settingsText));
+    json.Key("text").String(PlainText(settingsText));
     json.EndObject();
 }
 
-void WriteMatch(JsonWriter& json, const AnalysedReplay& analysed) {
+void WriteMatch(JsonWriter& json, const AnalysedReplay& analysed, const AnalysisViews& views) {
     const AnalysisResult& result = analysed.result;
     const MatchInfo& match = result.match;
     json.Key("match").BeginObject();
@@ -119,7 +119,7 @@ void WriteMatch(JsonWriter& json, const AnalysedReplay& analysed) {
     WriteMap(json, result.map);
     Text(json, "recordedBy", match.recordedBy);
     Operation(json, match.operationKind);
-    WriteSettings(json, result);
+    WriteSettings(json, result, views.settingsText);
     json.Key("alliedCount").Int(match.alliedCount);
     json.Key("axisCount").Int(match.axisCount);
     json.Key("emptySlotCount").Int(match.emptySlotCount);
@@ -303,10 +303,11 @@ void WriteCpmGraph(JsonWriter& json, const AnalysisResult& result) {
 
 void WriteAnalysisJson(const AnalysedReplay& analysed, std::ostream& out) {
     const AnalysisResult& result = analysed.result;
+    const AnalysisViews views = BuildViews(result);
     JsonWriter json(out);
     json.BeginObject();
     json.Key("schemaVersion").Int(kSchemaVersion);
-    WriteMatch(json, analysed);
+    WriteMatch(json, analysed, views);
     json.Key("players").BeginArray();
     for (const PlayerRecord& player : result.players) WritePlayer(json, player, result);
     json.EndArray();
@@ -315,7 +316,7 @@ void WriteAnalysisJson(const AnalysedReplay& analysed, std::ostream& out) {
     WriteCommandLog(json, result.logEntries);
     WriteBuildOrders(json, result);
     WriteMapMarks(json, result.marks);
-    WriteStatistics(json, result.statistics);
+    WriteStatistics(json, views.statistics);
     WriteCpmGraph(json, result);
     json.Key("scan").BeginObject(JsonLayout::Inline);
     json.Key("commands").Int(result.commandCount).Key("elapsedMs").Int(result.scanElapsedMs);

@@ -25,7 +25,7 @@ bool ReadSide(std::string_view text, int& value) {
 
 }  // namespace
 
-Statistics StatisticsOf(AnalysedReplay& analysed) { return analysed.result.statistics; }
+Statistics StatisticsOf(AnalysedReplay& analysed) { return BuildViews(analysed.result).statistics; }
 
 bool ParseGraphSize(std::string_view text, int& width, int& height) {
     const std::size_t x = text.find_first_of("xX");

@@ -215,8 +215,9 @@ TEST_P(RealStatistics, InteractiveRunFillsPlausibleStatistics) {
     Replay replay;
     ASSERT_EQ(LoadReplayFile(path, replay), LoadStatus::Loaded);
     const AnalysisResult result = RunAnalysis(replay, {}, BuiltInGameData());
-    EXPECT_EQ(result.statistics.summary.rfind("Total Commands: ", 0), 0u);
-    EXPECT_EQ(result.statistics.allied.children.size() + result.statistics.axis.children.size(), result.players.size());
+    const Statistics statistics = BuildViews(result).statistics;
+    EXPECT_EQ(statistics.summary.rfind("Total Commands: ", 0), 0u);
+    EXPECT_EQ(statistics.allied.children.size() + statistics.axis.children.size(), result.players.size());
     EXPECT_GT(result.cpmGraphScale, 0);
     EXPECT_LT(result.cpmGraphScale, 1000);
     for (const PlayerRecord& player : result.players) {
@@ -237,7 +238,8 @@ TEST_P(RealStatistics, InteractiveRunFillsPlausibleStatistics) {
         takeoverSeconds.push_back(takeover != 0 ? TickTimeSeconds(replay, clock, takeover) : 0);
     }
     const StatisticsInput input{result.tables, result.match.lengthSeconds, result.matchLastCommandSeconds, takeoverSeconds};
-    EXPECT_EQ(BuildStatistics(result.players, input), result.statistics);
+    EXPECT_EQ(takeoverSeconds, result.takeoverSeconds);
+    EXPECT_EQ(BuildStatistics(result.players, input), statistics);
 }
 
 INSTANTIATE_TEST_SUITE_P(Replays, RealStatistics,
