@@ -13,6 +13,7 @@
 #include "reports/ChatLog.h"
 #include "reports/CommandClasses.h"
 #include "reports/GameTime.h"
+#include "reports/SettingsText.h"
 
 namespace tarnwick::cli {
 namespace {

@@ -66,6 +66,17 @@ std::optional<IdCategory> IdCategoryFromKeyword(std::string_view keyword) {
     return std::nullopt;
 }
 
+IdCategory CountedCategory(IdCounter counter) {
+    switch (counter) {
+        case IdCounter::UnitsProduced: return IdCategory::Unit;
+        case IdCounter::BuildingsBuilt: case IdCounter::DefensesBuilt: return IdCategory::Building;
+        case IdCounter::AbilitiesObtained: return IdCategory::CommandTree;
+        case IdCounter::AbilitiesUsed: return IdCategory::SpecialAbility;
+        case IdCounter::UnitUpgrades: case IdCounter::GlobalUpgrades: return IdCategory::Upgrade;
+        default: return IdCategory::UnitCommand;
+    }
+}
+
 bool CarriesPositional(IdCategory category) {
     return category == IdCategory::SpecialAbility || category == IdCategory::UnitCommand;
 }

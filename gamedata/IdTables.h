@@ -10,6 +10,7 @@
 
 #include "replay/CommandBody.h"
 #include "replay/OperationKind.h"
+#include "replay/PlayerRecord.h"
 #include "replay/VersionDetection.h"
 #include "replay/TextEncoding.h"
 
@@ -28,6 +29,8 @@ std::string_view IdCategoryKeyword(IdCategory category);
 std::optional<IdCategory> IdCategoryFromKeyword(std::string_view keyword);
 // Only special abilities and unit commands say whether they target a map position.
 bool CarriesPositional(IdCategory category);
+// Where the names of the identifiers an IdCounter counts live.
+IdCategory CountedCategory(IdCounter counter);
 
 struct IdSlot {
     NarrowText name;              // empty: no name in the tables in use

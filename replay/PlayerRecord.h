@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "replay/CommandBody.h"
@@ -31,6 +32,21 @@ enum class IdCounter : std::size_t {
     UnitsProduced, BuildingsBuilt, DefensesBuilt, AbilitiesObtained, AbilitiesUsed, UnitUpgrades,
     GlobalUpgrades, UnitCommands, Count
 };
+
+// The counters' keys in the JSON document, in the order of the enumerations; a counter added
+// without a key leaves the last key empty.
+inline constexpr std::array<std::string_view, static_cast<std::size_t>(Counter::Count)> kCounterKeys = {
+    "production", "buildings", "defenses", "unitUpgrades", "globalUpgrades", "abilitiesObtained",
+    "abilitiesUsed", "unitCommands", "moves", "groupedMoves", "attackUnit", "attackBuilding", "attackGround",
+    "attackMove", "retreat", "reinforce", "repairVehicle", "repairBuilding", "repairUnknown", "capture", "enter",
+    "exitBuildingAll", "exitBuildingOne", "exitVehicleAll", "exitVehicleOne", "halt", "rallyPoint",
+    "cancelProduction", "cancelConstruction", "directFire"};
+static_assert(!kCounterKeys.back().empty());
+
+inline constexpr std::array<std::string_view, static_cast<std::size_t>(IdCounter::Count)> kIdCounterKeys = {
+    "unitsProduced", "buildingsBuilt", "defensesBuilt", "abilitiesObtained", "abilitiesUsed", "unitUpgrades",
+    "globalUpgrades", "unitCommands"};
+static_assert(!kIdCounterKeys.back().empty());
 
 // What the Command Log scan finds of one player's commands; the analysis keeps it in the record.
 struct CommandTally {

@@ -2,13 +2,13 @@
 #include "reports/AnalysisViews.h"
 
 #include "reports/HeaderText.h"
-#include "reports/SettingsText.h"
 
 namespace tarnwick {
 
 AnalysisViews BuildViews(const ViewFacts& facts) {
     AnalysisViews views;
     views.headerText = BuildHeaderText(facts.match);
+    views.settingsWords = DescribeSettings(facts.settings);
     views.settingsText = BuildSettingsText(facts.settings, facts.match.reversalSuffix);
     const StatisticsInput statisticsInput{facts.tables, facts.match.lengthSeconds, facts.matchLastCommandSeconds,
                                           facts.takeoverSeconds};

@@ -9,6 +9,7 @@
 #include "replay/MatchHeader.h"
 #include "replay/PlayerRecord.h"
 #include "reports/ColoredText.h"
+#include "reports/SettingsText.h"
 #include "reports/Statistics.h"
 
 namespace tarnwick {
@@ -26,6 +27,7 @@ struct ViewFacts {
 struct AnalysisViews {
     WideRuns headerText;    // the match information box
     NarrowRuns settingsText;  // the game settings box
+    SettingsWords settingsWords;  // the settings' values as words, for the documents
     Statistics statistics;  // the summary line and both trees
 };
 
