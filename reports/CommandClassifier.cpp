@@ -23,7 +23,6 @@ CommandDescription Counted(Counter counter, NarrowText text, CommandClass comman
     return description;
 }
 
-// A line whose identifier is counted too.
 CommandDescription CountedWithIdentifier(Counter counter, IdCounter identifierCounter, std::uint32_t identifier,
                                          NarrowText text, CommandClass commandClass) {
     CommandDescription description = Counted(counter, std::move(text), commandClass);
