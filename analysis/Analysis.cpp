@@ -11,8 +11,6 @@
 #include "replay/TickTime.h"
 #include "replay/VersionRefinement.h"
 #include "reports/CpmGraph.h"
-#include "reports/HeaderText.h"
-#include "reports/SettingsText.h"
 
 namespace tarnwick {
 namespace {
@@ -108,7 +106,6 @@ AnalysisResult RunAnalysis(const Replay& replay, const AnalysisOptions& options,
     const SlotCheckResult slotCheck = RunSlotCheck(replay, slotInput, result.players);
     for (std::size_t i = 0; i < result.players.size(); ++i) result.players[i].playerByte = slotCheck.playerBytes[i];
     if (slotCheck.decision == SlotDecision::Reverse) match.reversalSuffix = " (reversed)";
-    result.settingsText = BuildSettingsText(result.settings, match.reversalSuffix);
 
     if (!options.overrideBand) match.versionBand = RefineVersionFromCommands(replay, result.players, match.versionBand);
     result.tablesBand = IdTablesBand(match.versionBand, VersionOverride{options.overrideBand, options.band});
@@ -135,16 +132,18 @@ AnalysisResult RunAnalysis(const Replay& replay, const AnalysisOptions& options,
     ApplyLastCommands(last, result.players);
     result.matchLastCommandSeconds = last.matchLastSeconds;
     result.teams = BuildTeamLists(result.players, match.operationKind);
-    const StatisticsInput statisticsInput{result.tables, match.lengthSeconds, result.matchLastCommandSeconds,
-                                          TakeoverSeconds(replay, clock, result.players)};
-    result.statistics = BuildStatistics(result.players, statisticsInput);
+    result.takeoverSeconds = TakeoverSeconds(replay, clock, result.players);
     result.cpmGraphScale = PrepareCpmGraph(result.players, match.lengthMinutes);
 
     ReadNames(replay, match, cursor);
     version.band = match.versionBand;
     match.versionText = VersionText(version, VersionOverride{options.overrideBand, options.band}, gameData.bandNames);
-    result.headerText = BuildHeaderText(match);
     return result;
+}
+
+AnalysisViews BuildViews(const AnalysisResult& result) {
+    return BuildViews(ViewFacts{result.match, result.settings, result.players, result.tables,
+                                result.matchLastCommandSeconds, result.takeoverSeconds});
 }
 
 }  // namespace tarnwick

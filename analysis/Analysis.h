@@ -12,10 +12,9 @@
 #include "replay/GameSettings.h"
 #include "replay/MatchHeader.h"
 #include "replay/PlayerRecord.h"
-#include "reports/ColoredText.h"
+#include "reports/AnalysisViews.h"
 #include "reports/CommandLog.h"
 #include "reports/PlayerColours.h"
-#include "reports/Statistics.h"
 #include "reports/TeamLists.h"
 
 namespace tarnwick {
@@ -43,15 +42,15 @@ struct AnalysisResult {
     int commandCount = 0;               // accepted commands the scan processed
     std::uint32_t scanElapsedMs = 0;
     int matchLastCommandSeconds = 0;
+    std::vector<int> takeoverSeconds;   // game time of each player's AI takeover, 0 without one
     TeamLists teams;
-    Statistics statistics;              // the summary line and both trees
     int cpmGraphScale = 0;              // the CPM Graph's count scale
-
-    WideRuns headerText;                // the match information box
-    NarrowRuns settingsText;            // the game settings box
 };
 
 // `gameData` gives the band names (for the version line) and the extra identifier data.
 AnalysisResult RunAnalysis(const Replay& replay, const AnalysisOptions& options, const GameData& gameData);
+
+// The match information box, the settings box and the statistics of a run, for every edge.
+AnalysisViews BuildViews(const AnalysisResult& result);
 
 }  // namespace tarnwick

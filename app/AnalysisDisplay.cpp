@@ -12,6 +12,7 @@
 #include "win/RichEdit.h"
 #include "win/WideText.h"
 #include "reports/ChatLog.h"
+#include "reports/CommandLogView.h"
 
 namespace tarnwick::app {
 
@@ -42,8 +43,9 @@ int TabAfterAnalysis(const AnalysisResult& result) { return result.chat.empty() 
 
 void ShowAnalysisResult(HWND window, const AnalysisResult& result, const std::wstring& replayPath, bool batch) {
     const auto item = [window](int id) { return GetDlgItem(window, id); };
-    RichEdit_SetRuns(item(kMatchInfoBox), result.headerText);
-    RichEdit_SetRuns(item(kGameSettingsBox), result.settingsText);
+    const AnalysisViews views = BuildViews(result);
+    RichEdit_SetRuns(item(kMatchInfoBox), views.headerText);
+    RichEdit_SetRuns(item(kGameSettingsBox), views.settingsText);
     FillTeamList(item(kAlliedList), result.teams.allies, result.players, result.colours);
     FillTeamList(item(kAxisList), result.teams.axis, result.players, result.colours);
     FillPlayerFilter(item(kPlayerFilter), result.players);

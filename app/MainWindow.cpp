@@ -240,7 +240,7 @@ void MainWindow::Analyse(const AnalysisOptions& options, bool batch) {
     DrawMatchMap();
     if (mapView_) mapView_->Refresh(result);
     if (batch) return;
-    ShowStatistics(window_, result.statistics, [&progress] { progress.Step(); });
+    ShowStatistics(window_, BuildViews(result).statistics, [&progress] { progress.Step(); });
     cpmGraph_.Draw(Control(kGraphArea), result);
     progress.Step(playerCount);  // the graph's lines
     SelectTab(TabAfterAnalysis(result));

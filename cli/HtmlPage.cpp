@@ -13,6 +13,7 @@
 #include "reports/ChatLog.h"
 #include "reports/CommandClasses.h"
 #include "reports/GameTime.h"
+#include "reports/SettingsText.h"
 
 namespace tarnwick::cli {
 namespace {
@@ -84,7 +85,7 @@ std::string MatchFacts(const AnalysedReplay& analysed) {
     html += FactRow("Version", Utf8FromWindows1252(BandName(analysed.gameData->bandNames, match.versionBand)));
     html += FactRow("Operation", OperationName(match.operationKind));
     html += FactRow("Recorded by", Utf8FromWindows1252(match.recordedBy));
-    html += "</table>\n<h2>Settings</h2>\n<pre>" + HtmlEscaped(PlainText(result.settingsText)) + "</pre>\n";
+    html += "</table>\n<h2>Settings</h2>\n<pre>" + HtmlEscaped(PlainText(BuildViews(result).settingsText)) + "</pre>\n";
     return html;
 }
 

@@ -24,7 +24,8 @@ std::string PlayerLine(const PlayerRecord& player) {
 
 int RunInfoCommand(const AnalysedReplay& analysed, std::ostream& out) {
     const AnalysisResult& result = analysed.result;
-    out << TerminalLines(PlainText(result.headerText)) << "\n\n" << TerminalLines(PlainText(result.settingsText)) << '\n';
+    const AnalysisViews views = BuildViews(result);
+    out << TerminalLines(PlainText(views.headerText)) << "\n\n" << TerminalLines(PlainText(views.settingsText)) << '\n';
     if (!result.players.empty()) out << "\nPlayers:\n";
     for (const PlayerRecord& player : result.players) out << TerminalText(PlayerLine(player)) << '\n';
     return kExitOk;

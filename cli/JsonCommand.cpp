@@ -2,7 +2,6 @@
 #include "cli/JsonCommand.h"
 
 #include <algorithm>
-#include <array>
 #include <ostream>
 #include <utility>
 
@@ -21,34 +20,6 @@ namespace tarnwick::cli {
 namespace {
 
 constexpr int kSchemaVersion = 1;
-
-// Keys in the order of the Counter enumeration.
-constexpr std::array<const char*, static_cast<std::size_t>(Counter::Count)> kCounterKeys = {
-    "production", "buildings", "defenses", "unitUpgrades", "globalUpgrades", "abilitiesObtained",
-    "abilitiesUsed", "unitCommands", "moves", "groupedMoves", "attackUnit", "attackBuilding", "attackGround",
-    "attackMove", "retreat", "reinforce", "repairVehicle", "repairBuilding", "repairUnknown", "capture", "enter",
-    "exitBuildingAll", "exitBuildingOne", "exitVehicleAll", "exitVehicleOne", "halt", "rallyPoint",
-    "cancelProduction", "cancelConstruction", "directFire"};
-// A counter added to the enumeration without a key here would leave a null key.
-static_assert(kCounterKeys.back() != nullptr);
-
-struct IdCounterKey {
-    IdCounter counter;
-    const char* key;
-    IdCategory category;  // where the names of its identifiers live
-};
-
-constexpr std::array<IdCounterKey, static_cast<std::size_t>(IdCounter::Count)> kIdCounterKeys = {{
-    {IdCounter::UnitsProduced, "unitsProduced", IdCategory::Unit},
-    {IdCounter::BuildingsBuilt, "buildingsBuilt", IdCategory::Building},
-    {IdCounter::DefensesBuilt, "defensesBuilt", IdCategory::Building},
-    {IdCounter::AbilitiesObtained, "abilitiesObtained", IdCategory::CommandTree},
-    {IdCounter::AbilitiesUsed, "abilitiesUsed", IdCategory::SpecialAbility},
-    {IdCounter::UnitUpgrades, "unitUpgrades", IdCategory::Upgrade},
-    {IdCounter::GlobalUpgrades, "globalUpgrades", IdCategory::Upgrade},
-    {IdCounter::UnitCommands, "unitCommands", IdCategory::UnitCommand},
-}};
-static_assert(kIdCounterKeys.back().key != nullptr);
 
 void Marker(JsonWriter& json, char marker) {
     if (marker == 0)
@@ -71,34 +42,22 @@ void WriteMap(JsonWriter& json, const MapIdentification& map) {
 }
 
 // The values the settings box shows, each null where the operation has none.
-void WriteSettings(JsonWriter& json, const AnalysisResult& result) {
-    const GameSettings& settings = result.settings;
-    const bool plain = settings.operationKind == kNoOperation;
+void WriteSettings(JsonWriter& json, const AnalysisResult& result, const AnalysisViews& views) {
+    const SettingsWords& words = views.settingsWords;
     json.Key("settings").BeginObject();
-    if (plain)
-        json.Key("winCondition").String(settings.annihilate ? "Annihilate" : "Victory Point");
-    else if (settings.operationKind == kPanzerkrieg)
-        json.Key("winCondition").String("Victory Point");
-    else
-        json.Key("winCondition").Null();
-    if (settings.victoryPoints > 0)
-        json.Key("victoryPoints").Int(settings.victoryPoints);
+    TextOrNull(json, "winCondition", words.winCondition);
+    if (result.settings.victoryPoints > 0)
+        json.Key("victoryPoints").Int(result.settings.victoryPoints);
     else
         json.Key("victoryPoints").Null();
-    if (plain)
-        json.Key("startingLocation").String(settings.randomStart ? "Random" : "Fixed");
-    else
-        json.Key("startingLocation").Null();
+    TextOrNull(json, "startingLocation", words.startingLocation);
     json.Key("startingLocationReversed").Bool(!result.match.reversalSuffix.empty());
-    if (plain)
-        TextOrNull(json, "startingResources", StartingResourcesText(settings));
-    else
-        json.Key("startingResources").Null();
-    json.Key("text").String(PlainText(result.settingsText));
+    TextOrNull(json, "startingResources", words.startingResources);
+    json.Key("text").String(PlainText(views.settingsText));
     json.EndObject();
 }
 
-void WriteMatch(JsonWriter& json, const AnalysedReplay& analysed) {
+void WriteMatch(JsonWriter& json, const AnalysedReplay& analysed, const AnalysisViews& views) {
     const AnalysisResult& result = analysed.result;
     const MatchInfo& match = result.match;
     json.Key("match").BeginObject();
@@ -119,7 +78,7 @@ void WriteMatch(JsonWriter& json, const AnalysedReplay& analysed) {
     WriteMap(json, result.map);
     Text(json, "recordedBy", match.recordedBy);
     Operation(json, match.operationKind);
-    WriteSettings(json, result);
+    WriteSettings(json, result, views);
     json.Key("alliedCount").Int(match.alliedCount);
     json.Key("axisCount").Int(match.axisCount);
     json.Key("emptySlotCount").Int(match.emptySlotCount);
@@ -137,13 +96,14 @@ std::size_t MinutesShown(const PlayerRecord& player, int lengthSeconds) {
 
 void WriteIdentifierCounts(JsonWriter& json, const PlayerRecord& player, const IdTables& tables) {
     json.Key("identifierCounts").BeginObject();
-    for (const IdCounterKey& entry : kIdCounterKeys) {
-        json.Key(entry.key).BeginArray();
-        for (std::uint32_t id = 0; id < kCountedIdentifiers; ++id) {
-            const int count = player.IdCount(entry.counter, id);
+    for (std::size_t index = 0; index < kIdCounterKeys.size(); ++index) {
+        const auto counter = static_cast<IdCounter>(index);
+        json.Key(kIdCounterKeys[index]).BeginArray();
+        for (std::uint32_t id = 0; id < kIdentifierCount; ++id) {
+            const int count = player.IdCount(counter, id);
             if (count == 0) continue;
             json.BeginObject(JsonLayout::Inline).Key("identifier").Int(id);
-            Text(json, "name", LookupIdName(tables, entry.category, id));
+            Text(json, "name", LookupIdName(tables, CountedCategory(counter), id));
             json.Key("count").Int(count).EndObject();
         }
         json.EndArray();
@@ -303,10 +263,11 @@ void WriteCpmGraph(JsonWriter& json, const AnalysisResult& result) {
 
 void WriteAnalysisJson(const AnalysedReplay& analysed, std::ostream& out) {
     const AnalysisResult& result = analysed.result;
+    const AnalysisViews views = BuildViews(result);
     JsonWriter json(out);
     json.BeginObject();
     json.Key("schemaVersion").Int(kSchemaVersion);
-    WriteMatch(json, analysed);
+    WriteMatch(json, analysed, views);
     json.Key("players").BeginArray();
     for (const PlayerRecord& player : result.players) WritePlayer(json, player, result);
     json.EndArray();
@@ -315,7 +276,7 @@ void WriteAnalysisJson(const AnalysedReplay& analysed, std::ostream& out) {
     WriteCommandLog(json, result.logEntries);
     WriteBuildOrders(json, result);
     WriteMapMarks(json, result.marks);
-    WriteStatistics(json, result.statistics);
+    WriteStatistics(json, views.statistics);
     WriteCpmGraph(json, result);
     json.Key("scan").BeginObject(JsonLayout::Inline);
     json.Key("commands").Int(result.commandCount).Key("elapsedMs").Int(result.scanElapsedMs);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "replay/TextEncoding.h"
+#include "reports/SettingsText.h"
 
 namespace tarnwick::cli {
 
@@ -30,15 +31,6 @@ void Operation(JsonWriter& json, OperationKind kind) {
     json.Key("operation").BeginObject(JsonLayout::Inline);
     json.Key("code").Int(kind).Key("name").String(OperationName(kind));
     json.EndObject();
-}
-
-const char* OperationName(OperationKind kind) {
-    switch (kind) {
-        case kStonewall: return "Stonewall";
-        case kPanzerkrieg: return "Panzerkrieg";
-        case kAssault: return "Assault";
-        default: return "None";
-    }
 }
 
 std::string HexColour(Rgb colour) {

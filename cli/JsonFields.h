@@ -21,7 +21,6 @@ void Team(JsonWriter& json, Side side);
 // {"code": 0-3, "name": "None" | "Stonewall" | "Panzerkrieg" | "Assault"}
 void Operation(JsonWriter& json, OperationKind kind);
 
-const char* OperationName(OperationKind kind);
 std::string HexColour(Rgb colour);  // "#rrggbb"
 
 }  // namespace tarnwick::cli

@@ -10,6 +10,7 @@
 #include "cli/TerminalText.h"
 #include "reports/ChatLog.h"
 #include "reports/CommandClasses.h"
+#include "reports/CommandLogView.h"
 #include "reports/GameTime.h"
 #include "reports/ReportExport.h"
 

@@ -18,7 +18,7 @@ void WriteTree(std::ostream& out, const StatisticsItem& item, int depth) {
 
 }  // namespace
 
-Statistics StatisticsOf(const AnalysedReplay& analysed) { return analysed.result.statistics; }
+Statistics StatisticsOf(const AnalysedReplay& analysed) { return BuildViews(analysed.result).statistics; }
 
 bool ParseGraphSize(std::string_view text, int& width, int& height) {
     const std::optional<PictureSize> size = ParseSize(text, 1, kMaxGraphSide);

@@ -7,6 +7,7 @@
 #include "cli/JsonWriter.h"
 #include "replay/TextEncoding.h"
 #include "reports/GameTime.h"
+#include "reports/SettingsText.h"
 
 namespace tarnwick::cli {
 namespace {

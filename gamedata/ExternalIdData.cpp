@@ -96,7 +96,7 @@ void ApplyLine(std::string_view line, BandNameList& bands, ExternalIdData& data)
     const std::size_t hex = fields[4].find("0x");
     if (hex == std::string_view::npos) return;
     const SignedNumber identifier = ReadNumber(fields[4].substr(hex + 2, 4), 16);
-    if (identifier.negative || identifier.magnitude >= static_cast<long long>(kIdSlotCount)) return;
+    if (identifier.negative || identifier.magnitude >= static_cast<long long>(kIdentifierCount)) return;
     if (*band >= bands.names.size() || operation >= kOperationKindCount) return;
     const std::optional<IdCategory> category = IdCategoryFromKeyword(fields[2]);
     if (!category) return;

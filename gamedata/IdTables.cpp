@@ -17,10 +17,10 @@ struct CommonRow {
 // Unit commands that every band has under the same numbers, with operation kind 0 only,
 // including bands from tarnwick.dat; so they are not rows of any one band.
 constexpr std::array<CommonRow, 4> kCommonUnitCommands = {{
-    {508, "Place Demolitions"},
-    {509, "Detonate Demolitions"},
-    {510, "Hold Fire"},
-    {511, "Fire at Will"},
+    {kPlaceDemolitionsCommand, "Place Demolitions"},
+    {kDetonateDemolitionsCommand, "Detonate Demolitions"},
+    {kHoldFireCommand, "Hold Fire"},
+    {kFireAtWillCommand, "Fire at Will"},
 }};
 
 // Only bands 8 and 9 have rows of their own for the three operation modes.
@@ -66,6 +66,17 @@ std::optional<IdCategory> IdCategoryFromKeyword(std::string_view keyword) {
     return std::nullopt;
 }
 
+IdCategory CountedCategory(IdCounter counter) {
+    switch (counter) {
+        case IdCounter::UnitsProduced: return IdCategory::Unit;
+        case IdCounter::BuildingsBuilt: case IdCounter::DefensesBuilt: return IdCategory::Building;
+        case IdCounter::AbilitiesObtained: return IdCategory::CommandTree;
+        case IdCounter::AbilitiesUsed: return IdCategory::SpecialAbility;
+        case IdCounter::UnitUpgrades: case IdCounter::GlobalUpgrades: return IdCategory::Upgrade;
+        default: return IdCategory::UnitCommand;
+    }
+}
+
 bool CarriesPositional(IdCategory category) {
     return category == IdCategory::SpecialAbility || category == IdCategory::UnitCommand;
 }
@@ -80,7 +91,7 @@ void AddExternalEntry(ExternalIdData& data, OperationKind operation, VersionBand
                       ExternalIdEntry entry) {
     const auto index = static_cast<std::size_t>(category);
     if (operation >= kOperationKindCount || band >= data.operations[operation].size() ||
-        index >= kIdCategoryCount || entry.identifier >= kIdSlotCount) {
+        index >= kIdCategoryCount || entry.identifier >= kIdentifierCount) {
         return;
     }
     if (!CarriesPositional(category)) entry.positional = 0;
@@ -89,7 +100,7 @@ void AddExternalEntry(ExternalIdData& data, OperationKind operation, VersionBand
 
 IdTables BuildIdTables(VersionBand band, OperationKind operation, const ExternalIdData& external) {
     IdTables tables;
-    for (auto& table : tables.tables) table.assign(kIdSlotCount, IdSlot{});
+    for (auto& table : tables.tables) table.assign(kIdentifierCount, IdSlot{});
     if (operation == 0) {
         for (const CommonRow& row : kCommonUnitCommands) {
             Write(tables, IdCategory::UnitCommand, ExternalIdEntry{NarrowText(row.name), row.identifier, 0});

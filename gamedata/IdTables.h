@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "replay/CommandBody.h"
 #include "replay/OperationKind.h"
+#include "replay/PlayerRecord.h"
 #include "replay/VersionDetection.h"
 #include "replay/TextEncoding.h"
 
@@ -27,16 +29,15 @@ std::string_view IdCategoryKeyword(IdCategory category);
 std::optional<IdCategory> IdCategoryFromKeyword(std::string_view keyword);
 // Only special abilities and unit commands say whether they target a map position.
 bool CarriesPositional(IdCategory category);
-
-// Slots per table. Identifiers are 16-bit in the command stream but no band names one above 3071.
-inline constexpr std::size_t kIdSlotCount = 3072;
+// Where the names of the identifiers an IdCounter counts live.
+IdCategory CountedCategory(IdCounter counter);
 
 struct IdSlot {
     NarrowText name;              // empty: no name in the tables in use
     std::uint8_t positional = 0;  // 1: the command carries a target position
 };
 
-// Empty until the first build; after every build each table has exactly kIdSlotCount slots.
+// Empty until the first build; after every build each table has exactly kIdentifierCount slots.
 struct IdTables {
     std::array<std::vector<IdSlot>, kIdCategoryCount> tables;
 };
@@ -44,7 +45,7 @@ struct IdTables {
 // One name for one identifier, from tarnwick.dat or from the built-in rows.
 struct ExternalIdEntry {
     NarrowText name;
-    std::uint16_t identifier = 0;  // below kIdSlotCount
+    std::uint16_t identifier = 0;  // below kIdentifierCount
     std::uint8_t positional = 0;   // kept for special abilities and unit commands only
 };
 
@@ -62,7 +63,7 @@ struct ExternalIdData {
 // Four operation kinds of ten empty records, one per built-in band.
 ExternalIdData InitExternalIdData();
 
-// The caller guarantees operation < 4, band < the list length and identifier < 3072; an
+// The caller guarantees operation < 4, band < the list length and identifier < kIdentifierCount; an
 // entry outside that is dropped rather than written out of range.
 void AddExternalEntry(ExternalIdData& data, OperationKind operation, VersionBand band, IdCategory category,
                       ExternalIdEntry entry);
@@ -72,7 +73,7 @@ void AddExternalEntry(ExternalIdData& data, OperationKind operation, VersionBand
 // A later write to a slot replaces an earlier one.
 IdTables BuildIdTables(VersionBand band, OperationKind operation, const ExternalIdData& external);
 
-// Identifiers outside the table (3072 and up, or before the first build) have the empty name
+// Identifiers outside the table (kIdentifierCount and up, or before the first build) have the empty name
 // and positional 0.
 std::string_view LookupIdName(const IdTables& tables, IdCategory category, std::uint32_t identifier);
 std::uint8_t LookupPositional(const IdTables& tables, IdCategory category, std::uint32_t identifier);

@@ -47,10 +47,10 @@ Pos NextCommandPosition(const Replay& replay, std::uint8_t playerByte, Pos previ
 CommandRecord ReadCommand(const Replay& replay, Pos h) {
     CommandRecord command;
     command.position = h;
-    command.length = Byte(replay, h - 4);
-    command.type = Byte(replay, h - 2);
-    command.sequence = static_cast<std::uint16_t>(U16(replay, h + 2));
-    command.identifier = h + 11 < Size(replay) ? U16(replay, h + 10) : 0;
+    command.length = Byte(replay, h + kLengthOffset);
+    command.type = Byte(replay, h + kTypeOffset);
+    command.sequence = static_cast<std::uint16_t>(U16(replay, h + kSequenceOffset));
+    command.identifier = h + kIdentifierOffset + 1 < Size(replay) ? U16(replay, h + kIdentifierOffset) : 0;
     return command;
 }
 

@@ -6,20 +6,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "replay/CommandBody.h"
 #include "replay/VersionDetection.h"
 #include "replay/PlayerRecord.h"
 #include "replay/Replay.h"
 #include "replay/TickTime.h"
 
 namespace tarnwick {
-
-// The kinds of command, numbered as the command-code table indexes them (4 to 32).
-enum class CommandKind : std::size_t {
-    Attack = 4, AttackMove, CancelProduction, CancelConstruction, Capture, Build, LayDefenses,
-    PlaceDemolitions, DetonateDemolitions, ObtainSpecialAbility, Enter, ExitBuilding, ExitVehicle, Halt,
-    HelpConstruct, FireMode, Move, Produce, CallIn, SetRallyPoint, Reinforce, Retreat, UseSpecialAbility,
-    UnitCommand, UnitCommandSecond, GlobalUpgrade, UnitUpgrade, DirectFireTracking, DirectFire
-};
 
 inline constexpr std::size_t kCommandCodeTableSize = 33;  // indices 0-3 unused
 
@@ -39,10 +32,10 @@ inline bool UsesNewLayout(VersionBand band) { return band >= 3; }
 // One accepted command; offsets are from the position of the player byte.
 struct CommandRecord {
     Pos position = 0;
-    std::uint8_t length = 0;      // at -4
-    std::uint8_t type = 0;        // at -2
-    std::uint16_t sequence = 0;   // at +2
-    std::uint32_t identifier = 0; // at +10, 16 bits; 0 when +11 is past the end
+    std::uint8_t length = 0;
+    std::uint8_t type = 0;
+    std::uint16_t sequence = 0;
+    std::uint32_t identifier = 0; // 0 when its second byte is past the end
 };
 
 // Whether the bytes around h have the shape of a command.

@@ -6,8 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "replay/CommandBody.h"
 #include "replay/Side.h"
 #include "replay/TextEncoding.h"
 
@@ -15,7 +17,6 @@ namespace tarnwick {
 
 inline constexpr std::size_t kMinutesCounted = 256;   // commands per minute beyond are dropped
 inline constexpr std::size_t kGroupSizesCounted = 16; // finished move runs by length
-inline constexpr std::size_t kCountedIdentifiers = 3072;
 
 // Per-command-category counters, in the order the statistics list them.
 enum class Counter : std::size_t {
@@ -32,6 +33,21 @@ enum class IdCounter : std::size_t {
     GlobalUpgrades, UnitCommands, Count
 };
 
+// The counters' keys in the JSON document, in the order of the enumerations; a counter added
+// without a key leaves the last key empty.
+inline constexpr std::array<std::string_view, static_cast<std::size_t>(Counter::Count)> kCounterKeys = {
+    "production", "buildings", "defenses", "unitUpgrades", "globalUpgrades", "abilitiesObtained",
+    "abilitiesUsed", "unitCommands", "moves", "groupedMoves", "attackUnit", "attackBuilding", "attackGround",
+    "attackMove", "retreat", "reinforce", "repairVehicle", "repairBuilding", "repairUnknown", "capture", "enter",
+    "exitBuildingAll", "exitBuildingOne", "exitVehicleAll", "exitVehicleOne", "halt", "rallyPoint",
+    "cancelProduction", "cancelConstruction", "directFire"};
+static_assert(!kCounterKeys.back().empty());
+
+inline constexpr std::array<std::string_view, static_cast<std::size_t>(IdCounter::Count)> kIdCounterKeys = {
+    "unitsProduced", "buildingsBuilt", "defensesBuilt", "abilitiesObtained", "abilitiesUsed", "unitUpgrades",
+    "globalUpgrades", "unitCommands"};
+static_assert(!kIdCounterKeys.back().empty());
+
 // What the Command Log scan finds of one player's commands; the analysis keeps it in the record.
 struct CommandTally {
     int commandsFound = 0;
@@ -42,17 +58,17 @@ struct CommandTally {
     std::uint8_t obtainCount = 0;
     std::int32_t aiTakeoverPosition = 0;  // 0 while no takeover was seen
     NarrowText doctrineChoice;            // empty until the player chose
-    // Per-identifier counts, IdCounter-major; identifiers of 3072 and more count nowhere.
-    std::vector<int> idCounts = std::vector<int>(static_cast<std::size_t>(IdCounter::Count) * kCountedIdentifiers);
+    // Per-identifier counts, IdCounter-major; identifiers from kIdentifierCount on count nowhere.
+    std::vector<int> idCounts = std::vector<int>(static_cast<std::size_t>(IdCounter::Count) * kIdentifierCount);
 
     int& Count(Counter c) { return counters[static_cast<std::size_t>(c)]; }
     int Count(Counter c) const { return counters[static_cast<std::size_t>(c)]; }
     // Counts one command of `identifier`; out-of-range identifiers are ignored.
     void CountId(IdCounter c, std::uint32_t identifier) {
-        if (identifier < kCountedIdentifiers) ++idCounts[static_cast<std::size_t>(c) * kCountedIdentifiers + identifier];
+        if (identifier < kIdentifierCount) ++idCounts[static_cast<std::size_t>(c) * kIdentifierCount + identifier];
     }
     int IdCount(IdCounter c, std::uint32_t identifier) const {
-        return identifier < kCountedIdentifiers ? idCounts[static_cast<std::size_t>(c) * kCountedIdentifiers + identifier] : 0;
+        return identifier < kIdentifierCount ? idCounts[static_cast<std::size_t>(c) * kIdentifierCount + identifier] : 0;
     }
 };
 

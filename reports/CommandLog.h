@@ -1,20 +1,13 @@
-// Command Log: the scan that describes, counts and places every command of every player, the
-// sorts, and the filtered coloured view text (positions are decoded in PositionDecoding.h).
+// Command Log: the records of the scan (log lines and map marks) and the scan that walks every
+// player's commands, counts them and places them; the classifier reads each command.
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
-#include "gamedata/IdTables.h"
-#include "gamedata/MapCatalogue.h"
-#include "replay/Side.h"
-#include "reports/ColoredText.h"
-#include "reports/CommandClasses.h"
-#include "replay/CommandStream.h"
 #include "replay/PlayerRecord.h"
-#include "replay/Replay.h"
-#include "replay/TickTime.h"
+#include "replay/Side.h"
+#include "reports/CommandClassifier.h"
 
 namespace tarnwick {
 
@@ -29,12 +22,6 @@ struct LogEntry {
     NarrowText text;          // never empty
 };
 
-// The Map View's command filter rows, in their order.
-enum class MarkKind : int {
-    Movement = 1, Building = 2, Defenses = 3, UnitCommand = 4, SpecialAbility = 5, RallyPoint = 6,
-    DirectFireTracking = 7
-};
-
 struct MapMark {
     int timeSeconds = 0;
     int playerIndex = 0;      // 0-based in the player list
@@ -44,18 +31,6 @@ struct MapMark {
 };
 
 inline constexpr int kAllPlayers = 0;
-
-// Everything the scan reads besides the players.
-struct CommandScanInput {
-    const Replay& replay;
-    VersionBand detectedBand;       // framing, codes and layout follow the detected band
-    OperationKind operationKind;
-    const IdTables& tables;         // names follow the chosen (maybe overridden) band
-    const CommandCodeTable& codes;
-    const TickClock& clock;
-    MapExtent extent;
-    MapEntry currentMap;
-};
 
 struct CommandLogScan {
     std::vector<LogEntry> entries;       // unsorted; see SortLogEntries
@@ -68,12 +43,5 @@ CommandLogScan RunCommandLogScan(const CommandScanInput& input, const std::vecto
 
 void SortLogEntries(std::vector<LogEntry>& entries);  // by position
 void SortMapMarks(std::vector<MapMark>& marks);       // by time
-
-// "hh:mm:ss player text": a line as the report and the CLI print it, without its line end.
-NarrowText LogLine(const LogEntry& entry);
-
-// The Command Log view's text for a player number (0 all) and a class (nothing: all).
-NarrowRuns ShowCommandLog(const std::vector<LogEntry>& entries, int playerFilter,
-                          std::optional<CommandClass> classFilter);
 
 }  // namespace tarnwick

@@ -2,6 +2,7 @@
 #include "reports/ReportExport.h"
 
 #include "replay/VisibleText.h"
+#include "reports/CommandLogView.h"
 
 namespace tarnwick {
 

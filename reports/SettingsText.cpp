@@ -1,4 +1,4 @@
-// The game settings box text.
+// The settings' words, and the game settings box built from them.
 #include "reports/SettingsText.h"
 
 #include <string>
@@ -7,8 +7,18 @@ namespace tarnwick {
 namespace {
 
 constexpr Rgb kLabelBeige{229, 219, 198};
+constexpr std::string_view kVictoryPoint = "Victory Point";
 
 }  // namespace
+
+std::string_view OperationName(OperationKind kind) {
+    switch (kind) {
+        case kStonewall: return "Stonewall";
+        case kPanzerkrieg: return "Panzerkrieg";
+        case kAssault: return "Assault";
+        default: return "None";
+    }
+}
 
 NarrowText VictoryPointsText(const GameSettings& settings) {
     return settings.victoryPoints > 0 ? std::to_string(settings.victoryPoints) : NarrowText{};
@@ -19,28 +29,43 @@ NarrowText StartingResourcesText(const GameSettings& settings) {
     return settings.highResources ? "High" : "Standard";
 }
 
+SettingsWords DescribeSettings(const GameSettings& settings) {
+    SettingsWords words;
+    words.victoryPoints = VictoryPointsText(settings);
+    words.startingResources = StartingResourcesText(settings);
+    if (settings.operationKind == kPanzerkrieg) words.winCondition = kVictoryPoint;
+    if (settings.operationKind != kNoOperation) return words;
+    words.winCondition = settings.annihilate ? "Annihilate" : kVictoryPoint;
+    words.startingLocation = settings.randomStart ? "Random" : "Fixed";
+    return words;
+}
+
 NarrowRuns BuildSettingsText(const GameSettings& settings, const NarrowText& reversalSuffix) {
+    const SettingsWords words = DescribeSettings(settings);
     NarrowRuns runs;
     auto add = [&runs](NarrowText label, NarrowText value) {
         runs.push_back({std::move(label), kLabelBeige});
         runs.push_back({std::move(value), kWhite});
     };
-    const NarrowText victoryPointText = "Victory Point (" + VictoryPointsText(settings) + " pts)\n";
+    // Only a victory-point win names its points.
+    const NarrowText winCondition =
+        words.winCondition == kVictoryPoint ? words.winCondition + " (" + words.victoryPoints + " pts)\n"
+                                            : words.winCondition + "\n";
+    const NarrowText operation(OperationName(settings.operationKind));
     switch (settings.operationKind) {
     case kStonewall:
-        add("Operation: ", "Stonewall");
+    case kAssault:
+        add("Operation: ", operation);
         break;
     case kPanzerkrieg:
-        add("Operation: ", "Panzerkrieg");
-        add("\nWin condition: ", victoryPointText);
-        break;
-    case kAssault:
-        add("Operation: ", "Assault");
+        add("Operation: ", operation);
+        add("\nWin condition: ", winCondition);
         break;
     default:
-        add("Win condition: ", settings.annihilate ? "Annihilate\n" : victoryPointText);
-        add("Starting Location: ", settings.randomStart ? "Random" + reversalSuffix + "\n" : "Fixed\n");
-        add("Starting Resources: ", StartingResourcesText(settings));
+        add("Win condition: ", winCondition);
+        // The slot check's reversal is shown beside the random start it undid.
+        add("Starting Location: ", words.startingLocation + (settings.randomStart ? reversalSuffix : NarrowText{}) + "\n");
+        add("Starting Resources: ", words.startingResources);
         break;
     }
     return runs;

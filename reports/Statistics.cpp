@@ -28,14 +28,8 @@ StatisticsItem& Add(StatisticsItem& parent, NarrowText text) {
 
 std::span<const int> IdCounts(const PlayerRecord& player, IdCounter counter) {
     return std::span<const int>(player.tally.idCounts)
-        .subspan(static_cast<std::size_t>(counter) * kCountedIdentifiers, kCountedIdentifiers);
+        .subspan(static_cast<std::size_t>(counter) * kIdentifierCount, kIdentifierCount);
 }
-
-// Where a row lists its identifiers by name.
-struct IdList {
-    IdCounter counter;
-    IdCategory category;
-};
 
 // One line of a player's subtree: its depth under the player, its label and the counters whose
 // sum it shows; a row without a label is the doctrine's, labelled with the player's doctrine.
@@ -43,7 +37,7 @@ struct StatisticsRow {
     int depth;
     const char* label;
     std::vector<Counter> counters;
-    std::optional<IdList> names = std::nullopt;
+    std::optional<IdCounter> names = std::nullopt;  // the identifiers it lists by name
     bool moveGroupSizes = false;  // the finished move runs by size follow under it
 };
 
@@ -80,18 +74,18 @@ const std::vector<StatisticsRow>& PlayerRows() {
         {2, "Production: ", {C::CancelProduction}},
         {2, "Construction: ", {C::CancelConstruction}},
         {1, "Direct-Fire: ", {C::DirectFire}},
-        {0, "Unit Commands: ", {C::UnitCommands}, IdList{IdCounter::UnitCommands, IdCategory::UnitCommand}},
-        {0, "Production: ", {C::Production}, IdList{IdCounter::UnitsProduced, IdCategory::Unit}},
+        {0, "Unit Commands: ", {C::UnitCommands}, IdCounter::UnitCommands},
+        {0, "Production: ", {C::Production}, IdCounter::UnitsProduced},
         {0, "Construction: ", {C::Buildings, C::Defenses}},
-        {1, "Buildings: ", {C::Buildings}, IdList{IdCounter::BuildingsBuilt, IdCategory::Building}},
-        {1, "Defenses: ", {C::Defenses}, IdList{IdCounter::DefensesBuilt, IdCategory::Building}},
+        {1, "Buildings: ", {C::Buildings}, IdCounter::BuildingsBuilt},
+        {1, "Defenses: ", {C::Defenses}, IdCounter::DefensesBuilt},
         {0, "Upgrades: ", {C::UnitUpgrades, C::GlobalUpgrades}},
-        {1, "Unit Upgrades: ", {C::UnitUpgrades}, IdList{IdCounter::UnitUpgrades, IdCategory::Upgrade}},
-        {1, "Global Upgrades: ", {C::GlobalUpgrades}, IdList{IdCounter::GlobalUpgrades, IdCategory::Upgrade}},
+        {1, "Unit Upgrades: ", {C::UnitUpgrades}, IdCounter::UnitUpgrades},
+        {1, "Global Upgrades: ", {C::GlobalUpgrades}, IdCounter::GlobalUpgrades},
         {0, nullptr, {C::AbilitiesObtained, C::AbilitiesUsed}},
         {1, "Special Abilities Obtained: ", {C::AbilitiesObtained},
-         IdList{IdCounter::AbilitiesObtained, IdCategory::CommandTree}},
-        {1, "Special Abilities Used: ", {C::AbilitiesUsed}, IdList{IdCounter::AbilitiesUsed, IdCategory::SpecialAbility}},
+         IdCounter::AbilitiesObtained},
+        {1, "Special Abilities Used: ", {C::AbilitiesUsed}, IdCounter::AbilitiesUsed},
     };
     return rows;
 }
@@ -112,7 +106,7 @@ void AddPlayerChildren(StatisticsItem& node, const PlayerRecord& p, const IdTabl
         parents.resize(static_cast<std::size_t>(row.depth) + 1);
         StatisticsItem& item = Add(*parents.back(), label + Number(count));
         parents.push_back(&item);
-        if (row.names) AddCountList(item, IdCounts(p, row.names->counter), tables, row.names->category);
+        if (row.names) AddCountList(item, IdCounts(p, *row.names), tables, CountedCategory(*row.names));
         if (row.moveGroupSizes) AddMoveGroupSizes(item, p);
     }
 }

@@ -92,7 +92,7 @@ protected:
 
     // The trees and header line hold exactly the core's statistics; roots expanded, players folded.
     void ExpectStatisticsShown() {
-        const Statistics& statistics = Result().statistics;
+        const Statistics statistics = BuildViews(Result()).statistics;
         EXPECT_EQ(WindowText(window.Control(kStatsHeaderLine)), test::WideFrom1252(statistics.summary));
         const std::pair<int, const StatisticsItem*> trees[] = {{kAlliedTree, &statistics.allied}, {kAxisTree, &statistics.axis}};
         for (const auto& [id, team] : trees) {

@@ -115,9 +115,10 @@ TEST(StatisticsCommands, RealReplaysStatsAndGraph) {
         ASSERT_EQ(LoadAndAnalyse(path, {}, err, analysed), kExitOk);
         const Statistics statistics = StatisticsOf(analysed);
         const AnalysisResult interactive = RunAnalysis(analysed.replay, {}, *analysed.gameData);
-        EXPECT_EQ(statistics.summary, interactive.statistics.summary);
-        EXPECT_EQ(statistics.allied, interactive.statistics.allied);
-        EXPECT_EQ(statistics.axis, interactive.statistics.axis);
+        const Statistics interactiveStatistics = BuildViews(interactive).statistics;
+        EXPECT_EQ(statistics.summary, interactiveStatistics.summary);
+        EXPECT_EQ(statistics.allied, interactiveStatistics.allied);
+        EXPECT_EQ(statistics.axis, interactiveStatistics.axis);
 
         test::TempFolder folder;
         std::ostringstream graphOut, graphErr;

@@ -9,7 +9,7 @@
 #include "cli/JsonCommand.h"
 #include "analysis/Analysis.h"
 #include "reports/ChatLog.h"
-#include "reports/CommandLog.h"
+#include "reports/CommandLogView.h"
 #include "reports/ReportExport.h"
 
 namespace {

@@ -129,7 +129,7 @@ TEST(IdExport, ReadBackAsDataFileReproducesTheTables) {
             const IdTables before = BuildIdTables(band, op, original.data);
             const IdTables after = BuildIdTables(band, op, reread.data);
             for (const IdCategory category : kIdCategories) {
-                for (std::uint32_t id = 0; id < kIdSlotCount; ++id) {
+                for (std::uint32_t id = 0; id < kIdentifierCount; ++id) {
                     ASSERT_EQ(LookupIdName(before, category, id), LookupIdName(after, category, id))
                         << int(band) << ',' << int(op) << ',' << IdCategoryKeyword(category) << ',' << id;
                     ASSERT_EQ(LookupPositional(before, category, id) != 0, LookupPositional(after, category, id) != 0)

@@ -110,8 +110,8 @@ std::map<SlotKey, IdSlot> ExpectedSlots(int band, OperationKind operation) {
 
 void ExpectTablesHoldExactly(const IdTables& tables, const std::map<SlotKey, IdSlot>& expected, const std::string& where) {
     for (const Cat category : kIdCategories) {
-        ASSERT_EQ(tables.tables[static_cast<std::size_t>(category)].size(), kIdSlotCount) << where;
-        for (std::uint32_t id = 0; id < kIdSlotCount; ++id) {
+        ASSERT_EQ(tables.tables[static_cast<std::size_t>(category)].size(), kIdentifierCount) << where;
+        for (std::uint32_t id = 0; id < kIdentifierCount; ++id) {
             const auto it = expected.find({category, id});
             const std::string_view name = it == expected.end() ? "" : std::string_view(it->second.name);
             const int positional = it == expected.end() ? 0 : it->second.positional;
@@ -144,7 +144,7 @@ TEST(BuiltInIdRows, CompiledTextParsesIntoTheTenBandsWithoutAddingAny) {
 }
 
 bool SameCategory(const IdTables& a, const IdTables& b, Cat category) {
-    for (std::uint32_t id = 0; id < kIdSlotCount; ++id) {
+    for (std::uint32_t id = 0; id < kIdentifierCount; ++id) {
         if (LookupIdName(a, category, id) != LookupIdName(b, category, id) ||
             LookupPositional(a, category, id) != LookupPositional(b, category, id)) {
             return false;

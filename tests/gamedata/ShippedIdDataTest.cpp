@@ -8,6 +8,7 @@
 
 #include "analysis/Analysis.h"
 #include "gamedata/GameData.h"
+#include "reports/CommandLogView.h"
 #include "replay/ReplayFile.h"
 #include "tests/support/RealReplays.h"
 
@@ -54,7 +55,7 @@ TEST(ShippedIdData, BuiltInRowsOfTheCurrentBandKeepTheirNames) {
         const IdTables builtIn = BuildIdTables(kCurrentBand, operation, InitExternalIdData());
         const IdTables shipped = BuildIdTables(kCurrentBand, operation, data.externalIds);
         for (const IdCategory category : kIdCategories) {
-            for (std::uint32_t id = 0; id < kIdSlotCount; ++id) {
+            for (std::uint32_t id = 0; id < kIdentifierCount; ++id) {
                 const std::string_view name = LookupIdName(builtIn, category, id);
                 if (name.empty()) continue;
                 EXPECT_EQ(LookupIdName(shipped, category, id), name)

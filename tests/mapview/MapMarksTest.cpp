@@ -25,7 +25,7 @@ public:
 
 IdTables TablesWithNames() {
     IdTables tables;
-    for (auto& table : tables.tables) table.resize(kIdSlotCount);
+    for (auto& table : tables.tables) table.resize(kIdentifierCount);
     tables.tables[static_cast<std::size_t>(IdCategory::Building)][7].name = "Barracks";
     tables.tables[static_cast<std::size_t>(IdCategory::UnitCommand)][7].name = "Retreat";
     tables.tables[static_cast<std::size_t>(IdCategory::SpecialAbility)][7].name = "Artillery";

@@ -185,7 +185,7 @@ TEST(MatchHeader, VersionLineShowsTheOverriddenBandWithAnAsterisk) {
     const Replay r = Make(ReplayBuilder().FileVersion(8).NoMatchName());
     const AnalysisResult detected = RunAnalysis(r, {}, BuiltInGameData());
     EXPECT_EQ(detected.match.versionText, "2.6+");
-    EXPECT_EQ(detected.headerText[2].text, u"\nVersion: ");  // no match line without "matchname"
+    EXPECT_EQ(BuildViews(detected).headerText[2].text, u"\nVersion: ");  // no match line without "matchname"
     EXPECT_EQ(RunAnalysis(r, {.overrideBand = true, .band = 3}, BuiltInGameData()).match.versionText, "2.101*");
     // A band that tarnwick.dat added shows under its own name.
     GameData withExternal = BuiltInGameData();

@@ -62,10 +62,11 @@ TEST(RealReplays, HeaderFactsOfEachReplay) {
         ASSERT_TRUE(loaded);
         const Replay& replay = *loaded;
         const AnalysisResult result = RunAnalysis(replay, {}, BuiltInGameData());
-        EXPECT_EQ(ValueAfter(result.headerText, u"\nLength: "), c.length);
-        EXPECT_EQ(ValueAfter(result.headerText, u"\nDate: "), c.date);
-        EXPECT_EQ(ValueAfter(result.headerText, u"\nVersion: "), "2.6+");
-        EXPECT_EQ(ValueAfter(result.headerText, u"\nMap: "), c.map);
+        const WideRuns headerText = BuildViews(result).headerText;
+        EXPECT_EQ(ValueAfter(headerText, u"\nLength: "), c.length);
+        EXPECT_EQ(ValueAfter(headerText, u"\nDate: "), c.date);
+        EXPECT_EQ(ValueAfter(headerText, u"\nVersion: "), "2.6+");
+        EXPECT_EQ(ValueAfter(headerText, u"\nMap: "), c.map);
         EXPECT_EQ(result.match.hasMatchName, c.hasMatchName);
         EXPECT_EQ(result.match.matchName, c.matchName);
         EXPECT_EQ(result.match.internalName, c.internalName);

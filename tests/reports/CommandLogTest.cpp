@@ -1,5 +1,5 @@
 // The Command Log scan on crafted commands: each classification row, counters, marks, move runs,
-// the AI rules, odd identifiers and cut-off records; then the sorts and the filtered view.
+// the AI rules, odd identifiers and cut-off records; then the sorts.
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -407,55 +407,6 @@ TEST(CommandLogScan, SortsKeepEqualKeysInOrder) {
                                   {.timeSeconds = 9, .identifier = 4}, {.timeSeconds = 5, .identifier = 2}};
     SortMapMarks(marks);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(marks[static_cast<std::size_t>(i)].identifier, i + 1);
-}
-
-std::vector<LogEntry> FilterEntries() {
-    return {
-        {5, 10, Side::Allies, "Able", 1, CommandClass::UnitUpgrade, 104, "researches unit upgrade Sights"},
-        {6, 11, Side::Axis, "Baker", 2, CommandClass::UnitUpgrade, 0x126, "researches bunker upgrade Bunker Kit"},
-        {7, 12, Side::Axis, "Baker", 2, CommandClass::Production, 100, "starts producing Alpha Squad"},
-        {8, 13, Side::Allies, "Able", 1, CommandClass::AttackMove, 0, "orders unit to Attack Move to (210 , 80)"},
-    };
-}
-
-TEST(ShowCommandLog, FiltersByPlayerAndClass) {
-    const struct { int player; std::optional<CommandClass> commandClass; std::vector<int> shown; } cases[] = {
-        {kAllPlayers, std::nullopt, {0, 1, 2, 3}},
-        {2, std::nullopt, {1, 2}},
-        {kAllPlayers, CommandClass::UnitUpgrade, {0, 1}},
-        {2, CommandClass::UnitUpgrade, {1}},
-        {1, CommandClass::AttackMove, {3}},
-        {3, std::nullopt, {}},
-        {kAllPlayers, CommandClass::UnitCommand, {}},
-    };
-    const std::vector<LogEntry> entries = FilterEntries();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.player << "/" << (c.commandClass ? CommandClassCode(*c.commandClass) : -1));
-        const NarrowRuns runs = ShowCommandLog(entries, c.player, c.commandClass);
-        ASSERT_EQ(runs.size(), 2 * c.shown.size());
-        for (std::size_t i = 0; i < c.shown.size(); ++i) {
-            const LogEntry& e = entries[static_cast<std::size_t>(c.shown[i])];
-            EXPECT_EQ(runs[2 * i].text, FormatGameTime(e.seconds) + " " + e.playerName + " ");
-            EXPECT_EQ(runs[2 * i + 1].text, e.text + "\r\n");
-        }
-    }
-}
-
-TEST(ShowCommandLog, ColoursOfSidesAndClasses) {
-    const struct { int commandClass; Rgb colour; } classes[] = {
-        {0, kBlack}, {1, {0, 0, 150}}, {2, {0, 190, 0}}, {3, {100, 100, 100}}, {4, {150, 100, 0}},
-        {5, {255, 150, 0}}, {6, {255, 0, 150}}, {7, {180, 0, 255}}, {8, {255, 0, 255}}, {9, {0, 150, 0}},
-        {10, {255, 0, 0}}, {11, {255, 100, 0}}, {12, {0, 0, 255}}, {13, kBlack}, {1000, kBlack}, {1022, kBlack},
-    };
-    for (const auto& c : classes) {
-        for (const Side side : {Side::Allies, Side::Axis}) {
-            const LogEntry entry{1, 1, side, "P", 1, CommandClassFromCode(c.commandClass).value(), 0, "t"};
-            const NarrowRuns runs = ShowCommandLog({entry}, 0, std::nullopt);
-            ASSERT_EQ(runs.size(), 2u);
-            EXPECT_EQ(runs[0].colour, (side == Side::Allies ? Rgb{50, 100, 200} : Rgb{180, 30, 20}));
-            EXPECT_EQ(runs[1].colour, c.colour) << c.commandClass;
-        }
-    }
 }
 
 }  // namespace

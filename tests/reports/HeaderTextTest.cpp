@@ -30,7 +30,7 @@ TEST(HeaderText, GreyLabelsAndBlackValues) {
         {u"\nMap: ", grey},     {u"Semois", kBlack},            {u"\nRecorded by: ", grey}, {u"Red\u2122", kBlack},
     };
     EXPECT_EQ(BuildHeaderText(result.match), expected);
-    EXPECT_EQ(result.headerText, expected);
+    EXPECT_EQ(BuildViews(result).headerText, expected);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "replay/GameSettings.h"
 #include "replay/MatchHeader.h"
 #include "replay/ReplayFile.h"
-#include "reports/CommandLog.h"
+#include "reports/CommandLogView.h"
 #include "tests/support/RealReplays.h"
 
 namespace tarnwick {

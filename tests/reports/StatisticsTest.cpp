@@ -25,7 +25,7 @@ PlayerRecord Player(const char* name, Side side, int total, int lastSeconds) {
 
 IdTables EmptyTables() {
     IdTables tables;
-    for (auto& table : tables.tables) table.resize(kIdSlotCount);
+    for (auto& table : tables.tables) table.resize(kIdentifierCount);
     return tables;
 }
 
@@ -34,7 +34,7 @@ void Name(IdTables& tables, IdCategory category, std::size_t id, const char* nam
 }
 
 void SetIdCount(PlayerRecord& p, IdCounter counter, std::size_t id, int count) {
-    p.tally.idCounts[static_cast<std::size_t>(counter) * kCountedIdentifiers + id] = count;
+    p.tally.idCounts[static_cast<std::size_t>(counter) * kIdentifierCount + id] = count;
 }
 
 StatisticsItem Leaf(const char* text) { return {text, {}}; }
@@ -148,7 +148,7 @@ TEST(Statistics, CountListSkipsZeroCountsAndEmptyNamesInRisingOrder) {
     Name(tables, IdCategory::Unit, 6, "not built");
     Name(tables, IdCategory::Unit, 3071, "last");
     Name(tables, IdCategory::Building, 7, "a building name, not a unit");
-    std::vector<int> counts(kCountedIdentifiers);
+    std::vector<int> counts(kIdentifierCount);
     counts[0] = 1;
     counts[5] = 12;
     counts[7] = 3;      // no unit name: skipped
@@ -216,8 +216,9 @@ TEST_P(RealStatistics, InteractiveRunFillsPlausibleStatistics) {
     ASSERT_TRUE(loadedReplay);
     Replay replay = std::move(loadedReplay).Value();
     const AnalysisResult result = RunAnalysis(replay, {}, BuiltInGameData());
-    EXPECT_EQ(result.statistics.summary.rfind("Total Commands: ", 0), 0u);
-    EXPECT_EQ(result.statistics.allied.children.size() + result.statistics.axis.children.size(), result.players.size());
+    const Statistics statistics = BuildViews(result).statistics;
+    EXPECT_EQ(statistics.summary.rfind("Total Commands: ", 0), 0u);
+    EXPECT_EQ(statistics.allied.children.size() + statistics.axis.children.size(), result.players.size());
     EXPECT_GT(result.cpmGraphScale, 0);
     EXPECT_LT(result.cpmGraphScale, 1000);
     for (const PlayerRecord& player : result.players) {
@@ -238,7 +239,8 @@ TEST_P(RealStatistics, InteractiveRunFillsPlausibleStatistics) {
         takeoverSeconds.push_back(takeover != 0 ? TickTimeSeconds(replay, clock, takeover) : 0);
     }
     const StatisticsInput input{result.tables, result.match.lengthSeconds, result.matchLastCommandSeconds, takeoverSeconds};
-    EXPECT_EQ(BuildStatistics(result.players, input), result.statistics);
+    EXPECT_EQ(takeoverSeconds, result.takeoverSeconds);
+    EXPECT_EQ(BuildStatistics(result.players, input), statistics);
 }
 
 INSTANTIATE_TEST_SUITE_P(Replays, RealStatistics,

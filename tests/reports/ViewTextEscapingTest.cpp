@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "reports/ChatLog.h"
-#include "reports/CommandLog.h"
+#include "reports/CommandLogView.h"
 
 namespace tarnwick {
 namespace {
