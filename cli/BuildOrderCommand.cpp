@@ -7,6 +7,7 @@
 #include "replay/TextEncoding.h"
 #include "reports/BuildOrder.h"
 #include "reports/GameTime.h"
+#include "cli/TerminalText.h"
 
 namespace tarnwick::cli {
 
@@ -17,14 +18,16 @@ int RunBuildOrderCommand(const AnalysedReplay& analysed, const BuildOrderFilter&
     bool first = true;
     for (const PlayerRecord& player : result.players) {
         if (filter.player != kAllPlayers && filter.player != player.playerNumber) continue;
-        out << (first ? "" : "\n") << player.playerNumber << ' ' << Utf8FromUtf16(player.wideName) << " ("
-            << Utf8FromWindows1252(player.faction.empty() ? "?" : player.faction) << ", "
-            << Utf8FromWindows1252(player.doctrine) << ")\n";
+        out << (first ? "" : "\n") << player.playerNumber << ' '
+            << TerminalText(Utf8FromUtf16(player.wideName) + " (" +
+                            Utf8FromWindows1252(player.faction.empty() ? "?" : player.faction) + ", " +
+                            Utf8FromWindows1252(player.doctrine) + ")")
+            << '\n';
         first = false;
         for (const BuildOrderEntry& step : order) {
             if (step.playerNumber != player.playerNumber) continue;
             out << "  " << FormatGameTime(step.seconds) << ' ' << BuildOrderClassOf(step.commandClass)->verb << ' '
-                << Utf8FromWindows1252(step.name) << '\n';
+                << TerminalText(Utf8FromWindows1252(step.name)) << '\n';
         }
     }
     return kExitOk;

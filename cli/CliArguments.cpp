@@ -51,9 +51,15 @@ std::optional<PictureSize> ParseSize(std::string_view text, int low, int high) {
 
 CliArguments ParseCliArguments(const std::vector<std::string>& words, const std::vector<std::string>& valuedOptions) {
     CliArguments args;
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
-        const bool isOption = word.size() > 1 && word[0] == '-';
+        // After "--" every word is an argument, so a replay or a name may begin with '-'.
+        if (word == "--" && !optionsEnded) {
+            optionsEnded = true;
+            continue;
+        }
+        const bool isOption = !optionsEnded && word.size() > 1 && word[0] == '-';
         if (!isOption) {
             if (args.command.empty()) args.command = word;
             else args.positional.push_back(word);

@@ -34,7 +34,8 @@ struct PictureSize {
 // "WxH" (or "WXH") with both sides whole numbers from `low` to `high`; nothing otherwise.
 std::optional<PictureSize> ParseSize(std::string_view text, int low, int high);
 
-// `valuedOptions` lists the options that take the next word as their value.
+// `valuedOptions` lists the options that take the next word as their value. "--" ends the
+// options: every word after it is the command or an argument.
 CliArguments ParseCliArguments(const std::vector<std::string>& words, const std::vector<std::string>& valuedOptions);
 
 }  // namespace tarnwick::cli

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "cli/CommandLine.h"
+#include "cli/TerminalText.h"
 
 namespace tarnwick::cli {
 
@@ -15,7 +16,8 @@ CliFailure CannotWrite(std::string_view file, std::string_view reason) {
 }
 
 int ReportFailure(const CliFailure& failure, std::ostream& err) {
-    if (!failure.message.empty()) err << "tarnwick-cli: " << failure.message << '\n' << (failure.showUsage ? "\n" : "");
+    if (!failure.message.empty())
+        err << "tarnwick-cli: " << TerminalText(failure.message) << '\n' << (failure.showUsage ? "\n" : "");
     if (failure.showUsage) err << UsageText();
     return failure.exitCode;
 }

@@ -179,6 +179,8 @@ std::string UsageText() {
     text += "\nOptions:\n";
     for (const OptionRow& option : CommonOptionRows())
         if (!option.value.empty()) text += HelpEntry(OptionSynopsis(option), option.help);
+    text += HelpEntry("--", "ends the options: every word after it is an argument, even one that\n"
+                            "begins with '-' (a replay's name, a new name)");
     return text + "\n" + std::string(kExitCodesHelp);
 }
 

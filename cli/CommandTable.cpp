@@ -30,7 +30,9 @@ SummaryRequest ReadSummaryRequest(const CommandCall& c) {
     request.recursive = c.Flag("--recursive");
     if (c.Flag("--csv")) request.format = SummaryFormat::Csv;
     if (c.Flag("--json")) request.format = SummaryFormat::Json;
-    request.jobs = static_cast<unsigned>(c.Number("--jobs").value_or(std::max(1u, std::thread::hardware_concurrency())));
+    // Each worker holds a replay and its analysis: past a few per core more only cost memory.
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    request.jobs = std::min(static_cast<unsigned>(c.Number("--jobs").value_or(static_cast<int>(cores))), 4 * cores);
     request.progress = isatty(STDERR_FILENO) != 0;
     return request;
 }

@@ -5,6 +5,7 @@
 
 #include "cli/ExitCodes.h"
 #include "cli/HtmlPage.h"
+#include "cli/TerminalText.h"
 #include "platform/SafeFileWrite.h"
 
 namespace tarnwick::cli {
@@ -13,7 +14,7 @@ int RunHtmlCommand(const AnalysedReplay& analysed, const std::filesystem::path& 
                    std::ostream& err) {
     const Result<> written = WriteFileAtomically(outFile, HtmlReportPage(analysed));
     if (!written) return ReportFailure(CannotWrite(outFile.string(), written.Failure().message), err);
-    out << "Wrote the report to " << outFile.string() << '\n';
+    out << "Wrote the report to " << TerminalText(outFile.string()) << '\n';
     return kExitOk;
 }
 

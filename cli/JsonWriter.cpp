@@ -3,9 +3,13 @@
 
 #include <cstdio>
 
+#include "cli/TerminalText.h"
+
 namespace tarnwick::cli {
 
-std::string JsonQuoted(std::string_view utf8) {
+std::string JsonQuoted(std::string_view text) {
+    // A document must be valid UTF-8 even when a file name is not.
+    const std::string utf8 = WellFormedUtf8(text);
     std::string quoted;
     quoted.reserve(utf8.size() + 2);
     quoted += '"';

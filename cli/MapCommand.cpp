@@ -1,9 +1,13 @@
 // The map command of tarnwick-cli: the Map View's drawing on the SVG canvas.
 #include "cli/MapCommand.h"
 
+#include <algorithm>
 #include <ostream>
+#include <string>
 
+#include "cli/CliFailure.h"
 #include "cli/OutputFile.h"
+#include "cli/TerminalText.h"
 #include "cli/CliArguments.h"
 #include "mapview/MapField.h"
 #include "mapview/MapMarks.h"
@@ -15,6 +19,10 @@ namespace tarnwick::cli {
 int RunMapCommand(const AnalysedReplay& analysed, const MapOptions& map, const std::filesystem::path& outFile,
                   std::ostream& out, std::ostream& err) {
     const AnalysisResult& result = analysed.result;
+    // The Map View offers only the match's players; another number would draw nothing.
+    if (map.player != 0 && std::none_of(result.players.begin(), result.players.end(),
+                                        [&](const PlayerRecord& p) { return p.playerNumber == map.player; }))
+        return ReportFailure(UsageFailure("this match has no player " + std::to_string(map.player)), err);
 
     SvgCanvas canvas(kMapPictureSize, kMapPictureSize);
     FieldPictureTarget target(canvas, result.map.currentMap);
@@ -27,9 +35,9 @@ int RunMapCommand(const AnalysedReplay& analysed, const MapOptions& map, const s
                                 {map.player, map.kind, time, map.rangeRow, true}, cursor);
 
     if (const int code = WriteOutputFile(outFile, canvas.Document(), err); code != kExitOk) return code;
-    out << "Wrote the map (" << Utf8FromWindows1252(result.map.currentMap.displayName) << " at "
-        << FormatGameTime(time) << ", " << drawn << " of " << result.marks.size() << " marks) to " << outFile.string()
-        << '\n';
+    out << "Wrote the map (" << TerminalText(Utf8FromWindows1252(result.map.currentMap.displayName)) << " at "
+        << FormatGameTime(time) << ", " << drawn << " of " << result.marks.size() << " marks) to "
+        << TerminalText(outFile.string()) << '\n';
     return kExitOk;
 }
 

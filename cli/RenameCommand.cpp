@@ -9,6 +9,8 @@
 #include "replay/MatchHeader.h"
 #include "replay/ReplayFile.h"
 #include "replay/TextEncoding.h"
+#include "cli/TerminalText.h"
+#include "cli/ReplayAnalysis.h"
 
 namespace tarnwick::cli {
 
@@ -32,20 +34,17 @@ int RunRenameCommand(integration::ReplayFiles& files, const std::filesystem::pat
         return ReportFailure(
             {kExitUsage, "the new name must have 1 to " + std::to_string(kMaxInternalNameLength) + " UTF-16 units"}, err);
     const Result<Replay> loaded = LoadReplayFile(replayPath);
-    if (!loaded) {
-        return ReportFailure({loaded.Failure().kind == ProblemKind::CouldNotOpen ? kExitCouldNotOpen : kExitNotAReplay,
-                              replayPath.string() + ": " + loaded.Failure().message},
-                             err);
-    }
+    if (!loaded) return ReportFailure(LoadFailure(replayPath, loaded.Failure().kind), err);
     const Replay& replay = *loaded;
     Pos cursor = kNotFound;
     const WideText oldName = ReadInternalName(replay, cursor).name;
     const Result<integration::RenamedReplay> renamed = integration::RenameReplayFile(files, replayPath, replay, *name, backup);
     if (!renamed)
         return ReportFailure({ExitCodeOf(renamed.Failure()), replayPath.string() + ": " + renamed.Failure().message}, err);
-    out << replayPath.string() << ": internal name \"" << Utf8FromUtf16(oldName) << "\" changed to \""
-        << Utf8FromUtf16(*name) << "\"\n";
-    if (backup) out << "backup: " << renamed->backup.string() << '\n';
+    out << TerminalText(replayPath.string() + ": internal name \"" + Utf8FromUtf16(oldName) + "\" changed to \"" +
+                        Utf8FromUtf16(*name) + "\"")
+        << '\n';
+    if (backup) out << "backup: " << TerminalText(renamed->backup.string()) << '\n';
     return kExitOk;
 }
 

@@ -13,14 +13,6 @@
 namespace tarnwick::cli {
 namespace {
 
-// "FILE: message (reason)", with the exit code that goes with the kind of problem.
-CliFailure LoadFailure(const std::filesystem::path& file, ProblemKind kind) {
-    std::string message = TerminalText(file.string()) + ": " + LoadProblemText(kind);
-    if (const std::string_view reason = LoadProblemReason(kind); !reason.empty())
-        message += " (" + std::string(reason) + ')';
-    return CliFailure{kind == ProblemKind::NotAReplay ? kExitNotAReplay : kExitCouldNotOpen, message};
-}
-
 std::optional<CliFailure> NamedDataFileProblem(const std::optional<std::filesystem::path>& dataFile) {
     if (!dataFile) return std::nullopt;
     std::error_code ec;
@@ -47,6 +39,14 @@ std::optional<CliFailure> Load(const std::filesystem::path& replayPath, const Co
 }
 
 }  // namespace
+
+// "FILE: message (reason)", with the exit code that goes with the kind of problem.
+CliFailure LoadFailure(const std::filesystem::path& file, ProblemKind kind) {
+    std::string message = TerminalText(file.string()) + ": " + LoadProblemText(kind);
+    if (const std::string_view reason = LoadProblemReason(kind); !reason.empty())
+        message += " (" + std::string(reason) + ')';
+    return CliFailure{kind == ProblemKind::NotAReplay ? kExitNotAReplay : kExitCouldNotOpen, message};
+}
 
 std::shared_ptr<const GameData> LoadCliGameData(const CommonOptions& options) {
     return std::make_shared<const GameData>(

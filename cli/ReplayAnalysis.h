@@ -13,6 +13,7 @@
 #include "cli/CliFailure.h"
 #include "gamedata/GameData.h"
 #include "analysis/Analysis.h"
+#include "replay/Result.h"
 
 namespace tarnwick::cli {
 
@@ -38,6 +39,9 @@ std::shared_ptr<const GameData> LoadCliGameData(const CommonOptions& options);
 AnalysisOptions AnalysisOptionsOf(const CommonOptions& options);
 
 // A band given with --band that the game data does not have, as the usage failure it is.
+// "FILE: message (reason)" for a file that could not be loaded, with the exit code of its kind.
+CliFailure LoadFailure(const std::filesystem::path& file, ProblemKind kind);
+
 std::optional<CliFailure> MissingBand(const CommonOptions& options, const GameData& gameData);
 
 // A data file named with --data must be read: a missing file, a folder or a FIFO gives one line

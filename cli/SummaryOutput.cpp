@@ -8,6 +8,7 @@
 #include "replay/TextEncoding.h"
 #include "reports/GameTime.h"
 #include "reports/SettingsText.h"
+#include "cli/TerminalText.h"
 
 namespace tarnwick::cli {
 namespace {
@@ -29,10 +30,12 @@ std::string PlayerText(const SummaryPlayer& player) {
 
 }  // namespace
 
-std::string CsvField(std::string_view utf8) {
+std::string CsvField(std::string_view text) {
+    // A spreadsheet reads the file as UTF-8 even when a file name is not.
+    const std::string utf8 = WellFormedUtf8(text);
     const bool quote = utf8.find_first_of(",\"\r\n") != std::string_view::npos ||
                        (!utf8.empty() && (utf8.front() == ' ' || utf8.back() == ' '));
-    if (!quote) return std::string(utf8);
+    if (!quote) return utf8;
     std::string field = "\"";
     for (const char c : utf8) {
         if (c == '"') field += '"';
@@ -42,16 +45,20 @@ std::string CsvField(std::string_view utf8) {
 }
 
 void WriteSummaryText(const std::vector<SummaryRow>& rows, std::ostream& out) {
+    // One terminal line each: a line break in a file name or a map name must not split a row.
     for (const SummaryRow& row : rows) {
-        out << row.file.string() << '\n';
+        out << TerminalText(row.file.string()) << '\n';
         if (!row.error.empty()) {
-            out << "  " << row.error << "\n";
+            out << "  " << TerminalText(row.error) << "\n";
             continue;
         }
-        out << "  " << row.date << " | " << row.map << " | " << row.matchName.value_or("-") << " | " << row.type
-            << " | " << Utf8FromWindows1252(FormatGameTime(row.lengthSeconds)) << " | " << row.bandName << " | "
-            << OperationName(row.operation) << " | recorded by " << row.recordedBy << '\n';
-        for (const SummaryPlayer& player : row.players) out << "  " << player.number << ' ' << PlayerText(player) << '\n';
+        out << "  "
+            << TerminalText(row.date + " | " + row.map + " | " + row.matchName.value_or("-") + " | " + row.type +
+                            " | " + Utf8FromWindows1252(FormatGameTime(row.lengthSeconds)) + " | " + row.bandName +
+                            " | " + std::string(OperationName(row.operation)) + " | recorded by " + row.recordedBy)
+            << '\n';
+        for (const SummaryPlayer& player : row.players)
+            out << "  " << player.number << ' ' << TerminalText(PlayerText(player)) << '\n';
     }
 }
 

@@ -35,15 +35,22 @@ char32_t NextCharacter(std::string_view text, std::size_t& i) {
     return c;
 }
 
-std::string Visible(std::string_view utf8, bool keepLineFeeds) {
+enum class StandIns { Malformed, Controls, ControlsButLineFeeds };
+
+std::string Visible(std::string_view utf8, StandIns standIns) {
+    const bool keepControls = standIns == StandIns::Malformed;
+    const bool keepLineFeeds = standIns != StandIns::Controls;
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
         const std::size_t start = i;
         const char32_t c = NextCharacter(utf8, i);
         if (keepLineFeeds && c == '\n') { out += '\n'; continue; }
-        if (const char32_t standIn = ControlStandIn(c); standIn != 0) { AppendUtf8(out, standIn); continue; }
-        if (IsBidiControl(c)) { AppendUtf8(out, kReplacement); continue; }
+        if (const char32_t standIn = ControlStandIn(c); standIn != 0 && !keepControls) {
+            AppendUtf8(out, standIn);
+            continue;
+        }
+        if (IsBidiControl(c) && !keepControls) { AppendUtf8(out, kReplacement); continue; }
         if (c == kReplacement && i - start == 1 && static_cast<unsigned char>(utf8[start]) >= 0x80) {
             AppendUtf8(out, kReplacement);
             continue;
@@ -55,8 +62,10 @@ std::string Visible(std::string_view utf8, bool keepLineFeeds) {
 
 }  // namespace
 
-std::string TerminalText(std::string_view utf8) { return Visible(utf8, false); }
+std::string TerminalText(std::string_view utf8) { return Visible(utf8, StandIns::Controls); }
 
-std::string TerminalLines(std::string_view utf8) { return Visible(utf8, true); }
+std::string TerminalLines(std::string_view utf8) { return Visible(utf8, StandIns::ControlsButLineFeeds); }
+
+std::string WellFormedUtf8(std::string_view text) { return Visible(text, StandIns::Malformed); }
 
 }  // namespace tarnwick::cli

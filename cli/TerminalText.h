@@ -15,4 +15,8 @@ std::string TerminalText(std::string_view utf8);
 // The same for a block of our own lines: the LF that ends each line stays.
 std::string TerminalLines(std::string_view utf8);
 
+// Malformed UTF-8 (a file name in another encoding, say) as U+FFFD, everything else unchanged, so
+// that a document written from it stays valid UTF-8.
+std::string WellFormedUtf8(std::string_view text);
+
 }  // namespace tarnwick::cli
