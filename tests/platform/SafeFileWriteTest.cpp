@@ -14,12 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::set<std::string> Names(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-    return names;
-}
-
 struct WriteCase {
     const char* name;
     // Prepares the folder and returns the path written to.
@@ -71,7 +65,7 @@ TEST(WriteFileAtomically, WritesWholeOrLeavesEverythingAsItWas) {
         if (!result) {
             EXPECT_EQ(result.Failure().kind, ProblemKind::WriteFailed) << c.name;
         }
-        EXPECT_EQ(Names(folder.Path()), c.namesAfter) << c.name;
+        EXPECT_EQ(test::EntryNames(folder.Path()), c.namesAfter) << c.name;
         if (c.ok) {
             EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target))) << c.name;
             EXPECT_EQ(test::ReadFileBytes(target), "new text\r\n") << c.name;
@@ -102,7 +96,7 @@ TEST(WriteFileAtomically, FullDiskKeepsTheOldFileAndGivesTheReason) {
     ASSERT_FALSE(result);
     EXPECT_EQ(result.Failure().message, "No space left on device");
     EXPECT_EQ(test::ReadFileBytes(target), "the good report\r\n");
-    EXPECT_EQ(Names(disk->Path()), (std::set<std::string>{"filler", "report.txt"}));
+    EXPECT_EQ(test::EntryNames(disk->Path()), (std::set<std::string>{"filler", "report.txt"}));
 }
 
 }  // namespace

@@ -23,12 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::set<std::string> Names(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-    return names;
-}
-
 std::string FailureText(const Result<>& result) { return result ? "" : result.Failure().message; }
 
 TEST(SafeWriteRules, AFifoIsWrittenInPlaceForItsReader) {
@@ -46,7 +40,7 @@ TEST(SafeWriteRules, AFifoIsWrittenInPlaceForItsReader) {
     close(reader);
     EXPECT_EQ(received, "picture");
     EXPECT_TRUE(fs::is_fifo(fs::symlink_status(fifo)));
-    EXPECT_EQ(Names(folder.Path()), std::set<std::string>{"out.svg"});
+    EXPECT_EQ(test::EntryNames(folder.Path()), std::set<std::string>{"out.svg"});
 }
 
 TEST(SafeWriteRules, DevicesAreWrittenInPlaceWithTheirErrors) {
@@ -65,7 +59,7 @@ TEST(SafeWriteRules, DevicesAreWrittenInPlaceWithTheirErrors) {
         EXPECT_EQ(result.Ok(), c.ok) << c.name;
         EXPECT_EQ(FailureText(result), c.reason) << c.name;
         EXPECT_TRUE(fs::is_character_file(fs::symlink_status(device))) << c.name << " is still the device";
-        EXPECT_EQ(Names(folder.Path()), std::set<std::string>{c.name}) << c.name;
+        EXPECT_EQ(test::EntryNames(folder.Path()), std::set<std::string>{c.name}) << c.name;
     }
 }
 
@@ -101,7 +95,7 @@ TEST(SafeWriteRules, StandardOutputIsWrittenWhereItGoes) {
     EXPECT_EQ(WriteAsStandardOutput(fd, "into the file"), 0);
     close(fd);
     EXPECT_EQ(test::ReadFileBytes(file), "into the file");
-    EXPECT_EQ(Names(folder.Path()), std::set<std::string>{"redirected.txt"});
+    EXPECT_EQ(test::EntryNames(folder.Path()), std::set<std::string>{"redirected.txt"});
 }
 
 TEST(SafeWriteRules, AReadOnlyFileIsRefusedAndKept) {
@@ -111,7 +105,7 @@ TEST(SafeWriteRules, AReadOnlyFileIsRefusedAndKept) {
     const Result<> result = WriteFileAtomically(file, "new");
     EXPECT_EQ(FailureText(result), "the file is read-only");
     EXPECT_EQ(test::ReadFileBytes(file), "keep me");
-    EXPECT_EQ(Names(folder.Path()), std::set<std::string>{"report.txt"});
+    EXPECT_EQ(test::EntryNames(folder.Path()), std::set<std::string>{"report.txt"});
 }
 
 TEST(SafeWriteRules, AReplacedFileKeepsItsOwnerGroupAndMode) {
@@ -157,7 +151,7 @@ TEST(SafeWriteRules, TemporariesOfKilledWritersAreRemovedByTheNextWrite) {
     if (child == 0) _exit(WriteFileAtomically(target, bytes) ? 0 : 1);
     bool caught = false;
     for (int i = 0; i < 20000 && !caught; ++i) {
-        for (const std::string& name : Names(folder.Path()))
+        for (const std::string& name : test::EntryNames(folder.Path()))
             if (platform::TemporaryNameWriter(name)) caught = true;
         if (!caught) std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
@@ -165,14 +159,14 @@ TEST(SafeWriteRules, TemporariesOfKilledWritersAreRemovedByTheNextWrite) {
     int status = 0;
     waitpid(child, &status, 0);
     if (!caught || fs::exists(target)) GTEST_SKIP() << "the writer finished before it could be stopped";
-    ASSERT_EQ(Names(folder.Path()).size(), 1u) << "the killed writer's temporary file";
+    ASSERT_EQ(test::EntryNames(folder.Path()).size(), 1u) << "the killed writer's temporary file";
 
     // A live writer (this process's parent stands in for one) keeps its file.
     const std::string liveName = platform::TemporaryPathFor(target, static_cast<unsigned long>(getppid()), 1)
                                      .filename().string();
     folder.Write(liveName, "being written");
     ASSERT_TRUE(WriteFileAtomically(folder.Path() / "next.txt", "next"));
-    EXPECT_EQ(Names(folder.Path()), (std::set<std::string>{liveName, "next.txt"}));
+    EXPECT_EQ(test::EntryNames(folder.Path()), (std::set<std::string>{liveName, "next.txt"}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace tarnwick::test {
@@ -21,5 +22,8 @@ private:
 };
 
 std::string ReadFileBytes(const std::filesystem::path& path);
+
+// The names of a folder's entries, so a test can see that nothing was left behind.
+std::set<std::string> EntryNames(const std::filesystem::path& folder);
 
 }  // namespace tarnwick::test
