@@ -25,20 +25,20 @@ std::optional<CliFailure> NamedDataFileProblem(const std::optional<std::filesyst
     return LoadFailure(*dataFile, *problem);
 }
 
-std::optional<CliFailure> Load(const std::filesystem::path& replayPath, const CommonOptions& options,
-                               AnalysedReplay& analysed) {
-    if (auto failure = NamedDataFileProblem(options.dataFile)) return failure;
+}  // namespace
+
+Result<AnalysedReplay, CliFailure> LoadAndAnalyse(const std::filesystem::path& replayPath, const CommonOptions& options) {
+    if (auto failure = NamedDataFileProblem(options.dataFile)) return *failure;
+    AnalysedReplay analysed;
     analysed.gameData = options.gameData ? options.gameData : LoadCliGameData(options);
-    if (auto failure = MissingBand(options, *analysed.gameData)) return failure;
+    if (auto failure = MissingBand(options, *analysed.gameData)) return *failure;
     analysed.path = replayPath;
     Result<Replay> loaded = LoadReplayFile(replayPath);
     if (!loaded) return LoadFailure(replayPath, loaded.Failure().kind);
     analysed.replay = std::move(loaded).Value();
     analysed.result = RunAnalysis(analysed.replay, AnalysisOptionsOf(options), *analysed.gameData);
-    return std::nullopt;
+    return analysed;
 }
-
-}  // namespace
 
 // "FILE: message (reason)", with the exit code that goes with the kind of problem.
 CliFailure LoadFailure(const std::filesystem::path& file, ProblemKind kind) {
@@ -72,17 +72,10 @@ int CheckNamedDataFile(const std::optional<std::filesystem::path>& dataFile, std
     return failure ? ReportFailure(*failure, err) : kExitOk;
 }
 
-int LoadAndAnalyse(const std::filesystem::path& replayPath, const CommonOptions& options, std::ostream& err,
-                   AnalysedReplay& analysed) {
-    const std::optional<CliFailure> failure = Load(replayPath, options, analysed);
-    return failure ? ReportFailure(*failure, err) : kExitOk;
-}
-
 int WithAnalysedReplay(const std::filesystem::path& replayPath, const CommonOptions& options, std::ostream& err,
                        const std::function<int(const AnalysedReplay&)>& body) {
-    AnalysedReplay analysed;
-    if (const int code = LoadAndAnalyse(replayPath, options, err, analysed); code != kExitOk) return code;
-    return body(analysed);
+    const Result<AnalysedReplay, CliFailure> analysed = LoadAndAnalyse(replayPath, options);
+    return analysed ? body(*analysed) : ReportFailure(analysed.Failure(), err);
 }
 
 }  // namespace tarnwick::cli

@@ -38,20 +38,18 @@ std::shared_ptr<const GameData> LoadCliGameData(const CommonOptions& options);
 // How the analysis is asked to name identifiers: the detected band, or the one --band forces.
 AnalysisOptions AnalysisOptionsOf(const CommonOptions& options);
 
-// A band given with --band that the game data does not have, as the usage failure it is.
 // "FILE: message (reason)" for a file that could not be loaded, with the exit code of its kind.
 CliFailure LoadFailure(const std::filesystem::path& file, ProblemKind kind);
 
+// A band given with --band that the game data does not have, as the usage failure it is.
 std::optional<CliFailure> MissingBand(const CommonOptions& options, const GameData& gameData);
 
 // A data file named with --data must be read: a missing file, a folder or a FIFO gives one line
 // naming the file and kExitCouldNotOpen. Without --data (the optional tarnwick.dat) kExitOk.
 int CheckNamedDataFile(const std::optional<std::filesystem::path>& dataFile, std::ostream& err);
 
-// Returns kExitOk and fills `analysed`, or prints one line naming the file and the reason and
-// returns the exit code.
-int LoadAndAnalyse(const std::filesystem::path& replayPath, const CommonOptions& options, std::ostream& err,
-                   AnalysedReplay& analysed);
+// The replay loaded and analysed, or why not: a line naming the file and the reason, with its exit code.
+Result<AnalysedReplay, CliFailure> LoadAndAnalyse(const std::filesystem::path& replayPath, const CommonOptions& options);
 
 // The load step of every command whose row needs an analysed replay: loads and analyses the
 // replay, then runs `body` on it and returns its exit code; or prints why it could not.

@@ -28,11 +28,13 @@ struct Problem {
 // Nothing to return but success.
 struct Done {};
 
-template <typename T = Done>
+// An edge may fail in its own terms (the CLI's failures carry their exit code): `Error` is
+// Problem everywhere else.
+template <typename T = Done, typename Error = Problem>
 class [[nodiscard]] Result {
 public:
     Result(T value) : state_(std::move(value)) {}
-    Result(Problem problem) : state_(std::move(problem)) {}
+    Result(Error failure) : state_(std::move(failure)) {}
 
     bool Ok() const noexcept { return state_.index() == 0; }
     explicit operator bool() const noexcept { return Ok(); }
@@ -47,10 +49,10 @@ public:
     T& operator*() & { return Value(); }
 
     // Only when !Ok().
-    const Problem& Failure() const { return std::get<1>(state_); }
+    const Error& Failure() const { return std::get<1>(state_); }
 
 private:
-    std::variant<T, Problem> state_;
+    std::variant<T, Error> state_;
 };
 
 }  // namespace tarnwick

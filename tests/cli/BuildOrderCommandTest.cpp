@@ -105,10 +105,9 @@ class RealBuildOrder : public testing::TestWithParam<const char*> {};
 
 TEST_P(RealBuildOrder, TimesNeverDecreaseAndStepsBelongToTheirPlayer) {
     TARNWICK_REQUIRE_REAL_REPLAY(path, GetParam());
-    AnalysedReplay analysed;
-    std::ostringstream err;
-    ASSERT_EQ(LoadAndAnalyse(path, {}, err, analysed), kExitOk) << err.str();
-    const AnalysisResult& result = analysed.result;
+    const Result<AnalysedReplay, CliFailure> analysed = LoadAndAnalyse(path, {});
+    ASSERT_TRUE(analysed) << analysed.Failure().message;
+    const AnalysisResult& result = analysed->result;
     const std::vector<BuildOrderEntry> all = BuildOrder(result.logEntries, result.tables);
     ASSERT_FALSE(all.empty());
     for (const PlayerRecord& player : result.players) {

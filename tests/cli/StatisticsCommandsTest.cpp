@@ -111,10 +111,10 @@ TEST(StatisticsCommands, RealReplaysStatsAndGraph) {
         EXPECT_EQ(playerNodes, std::string(name).find("1v1") != std::string::npos ? 2 : 4);
 
         // The CLI's statistics equal those of a run of the analysis on its own.
-        AnalysedReplay analysed;
-        ASSERT_EQ(LoadAndAnalyse(path, {}, err, analysed), kExitOk);
-        const Statistics statistics = StatisticsOf(analysed);
-        const AnalysisResult interactive = RunAnalysis(analysed.replay, {}, *analysed.gameData);
+        const Result<AnalysedReplay, CliFailure> analysed = LoadAndAnalyse(path, {});
+        ASSERT_TRUE(analysed);
+        const Statistics statistics = StatisticsOf(*analysed);
+        const AnalysisResult interactive = RunAnalysis(analysed->replay, {}, *analysed->gameData);
         const Statistics interactiveStatistics = BuildViews(interactive).statistics;
         EXPECT_EQ(statistics.summary, interactiveStatistics.summary);
         EXPECT_EQ(statistics.allied, interactiveStatistics.allied);
