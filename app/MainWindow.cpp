@@ -302,7 +302,7 @@ void MainWindow::FilterCommandLog() {
 void MainWindow::ToggleLagMessages() {
     if (!state_.session.opened) return;
     showLag_ = !showLag_;
-    RichEdit_SetRuns(Control(kChatLogView), ShowChatLog(state_.session.opened->analysis.chat, showLag_));
+    RichEdit_SetRuns(Control(kChatLogView), ChatLogRuns(state_.session.opened->analysis.chat, showLag_));
 }
 
 void MainWindow::ShowLoadFailure(const char* message) {

@@ -23,7 +23,7 @@ TEST(ViewTextEscaping, ChatLineKeepsItsTextAfterANul) {
         record.side = Side::Allies;
         record.sender = "Able\r\n";
         record.message = std::u16string(u"gg\0wp\x1b[2J", 9);
-        EXPECT_EQ(Joined(ShowChatLog({record}, false)),
+        EXPECT_EQ(Joined(ChatLogRuns({record}, false)),
                   u"00:01:00 [" + FromWindows1252(ChatChannelName(channel)) + u"] Able\u240D\u240A: gg\u2400wp\u241B[2J\r\n")
             << ChatChannelName(channel);
     }
@@ -37,7 +37,7 @@ TEST(ViewTextEscaping, CommandLogNamesCannotAddLines) {
     entry.playerNumber = 1;
     entry.commandClass = CommandClass::Production;
     entry.text = std::string("builds \0a \x1b]0;x\x07", 16);
-    EXPECT_EQ(Joined(ShowCommandLog({entry}, kAllPlayers, std::nullopt)),
+    EXPECT_EQ(Joined(CommandLogRuns({entry}, kAllPlayers, std::nullopt)),
               "00:00:01 Able??00:00:02 Otto builds ?a ?]0;x?\r\n");
 }
 
