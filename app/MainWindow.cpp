@@ -275,7 +275,7 @@ void MainWindow::OpenMapView() {
     if (mapView_->Handle() == nullptr) mapView_.reset();
 }
 
-std::optional<long> MainWindow::FindWord(std::string_view word, long start) {
+std::optional<long> MainWindow::FindWord(NarrowView word, long start) {
     const long found = RichEdit_FindWholeWord(Control(kCommandLogView), WideFrom1252(word), start);
     if (found < 0) return std::nullopt;
     return found;

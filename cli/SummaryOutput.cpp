@@ -50,7 +50,7 @@ void WriteSummaryText(const std::vector<SummaryRow>& rows, std::ostream& out) {
         }
         out << "  " << row.date << " | " << row.map << " | " << row.matchName.value_or("-") << " | " << row.type
             << " | " << Utf8FromWindows1252(FormatGameTime(row.lengthSeconds)) << " | " << row.bandName << " | "
-            << OperationName(row.operation) << " | recorded by " << row.recordedBy << '\n';
+            << Utf8FromWindows1252(OperationName(row.operation)) << " | recorded by " << row.recordedBy << '\n';
         for (const SummaryPlayer& player : row.players) out << "  " << player.number << ' ' << PlayerText(player) << '\n';
     }
 }
@@ -68,7 +68,7 @@ void WriteSummaryCsv(const std::vector<SummaryRow>& rows, std::ostream& out) {
             for (const std::string& field : {row.date, row.map, row.matchName.value_or(""), row.type})
                 out << ',' << CsvField(field);
             out << ',' << Utf8FromWindows1252(FormatGameTime(row.lengthSeconds)) << ',' << row.lengthSeconds << ','
-                << CsvField(row.bandName) << ',' << OperationName(row.operation) << ',' << CsvField(row.recordedBy);
+                << CsvField(row.bandName) << ',' << Utf8FromWindows1252(OperationName(row.operation)) << ',' << CsvField(row.recordedBy);
         } else {
             out << std::string(9, ',');
         }

@@ -4,6 +4,7 @@
 
 #include "reports/ChatLog.h"
 #include "reports/CommandLogView.h"
+#include "tests/support/NarrowTextTesting.h"
 
 namespace tarnwick {
 namespace {
@@ -36,7 +37,7 @@ TEST(ViewTextEscaping, CommandLogNamesCannotAddLines) {
     entry.playerName = "Able\r\n00:00:02 Otto";
     entry.playerNumber = 1;
     entry.commandClass = CommandClass::Production;
-    entry.text = std::string("builds \0a \x1b]0;x\x07", 16);
+    entry.text = NarrowText("builds \0a \x1b]0;x\x07", 16);
     EXPECT_EQ(Joined(CommandLogRuns({entry}, kAllPlayers, std::nullopt)),
               "00:00:01 Able??00:00:02 Otto builds ?a ?]0;x?\r\n");
 }
