@@ -28,7 +28,7 @@ void ShowLagCheckBox(HWND box, int lagCount) {
 
 WideRuns ChatView(const AnalysisResult& result) {
     if (result.chat.empty()) return {{u"No messages found.", kBlack}};
-    return ShowChatLog(result.chat, false);
+    return ChatLogRuns(result.chat, false);
 }
 
 void ShowStatus(HWND status, const AnalysisResult& result, const std::wstring& replayPath) {
@@ -53,7 +53,7 @@ void ShowAnalysisResult(HWND window, const AnalysisResult& result, const std::ws
     if (!batch) {
         ShowLagCheckBox(item(kShowLagCheckBox), result.lagCount);
         RichEdit_SetRuns(item(kChatLogView), ChatView(result));
-        RichEdit_SetRuns(item(kCommandLogView), ShowCommandLog(result.logEntries, kAllPlayers, std::nullopt));
+        RichEdit_SetRuns(item(kCommandLogView), CommandLogRuns(result.logEntries, kAllPlayers, std::nullopt));
     }
     ShowStatus(item(kStatusBar), result, replayPath);
 }
@@ -62,7 +62,7 @@ void ShowFilteredCommandLog(HWND window, const AnalysisResult& result) {
     const int playerRow = ComboBox_Selected(GetDlgItem(window, kPlayerFilter));
     const int classRow = ComboBox_Selected(GetDlgItem(window, kClassFilter));
     RichEdit_SetRuns(GetDlgItem(window, kCommandLogView),
-                     ShowCommandLog(result.logEntries, playerRow < 0 ? kAllPlayers : playerRow, ClassOfFilterRow(classRow)));
+                     CommandLogRuns(result.logEntries, playerRow < 0 ? kAllPlayers : playerRow, ClassOfFilterRow(classRow)));
 }
 
 }  // namespace tarnwick::app

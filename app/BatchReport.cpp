@@ -16,7 +16,7 @@ void ExportBatchReport(MainWindow& window) {
     static const std::vector<LogEntry> kNoEntries;
     const std::vector<LogEntry>& entries = state.session.opened ? state.session.opened->analysis.logEntries : kNoEntries;
     const Result<ReportFile> report = BatchReportFile(std::filesystem::path(state.replayPath), entries);
-    if (!report || !WriteFileAtomically(report->path, report->text)) window.ShowError(win::WideFrom1252(kReportWriteError));
+    if (!report || !WriteFileAtomically(report->path, BytesOf(report->text))) window.ShowError(win::WideFrom1252(kReportWriteError));
 }
 
 }  // namespace tarnwick::app

@@ -10,7 +10,7 @@ namespace tarnwick::app {
 std::vector<std::wstring> ClassFilterRowTexts() {
     std::vector<std::wstring> rows{kAllCommandsRowText};
     for (const CommandClassInfo& info : FilterableCommandClasses())
-        rows.push_back(win::WideFrom1252(info.filterName));
+        rows.push_back(win::WideFrom1252(Windows1252FromBytes(info.filterName)));
     return rows;
 }
 

@@ -275,7 +275,7 @@ void MainWindow::OpenMapView() {
     if (mapView_->Handle() == nullptr) mapView_.reset();
 }
 
-std::optional<long> MainWindow::FindWord(std::string_view word, long start) {
+std::optional<long> MainWindow::FindWord(NarrowView word, long start) {
     const long found = RichEdit_FindWholeWord(Control(kCommandLogView), WideFrom1252(word), start);
     if (found < 0) return std::nullopt;
     return found;
@@ -302,7 +302,7 @@ void MainWindow::FilterCommandLog() {
 void MainWindow::ToggleLagMessages() {
     if (!state_.session.opened) return;
     showLag_ = !showLag_;
-    RichEdit_SetRuns(Control(kChatLogView), ShowChatLog(state_.session.opened->analysis.chat, showLag_));
+    RichEdit_SetRuns(Control(kChatLogView), ChatLogRuns(state_.session.opened->analysis.chat, showLag_));
 }
 
 void MainWindow::ShowLoadFailure(const char* message) {

@@ -82,7 +82,7 @@ private:
     void CloseMapView();
     // The Command Log as the Map View's "Sync" scrolls it; looked up by id each time, because a
     // view with a long text is replaced when it is refilled.
-    std::optional<long> FindWord(std::string_view word, long start) override;
+    std::optional<long> FindWord(NarrowView word, long start) override;
     void ScrollLineToTop(long position) override;
 
     HINSTANCE instance_;

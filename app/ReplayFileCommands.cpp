@@ -19,7 +19,7 @@ using win::ToUtf16;
 using win::ToWide;
 
 std::wstring FromUtf8(const std::string& text) {
-    return ToWide(Utf16FromUtf8(text).value_or(FromWindows1252(text)));
+    return ToWide(Utf16FromUtf8(text).value_or(FromWindows1252(Windows1252FromBytes(text))));
 }
 
 void ChangeOpenedReplayName(HWND window, Dialogs& dialogs, integration::ReplayFiles& files, AppState& state,

@@ -8,15 +8,15 @@ namespace tarnwick::app {
 NarrowText ScanTimingText(std::uint32_t elapsedMs) {
     // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about a literal + temporary.
     NarrowText text = " ";
-    text += std::to_string(elapsedMs);
+    text += DecimalText(elapsedMs);
     text += "ms            .";
     return text;
 }
 
 NarrowText ScanTimingTooltip(int commandCount, std::uint32_t elapsedMs) {
     const auto rate = elapsedMs == 0 ? 0LL : static_cast<long long>(commandCount / static_cast<double>(elapsedMs) * 1000.0);
-    return "Parsed " + std::to_string(commandCount) + " commands in " + std::to_string(elapsedMs) + "ms (" +
-           std::to_string(rate) + " commands per second)";
+    return "Parsed " + DecimalText(commandCount) + " commands in " + DecimalText(elapsedMs) + "ms (" +
+           DecimalText(rate) + " commands per second)";
 }
 
 }  // namespace tarnwick::app

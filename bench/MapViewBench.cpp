@@ -23,7 +23,7 @@ public:
     void Polygon(const std::vector<Point>&, const Pen&, std::optional<Rgb>) override { ++calls; }
     void Ellipse(const Rect&, const Pen&, std::optional<Rgb>) override { ++calls; }
     void Pixel(Point, Rgb) override { ++calls; }
-    void Text(Point, std::string_view, const Font&, Rgb, std::optional<Rgb>) override { ++calls; }
+    void Text(Point, NarrowView, const Font&, Rgb, std::optional<Rgb>) override { ++calls; }
     void PutMapBitmap() override { ++calls; }
     Canvas& Surface() override { return *this; }
     long calls = 0;

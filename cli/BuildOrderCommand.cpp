@@ -26,8 +26,9 @@ int RunBuildOrderCommand(const AnalysedReplay& analysed, const BuildOrderFilter&
         first = false;
         for (const BuildOrderEntry& step : order) {
             if (step.playerNumber != player.playerNumber) continue;
-            out << "  " << FormatGameTime(step.seconds) << ' ' << BuildOrderClassOf(step.commandClass)->verb << ' '
-                << TerminalText(Utf8FromWindows1252(step.name)) << '\n';
+            out << "  " << Utf8FromWindows1252(FormatGameTime(step.seconds)) << ' '
+                << BuildOrderClassOf(step.commandClass)->verb << ' ' << TerminalText(Utf8FromWindows1252(step.name))
+                << '\n';
         }
     }
     return kExitOk;

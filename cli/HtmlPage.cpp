@@ -66,7 +66,7 @@ constexpr const char* kScript = R"(
 )";
 
 std::string Cell(std::string_view utf8) { return "<td>" + HtmlEscaped(utf8) + "</td>"; }
-std::string Cell1252(std::string_view windows1252) { return Cell(Utf8FromWindows1252(windows1252)); }
+std::string Cell1252(NarrowView windows1252) { return Cell(Utf8FromWindows1252(windows1252)); }
 
 std::string FactRow(std::string_view label, std::string_view utf8) {
     return "<tr><th>" + HtmlEscaped(label) + "</th>" + Cell(utf8) + "</tr>\n";
@@ -83,7 +83,7 @@ std::string MatchFacts(const AnalysedReplay& analysed) {
     html += FactRow("Type", Utf8FromWindows1252(match.matchType));
     html += FactRow("Length", Utf8FromWindows1252(FormatGameTime(match.lengthSeconds)));
     html += FactRow("Version", Utf8FromWindows1252(BandName(analysed.gameData->bandNames, match.versionBand)));
-    html += FactRow("Operation", OperationName(match.operationKind));
+    html += FactRow("Operation", Utf8FromWindows1252(OperationName(match.operationKind)));
     html += FactRow("Recorded by", Utf8FromWindows1252(match.recordedBy));
     html += "</table>\n<h2>Settings</h2>\n<pre>" + HtmlEscaped(PlainText(BuildViews(result).settingsText)) + "</pre>\n";
     return html;
@@ -108,7 +108,7 @@ std::string BuildOrders(const AnalysisResult& result) {
         html += "<div><h3>" + HtmlEscaped(Utf8FromUtf16(player.wideName)) + "</h3>\n<ol>\n";
         for (const BuildOrderEntry& step : order) {
             if (step.playerNumber != player.playerNumber) continue;
-            html += "<li><span class=\"time\">" + FormatGameTime(step.seconds) + "</span> " +
+            html += "<li><span class=\"time\">" + Utf8FromWindows1252(FormatGameTime(step.seconds)) + "</span> " +
                     std::string(BuildOrderClassOf(step.commandClass)->verb) + " " +
                     HtmlEscaped(Utf8FromWindows1252(step.name)) + "</li>\n";
         }
@@ -122,7 +122,7 @@ std::string Chat(const AnalysisResult& result) {
     int lines = 0;
     for (const ChatRecord& record : result.chat) {
         if (IsLagWarning(record)) continue;
-        html += "<tr><td class=\"time\">" + FormatGameTime(record.seconds) + "</td>" +
+        html += "<tr><td class=\"time\">" + Utf8FromWindows1252(FormatGameTime(record.seconds)) + "</td>" +
                 Cell1252(ChatChannelName(record.channel)) + Cell1252(record.sender) +
                 Cell(Utf8FromUtf16(record.message)) + "</tr>\n";
         ++lines;
@@ -152,7 +152,7 @@ std::string CommandLog(const AnalysisResult& result) {
         const Rgb colour = CommandClassOf(entry.commandClass).colour;
         html += "<tr data-p=\"" + std::to_string(entry.playerNumber) + "\" data-c=\"" +
                 std::to_string(CommandClassCode(entry.commandClass)) + "\"><td class=\"time\">" +
-                FormatGameTime(entry.seconds) + "</td><td>" + names[entry.playerNumber] + "</td><td style=\"color:" +
+                Utf8FromWindows1252(FormatGameTime(entry.seconds)) + "</td><td>" + names[entry.playerNumber] + "</td><td style=\"color:" +
                 HexColour(colour) + "\">" + HtmlEscaped(Utf8FromWindows1252(entry.text)) + "</td></tr>\n";
     }
     return html + "</tbody></table>\n";

@@ -8,11 +8,11 @@
 
 namespace tarnwick::cli {
 
-void Text(JsonWriter& json, std::string_view key, std::string_view windows1252) {
+void Text(JsonWriter& json, std::string_view key, NarrowView windows1252) {
     json.Key(key).String(Utf8FromWindows1252(windows1252));
 }
 
-void TextOrNull(JsonWriter& json, std::string_view key, std::string_view windows1252) {
+void TextOrNull(JsonWriter& json, std::string_view key, NarrowView windows1252) {
     if (windows1252.empty())
         json.Key(key).Null();
     else
@@ -29,7 +29,7 @@ void Team(JsonWriter& json, Side side) {
 
 void Operation(JsonWriter& json, OperationKind kind) {
     json.Key("operation").BeginObject(JsonLayout::Inline);
-    json.Key("code").Int(kind).Key("name").String(OperationName(kind));
+    json.Key("code").Int(kind).Key("name").String(Utf8FromWindows1252(OperationName(kind)));
     json.EndObject();
 }
 

@@ -13,8 +13,8 @@
 namespace tarnwick::cli {
 
 // 8-bit texts of the core are Windows-1252.
-void Text(JsonWriter& json, std::string_view key, std::string_view windows1252);
-void TextOrNull(JsonWriter& json, std::string_view key, std::string_view windows1252);
+void Text(JsonWriter& json, std::string_view key, NarrowView windows1252);
+void TextOrNull(JsonWriter& json, std::string_view key, NarrowView windows1252);
 
 // "allies", "axis", or null without a side.
 void Team(JsonWriter& json, Side side);

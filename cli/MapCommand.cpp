@@ -36,7 +36,7 @@ int RunMapCommand(const AnalysedReplay& analysed, const MapOptions& map, const s
 
     if (const int code = WriteOutputFile(outFile, canvas.Document(), err); code != kExitOk) return code;
     out << "Wrote the map (" << TerminalText(Utf8FromWindows1252(result.map.currentMap.displayName)) << " at "
-        << FormatGameTime(time) << ", " << drawn << " of " << result.marks.size() << " marks) to "
+        << Utf8FromWindows1252(FormatGameTime(time)) << ", " << drawn << " of " << result.marks.size() << " marks) to "
         << TerminalText(outFile.string()) << '\n';
     return kExitOk;
 }

@@ -20,7 +20,7 @@ int RunExportCommand(const AnalysedReplay& analysed, std::ostream& out, std::ost
     const std::filesystem::path& replayPath = analysed.path;
     // The desktop program holds at most 260 units; here the file system decides.
     const Result<ReportFile> report = BatchReportFile(replayPath, analysed.result.logEntries, SIZE_MAX);
-    if (const int code = WriteOutputFile(report->path, report->text, err); code != kExitOk) return code;
+    if (const int code = WriteOutputFile(report->path, BytesOf(report->text), err); code != kExitOk) return code;
     out << "Wrote " << analysed.result.logEntries.size() << " Command Log lines to " << TerminalText(report->path.string()) << '\n';
     return kExitOk;
 }

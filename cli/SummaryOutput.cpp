@@ -55,7 +55,8 @@ void WriteSummaryText(const std::vector<SummaryRow>& rows, std::ostream& out) {
         out << "  "
             << TerminalText(row.date + " | " + row.map + " | " + row.matchName.value_or("-") + " | " + row.type +
                             " | " + Utf8FromWindows1252(FormatGameTime(row.lengthSeconds)) + " | " + row.bandName +
-                            " | " + std::string(OperationName(row.operation)) + " | recorded by " + row.recordedBy)
+                            " | " + Utf8FromWindows1252(OperationName(row.operation)) + " | recorded by " +
+                            row.recordedBy)
             << '\n';
         for (const SummaryPlayer& player : row.players)
             out << "  " << player.number << ' ' << TerminalText(PlayerText(player)) << '\n';
@@ -75,7 +76,7 @@ void WriteSummaryCsv(const std::vector<SummaryRow>& rows, std::ostream& out) {
             for (const std::string& field : {row.date, row.map, row.matchName.value_or(""), row.type})
                 out << ',' << CsvField(field);
             out << ',' << Utf8FromWindows1252(FormatGameTime(row.lengthSeconds)) << ',' << row.lengthSeconds << ','
-                << CsvField(row.bandName) << ',' << OperationName(row.operation) << ',' << CsvField(row.recordedBy);
+                << CsvField(row.bandName) << ',' << Utf8FromWindows1252(OperationName(row.operation)) << ',' << CsvField(row.recordedBy);
         } else {
             out << std::string(9, ',');
         }

@@ -22,7 +22,7 @@ NarrowText BandName(const BandNameList& bands, VersionBand band) {
     return band < bands.names.size() ? bands.names[band] : NarrowText{};
 }
 
-std::optional<VersionBand> FindBandByName(const BandNameList& bands, std::string_view name) {
+std::optional<VersionBand> FindBandByName(const BandNameList& bands, NarrowView name) {
     for (std::size_t i = 0; i < bands.names.size() && i < kMaxBandCount; ++i) {
         if (bands.names[i] == name) return static_cast<VersionBand>(i);
     }

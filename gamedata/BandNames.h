@@ -30,6 +30,6 @@ BandNameList InitBandNameList();
 NarrowText BandName(const BandNameList& bands, VersionBand band);
 
 // The first band whose name equals the text exactly, if any.
-std::optional<VersionBand> FindBandByName(const BandNameList& bands, std::string_view name);
+std::optional<VersionBand> FindBandByName(const BandNameList& bands, NarrowView name);
 
 }  // namespace tarnwick

@@ -78,9 +78,10 @@ SignedNumber ReadNumber(std::string_view text, int base) {
 std::optional<VersionBand> BandOfField(std::string_view field, BandNameList& bands, ExternalIdData& data) {
     if (field.empty()) return std::nullopt;
     if (field.size() == 1) return ReadNumber(field, 10).lowByte;
-    field = field.substr(0, kMaxIdDataNameBytes);
-    if (const auto known = FindBandByName(bands, field)) return known;
-    return AddExternalBand(bands, data, NarrowText(field));
+    // The data file is Windows-1252 text.
+    const NarrowText name = Windows1252FromBytes(field.substr(0, kMaxIdDataNameBytes));
+    if (const auto known = FindBandByName(bands, name)) return known;
+    return AddExternalBand(bands, data, name);
 }
 
 void ApplyLine(std::string_view line, BandNameList& bands, ExternalIdData& data) {

@@ -5,9 +5,9 @@
 namespace tarnwick {
 namespace {
 
-std::string LowercaseHex(std::uint32_t value) {
+NarrowText LowercaseHex(std::uint32_t value) {
     constexpr char kDigits[] = "0123456789abcdef";
-    std::string out;
+    NarrowText out;
     do {
         out.insert(out.begin(), kDigits[value & 0xFu]);
         value >>= 4;
@@ -20,8 +20,8 @@ std::string LowercaseHex(std::uint32_t value) {
 NarrowText IdExportLine(VersionBand band, OperationKind operation, IdCategory category, std::uint32_t identifier,
                         const IdSlot& slot) {
     const bool positional = CarriesPositional(category) && slot.positional != 0;
-    NarrowText line = std::to_string(band) + ',' + std::to_string(operation) + ',';
-    line += IdCategoryKeyword(category);
+    NarrowText line = DecimalText(band) + ',' + DecimalText(operation) + ',';
+    line += Windows1252FromBytes(IdCategoryKeyword(category));
     line += ",\"" + slot.name + "\",0x" + LowercaseHex(identifier) + ',' + (positional ? '1' : '0');
     line += "\r\n";
     return line;

@@ -11,7 +11,7 @@ constexpr std::array<std::string_view, kIdCategoryCount> kKeywords = {
 
 struct CommonRow {
     std::uint16_t identifier;
-    std::string_view name;
+    NarrowView name;
 };
 
 // Unit commands that every band has under the same numbers, with operation kind 0 only,
@@ -111,9 +111,9 @@ IdTables BuildIdTables(VersionBand band, OperationKind operation, const External
     return tables;
 }
 
-std::string_view LookupIdName(const IdTables& tables, IdCategory category, std::uint32_t identifier) {
+NarrowView LookupIdName(const IdTables& tables, IdCategory category, std::uint32_t identifier) {
     const IdSlot* slot = FindSlot(tables, category, identifier);
-    return slot ? std::string_view(slot->name) : std::string_view{};
+    return slot ? NarrowView(slot->name) : NarrowView{};
 }
 
 std::uint8_t LookupPositional(const IdTables& tables, IdCategory category, std::uint32_t identifier) {

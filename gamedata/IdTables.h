@@ -75,7 +75,7 @@ IdTables BuildIdTables(VersionBand band, OperationKind operation, const External
 
 // Identifiers outside the table (kIdentifierCount and up, or before the first build) have the empty name
 // and positional 0.
-std::string_view LookupIdName(const IdTables& tables, IdCategory category, std::uint32_t identifier);
+NarrowView LookupIdName(const IdTables& tables, IdCategory category, std::uint32_t identifier);
 std::uint8_t LookupPositional(const IdTables& tables, IdCategory category, std::uint32_t identifier);
 
 }  // namespace tarnwick

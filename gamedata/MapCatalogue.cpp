@@ -62,7 +62,7 @@ constexpr std::array<MapCatalogueRow, 49> kMapCatalogue = {{
 
 std::span<const MapCatalogueRow> MapCatalogue() { return kMapCatalogue; }
 
-MapEntry LookUpMap(std::string_view internalName) {
+MapEntry LookUpMap(NarrowView internalName) {
     for (const MapCatalogueRow& row : kMapCatalogue) {
         if (row.internalName == internalName || (!row.otherInternalName.empty() && row.otherInternalName == internalName)) {
             return {NarrowText(row.displayName), row.xMargin, row.yMargin, row.bitmapId};

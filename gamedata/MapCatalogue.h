@@ -36,9 +36,9 @@ struct MapIdentification {
 };
 
 struct MapCatalogueRow {
-    std::string_view internalName;
-    std::string_view otherInternalName;  // only Verrieres Ridge has two
-    std::string_view displayName;
+    NarrowView internalName;
+    NarrowView otherInternalName;  // only Verrieres Ridge has two
+    NarrowView displayName;
     int xMargin;
     int yMargin;
     int bitmapId;
@@ -49,7 +49,7 @@ std::span<const MapCatalogueRow> MapCatalogue();
 
 // The catalogue row whose internal name equals the name exactly, or an unlisted map shown under
 // that name.
-MapEntry LookUpMap(std::string_view internalName);
+MapEntry LookUpMap(NarrowView internalName);
 
 MapIdentification IdentifyMap(const Replay& replay, VersionBand band);
 

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "replay/TextEncoding.h"
+
 namespace tarnwick {
 
 // Kept between searches so that a playback searches on from its last match.
@@ -15,7 +17,7 @@ struct SyncMemory {
 };
 
 // Finds `timeText` as a whole word at or after `start`; its character position or nothing.
-using FindWord = std::function<std::optional<long>(std::string_view timeText, long start)>;
+using FindWord = std::function<std::optional<long>(NarrowView timeText, long start)>;
 
 // The character position whose line goes to the top of the Command Log, or nothing when the view
 // stays where it is (only while playing). When not playing, a time missing from the log falls

@@ -29,7 +29,7 @@ std::optional<GameCoordinates> GameCoordinatesAt(int x, int y, int side, const M
 }
 
 NarrowText CoordinatesText(const std::optional<GameCoordinates>& at) {
-    return at ? std::to_string(at->x) + " , " + std::to_string(at->y) : NarrowText{};
+    return at ? DecimalText(at->x) + " , " + DecimalText(at->y) : NarrowText{};
 }
 
 }  // namespace tarnwick

@@ -72,7 +72,7 @@ void DrawShape(Canvas& canvas, const MapMark& mark, Rgb colour) {
 void DrawLabel(Canvas& canvas, const MapMark& mark, Rgb colour, IdCategory category, const IdTables& tables,
                const Font& font) {
     canvas.Line({mark.x, mark.y}, {mark.x + 7, mark.y}, kOutline);
-    const std::string_view name = LookupIdName(tables, category, static_cast<std::uint32_t>(mark.identifier));
+    const NarrowView name = LookupIdName(tables, category, static_cast<std::uint32_t>(mark.identifier));
     if (!name.empty()) canvas.Text({mark.x + 8, mark.y - 5}, name, font, kBlack, colour);
 }
 

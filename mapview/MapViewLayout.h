@@ -37,10 +37,10 @@ enum MapViewControl : int {
 inline constexpr int kMapViewMinWidth = 620;
 inline constexpr int kMapViewMinHeight = 520;
 
-inline constexpr std::array<std::string_view, 8> kCommandFilterRows = {
+inline constexpr std::array<NarrowView, 8> kCommandFilterRows = {
     "All Commands", "Movement", "Buildings", "Defenses", "Unit Commands", "Special Ability", "Rally Points",
     "Direct-Fire Tracking"};
-inline constexpr std::array<std::string_view, 7> kTimeRangeRows = {
+inline constexpr std::array<NarrowView, 7> kTimeRangeRows = {
     "Cumulative", "10sec range", "30sec range", "1min range", "2min range", "5min range", "10min range"};
 
 struct PlacedControl {

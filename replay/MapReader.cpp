@@ -86,7 +86,7 @@ NarrowText FindMapInternalName(const Replay& replay) {
     if (lastBackslash == kNotFound || lastBackslash >= end) return {};
     // Drop an extension ".xxx"; a name without one is kept whole.
     if (end - 4 > lastBackslash && Byte(replay, static_cast<Pos>(end - 4)) == '.') end -= 4;
-    return Slice(replay, lastBackslash + 1, static_cast<Pos>(end - lastBackslash - 1));
+    return Windows1252FromBytes(Slice(replay, lastBackslash + 1, static_cast<Pos>(end - lastBackslash - 1)));
 }
 
 MapExtent ReadMapExtent(const Replay& replay, VersionBand band) {

@@ -149,7 +149,7 @@ MatchName ReadMatchName(const Replay& replay, Pos& searchCursor) {
     const Pos m = RFind(replay, "matchname", g);
     searchCursor = m;
     if (m == kNotFound) return {};
-    return {true, Slice(replay, m + 13, Byte(replay, m + 9))};
+    return {true, Windows1252FromBytes(Slice(replay, m + 13, Byte(replay, m + 9)))};
 }
 
 NarrowText ReadMatchType(const Replay& replay, Pos& searchCursor) {

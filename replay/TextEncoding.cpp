@@ -34,7 +34,7 @@ bool IsLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
 }  // namespace
 
-void AppendUtf8(std::string& out, char32_t cp) {
+void AppendUtf8(Utf8Text& out, char32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
     } else if (cp < 0x800) {
@@ -69,15 +69,15 @@ NarrowText ToWindows1252(std::u16string_view text) {
     return out;
 }
 
-WideText FromWindows1252(std::string_view text) {
+WideText FromWindows1252(NarrowView text) {
     WideText out;
     out.reserve(text.size());
     for (const char c : text) out += DecodeWindows1252(static_cast<unsigned char>(c));
     return out;
 }
 
-std::string Utf8FromUtf16(std::u16string_view text) {
-    std::string out;
+Utf8Text Utf8FromUtf16(std::u16string_view text) {
+    Utf8Text out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t u = text[i];
@@ -120,9 +120,15 @@ std::optional<WideText> Utf16FromUtf8(std::string_view text) {
     return out;
 }
 
-std::string Utf8FromWindows1252(std::string_view text) {
+Utf8Text Utf8FromWindows1252(NarrowView text) {
     return Utf8FromUtf16(FromWindows1252(text));
 }
+
+NarrowText Windows1252FromBytes(std::string_view bytes) { return NarrowText(bytes.data(), bytes.size()); }
+
+std::string_view BytesOf(NarrowView text) { return std::string_view(text.data(), text.size()); }
+
+NarrowText DecimalText(long long value) { return Windows1252FromBytes(std::to_string(value)); }
 
 WideText Utf16FromLittleEndianBytes(std::string_view bytes) {
     WideText out;

@@ -19,7 +19,7 @@ WideText VisibleText(std::u16string_view text) {
     return out;
 }
 
-NarrowText VisibleText(std::string_view text) {
+NarrowText VisibleText(NarrowView text) {
     NarrowText out(text);
     for (char& c : out) {
         const auto byte = static_cast<unsigned char>(c);

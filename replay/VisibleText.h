@@ -18,6 +18,6 @@ WideText VisibleText(std::u16string_view text);
 
 // Windows-1252 text with each control byte (0x00-0x1F, 0x7F and the five unassigned bytes that
 // read as C1 controls) replaced by '?', the mark the conversions use for what they cannot show.
-NarrowText VisibleText(std::string_view text);
+NarrowText VisibleText(NarrowView text);
 
 }  // namespace tarnwick

@@ -37,7 +37,7 @@ std::vector<BuildOrderEntry> BuildOrder(const std::vector<LogEntry>& entries, co
         NarrowText name(LookupIdName(tables, kind->category, entry.identifier));
         if (name.empty()) {
             // Built from the number: GCC 12 warns falsely (-Wrestrict) about "#" + a temporary.
-            name = std::to_string(entry.identifier);
+            name = DecimalText(entry.identifier);
             name.insert(name.begin(), '#');
         }
         order.push_back({entry.seconds, entry.playerNumber, entry.commandClass, entry.identifier, std::move(name)});

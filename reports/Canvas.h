@@ -59,7 +59,7 @@ public:
     virtual void Ellipse(const Rect& bounds, const Pen& pen, std::optional<Rgb> fill) = 0;
     virtual void Pixel(Point at, Rgb colour) = 0;
     // Windows-1252 text with its top-left corner at `topLeft`; an opaque background when given.
-    virtual void Text(Point topLeft, std::string_view text, const Font& font, Rgb colour,
+    virtual void Text(Point topLeft, NarrowView text, const Font& font, Rgb colour,
                       std::optional<Rgb> background) = 0;
 
 protected:

@@ -45,7 +45,7 @@ char ChatMarker(const ChatRecord& record) {
     return SideMarker(record.side);
 }
 
-WideRuns ShowChatLog(const std::vector<ChatRecord>& chat, bool showLag) {
+WideRuns ChatLogRuns(const std::vector<ChatRecord>& chat, bool showLag) {
     WideRuns runs;
     for (const ChatRecord& record : chat) {
         if (IsLagWarning(record) && !showLag) continue;

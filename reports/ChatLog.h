@@ -14,6 +14,6 @@ const char* ChatChannelName(ChatChannel channel);
 char ChatMarker(const ChatRecord& record);
 
 // The Chat Log view's text; lag warnings only when `showLag` is set.
-WideRuns ShowChatLog(const std::vector<ChatRecord>& chat, bool showLag);
+WideRuns ChatLogRuns(const std::vector<ChatRecord>& chat, bool showLag);
 
 }  // namespace tarnwick

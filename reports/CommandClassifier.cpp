@@ -247,7 +247,7 @@ private:
         CommandClass all, one, andMove;
     };
 
-    std::optional<CommandDescription> Exit(const std::string& place, Counter all, Counter one,
+    std::optional<CommandDescription> Exit(const NarrowText& place, Counter all, Counter one,
                                            ExitClasses classes) const {
         if (command_.length == kExitAllLength)
             return Counted(all, "orders all units inside a " + place + " to exit", classes.all);

@@ -12,7 +12,7 @@ NarrowText LogLine(const LogEntry& entry) {
     return FormatGameTime(entry.seconds) + " " + entry.playerName + " " + entry.text;
 }
 
-NarrowRuns ShowCommandLog(const std::vector<LogEntry>& entries, int playerFilter,
+NarrowRuns CommandLogRuns(const std::vector<LogEntry>& entries, int playerFilter,
                           std::optional<CommandClass> classFilter) {
     NarrowRuns runs;
     for (const LogEntry& entry : entries) {

@@ -13,7 +13,7 @@ namespace tarnwick {
 NarrowText LogLine(const LogEntry& entry);
 
 // The Command Log view's text for a player number (0 all) and a class (nothing: all).
-NarrowRuns ShowCommandLog(const std::vector<LogEntry>& entries, int playerFilter,
+NarrowRuns CommandLogRuns(const std::vector<LogEntry>& entries, int playerFilter,
                           std::optional<CommandClass> classFilter);
 
 }  // namespace tarnwick

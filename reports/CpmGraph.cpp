@@ -15,7 +15,7 @@ int LastMinute(int lengthMinutes) { return std::min(lengthMinutes, static_cast<i
 
 constexpr Pen kAxisPen{kBlack, 1};
 
-void Label(Canvas& canvas, Point at, const std::string& text) {
+void Label(Canvas& canvas, Point at, NarrowView text) {
     canvas.Text(at, text, Font{}, kBlack, kWhite);
 }
 
@@ -39,7 +39,7 @@ void DrawTimeAxis(Canvas& canvas, int height, int lengthMinutes, double xScale) 
             const int xj = Trunc(x - xScale * j);
             canvas.Line({xj, height}, {xj, height - 7}, kAxisPen);
         }
-        Label(canvas, {x - 8, height - 25}, std::to_string(k));
+        Label(canvas, {x - 8, height - 25}, DecimalText(k));
     }
 }
 
@@ -50,7 +50,7 @@ void DrawCountAxis(Canvas& canvas, int height, int scale, double yScale) {
         canvas.Line({0, y}, {10, y}, kAxisPen);
         const int ym = Trunc(yScale * step * 0.5 + y);  // half a step below
         canvas.Line({0, ym}, {5, ym}, kAxisPen);
-        Label(canvas, {15, y - 5}, std::to_string(v));
+        Label(canvas, {15, y - 5}, DecimalText(v));
     }
 }
 

@@ -18,7 +18,7 @@ void AppendTwoDigits(NarrowText& text, int value) {
 NarrowText FormatGameTime(int seconds) {
     if (seconds < 0) seconds = 0;
     const int hours = seconds / 3600;
-    NarrowText text = hours < 100 ? NarrowText{} : std::to_string(hours / 100);
+    NarrowText text = hours < 100 ? NarrowText{} : DecimalText(hours / 100);
     AppendTwoDigits(text, hours % 100);
     text += ':';
     AppendTwoDigits(text, seconds / 60 % 60);

@@ -33,11 +33,11 @@ void ToPixels(WorldPoint point, const MapExtent& extent, const MapEntry& map, in
 }
 
 // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about a chain of string additions.
-std::string PointText(WorldPoint point) {
-    std::string text = "(";
-    text += std::to_string(point.x);
+NarrowText PointText(WorldPoint point) {
+    NarrowText text = "(";
+    text += DecimalText(point.x);
     text += " , ";
-    text += std::to_string(point.y);
+    text += DecimalText(point.y);
     text += ")";
     return text;
 }

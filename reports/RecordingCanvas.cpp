@@ -50,7 +50,7 @@ void RecordingCanvas::Pixel(Point at, Rgb colour) {
     call.colour = colour;
 }
 
-void RecordingCanvas::Text(Point topLeft, std::string_view text, const Font& font, Rgb colour,
+void RecordingCanvas::Text(Point topLeft, NarrowView text, const Font& font, Rgb colour,
                            std::optional<Rgb> background) {
     DrawCall& call = calls_.emplace_back(Call(DrawKind::Text));
     call.points = {topLeft};

@@ -7,11 +7,11 @@ namespace tarnwick {
 namespace {
 
 constexpr Rgb kLabelBeige{229, 219, 198};
-constexpr std::string_view kVictoryPoint = "Victory Point";
+constexpr NarrowView kVictoryPoint = "Victory Point";
 
 }  // namespace
 
-std::string_view OperationName(OperationKind kind) {
+NarrowView OperationName(OperationKind kind) {
     switch (kind) {
         case kStonewall: return "Stonewall";
         case kPanzerkrieg: return "Panzerkrieg";
@@ -21,7 +21,7 @@ std::string_view OperationName(OperationKind kind) {
 }
 
 NarrowText VictoryPointsText(const GameSettings& settings) {
-    return settings.victoryPoints > 0 ? std::to_string(settings.victoryPoints) : NarrowText{};
+    return settings.victoryPoints > 0 ? DecimalText(settings.victoryPoints) : NarrowText{};
 }
 
 NarrowText StartingResourcesText(const GameSettings& settings) {

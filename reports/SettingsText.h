@@ -10,7 +10,7 @@
 namespace tarnwick {
 
 // "None", "Stonewall", "Panzerkrieg" or "Assault".
-std::string_view OperationName(OperationKind kind);
+NarrowView OperationName(OperationKind kind);
 
 // "250", "500", "1000", or empty when the replay does not say.
 NarrowText VictoryPointsText(const GameSettings& settings);

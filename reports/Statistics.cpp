@@ -17,7 +17,7 @@ NarrowText OneDecimal(float value) {
     return ec == std::errc{} ? NarrowText(text, end) : NarrowText("0.0");
 }
 
-NarrowText Number(int value) { return std::to_string(value); }
+NarrowText Number(int value) { return DecimalText(value); }
 
 StatisticsItem Item(NarrowText text) { return StatisticsItem{std::move(text), {}}; }
 
@@ -137,7 +137,7 @@ NarrowText FormatCpm(int commandCount, int matchLengthSeconds) {
 void AddCountList(StatisticsItem& parent, std::span<const int> counts, const IdTables& tables, IdCategory category) {
     for (std::size_t id = 0; id < counts.size(); ++id) {
         if (counts[id] <= 0) continue;
-        const std::string_view name = LookupIdName(tables, category, static_cast<std::uint32_t>(id));
+        const NarrowView name = LookupIdName(tables, category, static_cast<std::uint32_t>(id));
         if (!name.empty()) Add(parent, NarrowText(name) + ": " + Number(counts[id]));
     }
 }

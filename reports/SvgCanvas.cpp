@@ -94,7 +94,7 @@ void SvgCanvas::Pixel(Point at, Rgb colour) {
     body_ += "<rect x=\"" + Num(at.x) + "\" y=\"" + Num(at.y) + "\" width=\"1\" height=\"1\"" + FillOnly(colour) + "/>\n";
 }
 
-void SvgCanvas::Text(Point topLeft, std::string_view text, const Font& font, Rgb colour,
+void SvgCanvas::Text(Point topLeft, NarrowView text, const Font& font, Rgb colour,
                      std::optional<Rgb> background) {
     const int cell = font.height > 0 ? font.height : kSvgDefaultFontHeight;
     const double size = cell * 0.8;

@@ -19,7 +19,7 @@ public:
     void Polygon(const std::vector<Point>& points, const Pen& pen, std::optional<Rgb> fill) override;
     void Ellipse(const Rect& bounds, const Pen& pen, std::optional<Rgb> fill) override;
     void Pixel(Point at, Rgb colour) override;
-    void Text(Point topLeft, std::string_view text, const Font& font, Rgb colour,
+    void Text(Point topLeft, NarrowView text, const Font& font, Rgb colour,
               std::optional<Rgb> background) override;
 
     // The whole document, UTF-8.

@@ -79,7 +79,7 @@ void GdiCanvas::Ellipse(const Rect& bounds, const Pen& pen, std::optional<Rgb> f
 
 void GdiCanvas::Pixel(Point at, Rgb colour) { SetPixelV(dc_, at.x, at.y, ToColorRef(colour)); }
 
-void GdiCanvas::Text(Point topLeft, std::string_view text, const Font& font, Rgb colour,
+void GdiCanvas::Text(Point topLeft, NarrowView text, const Font& font, Rgb colour,
                      std::optional<Rgb> background) {
     HFONT gdiFont = FontFor(font);
     const SelectScope fontScope(dc_, gdiFont != nullptr ? static_cast<HGDIOBJ>(gdiFont) : GetCurrentObject(dc_, OBJ_FONT));

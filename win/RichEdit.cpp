@@ -41,10 +41,10 @@ void RichEdit_Append(HWND edit, std::u16string_view text, Rgb colour) {
     SendMessageW(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(copy.c_str()));
 }
 
-void RichEdit_AppendNarrow(HWND edit, std::string_view text, Rgb colour) {
+void RichEdit_AppendNarrow(HWND edit, NarrowView text, Rgb colour) {
     SelectEnd(edit);
     SetSelectionColour(edit, colour);
-    const std::string copy(text);
+    const NarrowText copy(text);
     SendMessageA(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(copy.c_str()));
 }
 

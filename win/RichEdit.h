@@ -17,7 +17,7 @@ HMODULE LoadRichEdit();
 // end, and the text replaces that selection. The wide variant is for RichEdit20W views, the narrow one
 // sends the ANSI message so that Windows-1252 bytes reach a RichEdit20A view unchanged.
 void RichEdit_Append(HWND edit, std::u16string_view text, Rgb colour);
-void RichEdit_AppendNarrow(HWND edit, std::string_view text, Rgb colour);
+void RichEdit_AppendNarrow(HWND edit, NarrowView text, Rgb colour);
 void RichEdit_AppendRuns(HWND edit, const WideRuns& runs);
 void RichEdit_AppendRuns(HWND edit, const NarrowRuns& runs);
 

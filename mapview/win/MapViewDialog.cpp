@@ -95,8 +95,8 @@ void MapViewDialog::OnInit() {
     CreateControls(dialog_, context_.instance, kControls);
     playback_ = OpenPlayback(analysis_->match.lengthSeconds);
     SetTrackbarToMatch();
-    for (const std::string_view row : kCommandFilterRows) ComboBox_Add(Control(kMapViewCommandFilter), WideFrom1252(row).c_str());
-    for (const std::string_view row : kTimeRangeRows) ComboBox_Add(Control(kTimeRangeList), WideFrom1252(row).c_str());
+    for (const NarrowView row : kCommandFilterRows) ComboBox_Add(Control(kMapViewCommandFilter), WideFrom1252(row).c_str());
+    for (const NarrowView row : kTimeRangeRows) ComboBox_Add(Control(kTimeRangeList), WideFrom1252(row).c_str());
     FillPlayerFilter(Control(kMapViewPlayerFilter), analysis_->players);
     RECT client{};
     GetClientRect(dialog_, &client);
@@ -255,7 +255,7 @@ void MapViewDialog::UpdateTimeLabel(int seconds) {
 
 void MapViewDialog::SyncCommandLog(int seconds) {
     CommandLogScroller& log = context_.commandLog;
-    const FindWord find = [&log](std::string_view text, long start) { return log.FindWord(text, start); };
+    const FindWord find = [&log](NarrowView text, long start) { return log.FindWord(text, start); };
     if (const std::optional<long> position = FindSyncPosition(seconds, playback_.playing, sync_, find))
         log.ScrollLineToTop(*position);
 }

@@ -28,7 +28,7 @@ inline constexpr UINT kMapViewClosedMessage = WM_APP + 51;
 class CommandLogScroller {
 public:
     // The character position of `word` as a whole word at or after `start`, or nothing.
-    virtual std::optional<long> FindWord(std::string_view word, long start) = 0;
+    virtual std::optional<long> FindWord(NarrowView word, long start) = 0;
     virtual void ScrollLineToTop(long position) = 0;
 
 protected:

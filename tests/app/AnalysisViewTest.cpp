@@ -277,7 +277,7 @@ TEST_P(IdExportCommandTest, WritesTheFileOrSaysItCouldNot) {
     if (c.written) {
         EXPECT_TRUE(dialogs.shown.empty());
         const GameData data = BuiltInGameData();
-        EXPECT_EQ(test::ReadFileBytes(target), ExportIdText(data.bandNames, data.externalIds));
+        EXPECT_EQ(test::ReadFileBytes(target), std::string(BytesOf(ExportIdText(data.bandNames, data.externalIds))));
     } else {
         EXPECT_EQ(dialogs.shown, std::vector<std::wstring>{L"Problem writing ID data file."});
         EXPECT_FALSE(std::filesystem::exists(target));

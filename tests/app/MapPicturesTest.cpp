@@ -13,7 +13,7 @@ bool IsDark(COLORREF colour) { return GetRValue(colour) < 48 && GetGValue(colour
 
 TEST(MapPicturesTest, EveryCatalogueRowHasItsPictureWithTheRowsMargins) {
     for (const MapCatalogueRow& row : MapCatalogue()) {
-        SCOPED_TRACE(std::string(row.displayName));
+        SCOPED_TRACE(std::string(BytesOf(row.displayName)));
         win::UniqueBitmap bitmap(static_cast<HBITMAP>(
             LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(row.bitmapId), IMAGE_BITMAP, 0, 0, 0)));
         ASSERT_NE(bitmap.Get(), nullptr) << row.bitmapId;

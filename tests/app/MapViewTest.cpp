@@ -95,7 +95,7 @@ TEST_F(MapViewTest, OpensPausedAtTheEndOnceAndClosingStopsTheTimer) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(WindowTextNarrow(dialog), "Map View Player");
     EXPECT_EQ(TrackbarPosition(), length);
-    EXPECT_EQ(TimeLabelText(), "00:00:00\r\n" + FormatGameTime(length));
+    EXPECT_EQ(TimeLabelText(), "00:00:00\r\n" + std::string(BytesOf(FormatGameTime(length))));
     EXPECT_TRUE(IsWindowEnabled(DialogControl(kPlayButton)));
     EXPECT_FALSE(IsWindowEnabled(DialogControl(kPauseButton)));
     EXPECT_FALSE(IsWindowEnabled(DialogControl(kPersistentCheck)));
@@ -179,13 +179,13 @@ TEST_F(MapViewTest, SyncedPlaybackScrollsTheCommandLogToTheShownTime) {
     Ticks(31);  // shows 0, 10, ..., 300
     EXPECT_EQ(TrackbarPosition(), 300);
     // This match has commands in second 300: its first line is at the top.
-    EXPECT_EQ(FirstVisibleLogLine().substr(0, 8), FormatGameTime(300));
+    EXPECT_EQ(FirstVisibleLogLine().substr(0, 8), std::string(BytesOf(FormatGameTime(300))));
     // Paused, "Sync once" falls back to the latest earlier second that is in the log.
     Command(Dialog(), kPauseButton);
     Command(Dialog(), kSyncOnceButton);
     const std::string shown = FirstVisibleLogLine().substr(0, 8);
-    EXPECT_LE(shown, FormatGameTime(310));
-    EXPECT_GE(shown, FormatGameTime(300));
+    EXPECT_LE(shown, std::string(BytesOf(FormatGameTime(310))));
+    EXPECT_GE(shown, std::string(BytesOf(FormatGameTime(300))));
 }
 
 TEST_F(MapViewTest, MainWindowPictureShowsTheLastMarkInItsPlayersColour) {

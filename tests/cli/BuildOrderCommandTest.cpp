@@ -18,6 +18,7 @@
 #include "tests/support/RealReplays.h"
 #include "tests/support/ReplayBuilder.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/NarrowTextTesting.h"
 
 namespace tarnwick::cli {
 namespace {

@@ -8,6 +8,7 @@
 #include "gamedata/ExternalIdData.h"
 #include "gamedata/IdExport.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/NarrowTextTesting.h"
 
 namespace tarnwick::cli {
 namespace {
@@ -16,7 +17,7 @@ std::string ExpectedExport(const std::string& dataText) {
     BandNameList bands = InitBandNameList();
     ExternalIdData external = InitExternalIdData();
     ApplyIdDataText(dataText, bands, external);
-    return ExportIdText(bands, external);
+    return std::string(BytesOf(ExportIdText(bands, external)));
 }
 
 TEST(IdsCommand, WritesTheExportWithTheDataFileBesideTheProgram) {

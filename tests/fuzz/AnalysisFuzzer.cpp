@@ -38,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     analysed.result = RunAnalysis(replay, options, *gameData);
     const AnalysisResult& result = analysed.result;
     (void)BuildReportText(result.logEntries);
-    (void)ShowChatLog(result.chat, true);
-    (void)ShowCommandLog(result.logEntries, 1, CommandClass::Production);
+    (void)ChatLogRuns(result.chat, true);
+    (void)CommandLogRuns(result.logEntries, 1, CommandClass::Production);
     NullBuffer nothing;
     std::ostream out(&nothing);
     tarnwick::cli::WriteAnalysisJson(analysed, out);

@@ -8,6 +8,7 @@
 #include "gamedata/ExternalIdData.h"
 #include "tests/support/IdDataText.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/NarrowTextTesting.h"
 
 namespace tarnwick {
 namespace {
@@ -63,7 +64,7 @@ TEST_P(DataLine, GivesItsEntryOrNone) {
     } else {
         EXPECT_TRUE(entries.empty());
     }
-    const std::string newBand = GetParam().newBand;
+    const NarrowText newBand = GetParam().newBand;
     ASSERT_EQ(loaded.bands.names.size(), newBand.empty() ? 10u : 11u);
     if (!newBand.empty()) {
         EXPECT_EQ(loaded.bands.names[10], newBand);
@@ -115,9 +116,9 @@ TEST(ExternalIdText, SplitsAtCrLfOnly) {
     // The lone LF joins two lines into one of eleven fields, which is skipped; the empty line is
     // skipped; the last line needs no CR LF.
     const Loaded loaded = Apply("0,0,UNIT,A,0x1,0\n0,0,UNIT,B,0x2,0\r\n\r\n0,0,UNIT,C,0x3,0\r\n0,0,UNIT,D,0x4,0");
-    std::vector<std::string> names;
+    std::vector<NarrowText> names;
     for (const FlatEntry& e : Flatten(loaded.data)) names.push_back(e.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"C", "D"}));
+    EXPECT_EQ(names, (std::vector<NarrowText>{"C", "D"}));
 }
 
 TEST(ExternalIdText, SameNewBandTwiceIsOneBandWithBothEntries) {

@@ -7,6 +7,7 @@
 #include "gamedata/IdExport.h"
 #include "tests/support/IdDataText.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/NarrowTextTesting.h"
 
 namespace tarnwick {
 namespace {
@@ -15,10 +16,10 @@ using Loaded = test::LoadedIdData;
 
 Loaded Apply(std::string_view text) { return test::ApplyIdData(text); }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
+std::vector<NarrowText> Lines(const NarrowText& text) {
+    std::vector<NarrowText> lines;
     std::size_t start = 0;
-    for (std::size_t end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", start)) {
+    for (std::size_t end = text.find("\r\n"); end != NarrowText::npos; end = text.find("\r\n", start)) {
         lines.push_back(text.substr(start, end - start));
         start = end + 2;
     }
@@ -27,11 +28,11 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 // The lines between "// <band name>" and the next empty line.
-std::vector<std::string> Section(const std::string& text, const std::string& bandName) {
-    const std::vector<std::string> lines = Lines(text);
-    std::vector<std::string> section;
+std::vector<NarrowText> Section(const NarrowText& text, const NarrowText& bandName) {
+    const std::vector<NarrowText> lines = Lines(text);
+    std::vector<NarrowText> section;
     bool inside = false;
-    for (const std::string& line : lines) {
+    for (const NarrowText& line : lines) {
         if (line.empty()) inside = false;
         if (inside) section.push_back(line);
         if (line == "// " + bandName) inside = true;
@@ -39,21 +40,21 @@ std::vector<std::string> Section(const std::string& text, const std::string& ban
     return section;
 }
 
-bool IsDataLine(const std::string& line) { return !line.empty() && line.rfind("//", 0) != 0; }
+bool IsDataLine(const NarrowText& line) { return !line.empty() && line.rfind("//", 0) != 0; }
 
 TEST(IdExport, BeginsWithBandZeroAndItsFirstRows) {
     const Loaded loaded;
-    const std::string text = ExportIdText(loaded.bands, loaded.data);
+    const NarrowText text = ExportIdText(loaded.bands, loaded.data);
     EXPECT_EQ(text.rfind("\r\n// 1.0 - 1.2\r\n0,0,UNIT,\"Engineers\",0xa,0\r\n0,0,UNIT,\"Heavy Machine Gun Team\",0xf,0\r\n", 0), 0u);
-    EXPECT_NE(text.find("\r\n0,0,COMMANDTREE,\"Airborne Company\",0x0,0\r\n"), std::string::npos);
-    EXPECT_NE(text.find("\r\n3,0,UNITCOMMAND,\"Become Mobile\",0xb00,0\r\n"), std::string::npos);
-    EXPECT_NE(text.find("\r\n9,3,UNITCOMMAND,\"Vital Shot\",0xc,1\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\n0,0,COMMANDTREE,\"Airborne Company\",0x0,0\r\n"), NarrowText::npos);
+    EXPECT_NE(text.find("\r\n3,0,UNITCOMMAND,\"Become Mobile\",0xb00,0\r\n"), NarrowText::npos);
+    EXPECT_NE(text.find("\r\n9,3,UNITCOMMAND,\"Vital Shot\",0xc,1\r\n"), NarrowText::npos);
 }
 
 TEST(IdExport, WritesTenSectionsInBandOrder) {
     const Loaded loaded;
-    const std::vector<std::string> lines = Lines(ExportIdText(loaded.bands, loaded.data));
-    std::vector<std::string> headers;
+    const std::vector<NarrowText> lines = Lines(ExportIdText(loaded.bands, loaded.data));
+    std::vector<NarrowText> headers;
     int dataLines = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].rfind("// ", 0) == 0) {
@@ -69,7 +70,7 @@ TEST(IdExport, WritesTenSectionsInBandOrder) {
 
 TEST(IdExport, BandSevenHasOnlyTheCommonRows) {
     const Loaded loaded;
-    const std::vector<std::string> expected = {
+    const std::vector<NarrowText> expected = {
         "7,0,UNITCOMMAND,\"Place Demolitions\",0x1fc,0", "7,0,UNITCOMMAND,\"Detonate Demolitions\",0x1fd,0",
         "7,0,UNITCOMMAND,\"Hold Fire\",0x1fe,0", "7,0,UNITCOMMAND,\"Fire at Will\",0x1ff,0"};
     EXPECT_EQ(Section(ExportIdText(loaded.bands, loaded.data), "2.400"), expected);
@@ -77,8 +78,8 @@ TEST(IdExport, BandSevenHasOnlyTheCommonRows) {
 
 TEST(IdExport, OperationLinesOnlyUnderBandsEightAndNine) {
     const Loaded loaded = Apply("3,1,UNIT,Stonewall only,0x5,0\r\n");
-    const std::string text = ExportIdText(loaded.bands, loaded.data);
-    for (const std::string& line : Lines(text)) {
+    const NarrowText text = ExportIdText(loaded.bands, loaded.data);
+    for (const NarrowText& line : Lines(text)) {
         if (!IsDataLine(line) || line[2] == '0') continue;
         EXPECT_TRUE(line.rfind("8,", 0) == 0 || line.rfind("9,", 0) == 0 || line == "3,1,UNIT,\"Stonewall only\",0x5,0") << line;
     }
@@ -89,14 +90,14 @@ TEST(IdExport, IncludesDataFileEntriesOfBuiltInBandsOnly) {
         "0,0,UNIT,Sappers,0xa,0\r\n"          // renames Engineers in place
         "0,0,UNITCOMMAND,Flare,0x20,2\r\n"    // positional 2 is written as 1
         "Patch X,0,UNIT,Hidden,0x3,0\r\n");   // an external band is never written
-    const std::string text = ExportIdText(loaded.bands, loaded.data);
-    const std::vector<std::string> band0 = Section(text, "1.0 - 1.2");
+    const NarrowText text = ExportIdText(loaded.bands, loaded.data);
+    const std::vector<NarrowText> band0 = Section(text, "1.0 - 1.2");
     ASSERT_GE(band0.size(), 2u);
     EXPECT_EQ(band0[0], "0,0,UNIT,\"Sappers\",0xa,0");
     EXPECT_EQ(band0[1], "0,0,UNIT,\"Heavy Machine Gun Team\",0xf,0");
-    EXPECT_NE(text.find("\r\n0,0,UNITCOMMAND,\"Flare\",0x20,1\r\n"), std::string::npos);
-    EXPECT_EQ(text.find("Hidden"), std::string::npos);
-    EXPECT_EQ(text.find("Patch X"), std::string::npos);
+    EXPECT_NE(text.find("\r\n0,0,UNITCOMMAND,\"Flare\",0x20,1\r\n"), NarrowText::npos);
+    EXPECT_EQ(text.find("Hidden"), NarrowText::npos);
+    EXPECT_EQ(text.find("Patch X"), NarrowText::npos);
     EXPECT_EQ(Section(text, "1.3 - 1.5").front(), "1,0,UNIT,\"Engineers\",0xa,0");
 }
 
@@ -120,8 +121,8 @@ TEST(IdExport, ReadBackAsDataFileReproducesTheTables) {
         "9,2,COMMANDTREE,Tread Breaker,0xbff,0\r\n"
         "9,3,SPECIALABILITY,J\xe4ger,0x0,1\r\n"
         "Patch X,0,UNIT,Hidden,0x3,0\r\n");
-    const std::string exported = ExportIdText(original.bands, original.data);
-    const Loaded reread = Apply(exported);
+    const NarrowText exported = ExportIdText(original.bands, original.data);
+    const Loaded reread = Apply(BytesOf(exported));
     EXPECT_EQ(reread.bands.names.size(), kBuiltInBandCount);
     EXPECT_EQ(ExportIdText(reread.bands, reread.data), exported);
     for (VersionBand band = 0; band < kBuiltInBandCount; ++band) {

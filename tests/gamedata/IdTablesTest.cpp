@@ -9,6 +9,7 @@
 #include "gamedata/BandNames.h"
 #include "gamedata/BuiltInIdRows.h"
 #include "gamedata/IdTables.h"
+#include "tests/support/NarrowTextTesting.h"
 
 namespace tarnwick {
 namespace {
@@ -113,7 +114,7 @@ void ExpectTablesHoldExactly(const IdTables& tables, const std::map<SlotKey, IdS
         ASSERT_EQ(tables.tables[static_cast<std::size_t>(category)].size(), kIdentifierCount) << where;
         for (std::uint32_t id = 0; id < kIdentifierCount; ++id) {
             const auto it = expected.find({category, id});
-            const std::string_view name = it == expected.end() ? "" : std::string_view(it->second.name);
+            const NarrowView name = it == expected.end() ? "" : NarrowView(it->second.name);
             const int positional = it == expected.end() ? 0 : it->second.positional;
             EXPECT_EQ(LookupIdName(tables, category, id), name) << where << ' ' << IdCategoryKeyword(category) << ' ' << id;
             EXPECT_EQ(LookupPositional(tables, category, id), positional) << where << ' ' << IdCategoryKeyword(category) << ' ' << id;

@@ -11,6 +11,7 @@
 #include "reports/CommandLogView.h"
 #include "replay/ReplayFile.h"
 #include "tests/support/RealReplays.h"
+#include "tests/support/NarrowTextTesting.h"
 
 namespace tarnwick {
 namespace {
@@ -56,7 +57,7 @@ TEST(ShippedIdData, BuiltInRowsOfTheCurrentBandKeepTheirNames) {
         const IdTables shipped = BuildIdTables(kCurrentBand, operation, data.externalIds);
         for (const IdCategory category : kIdCategories) {
             for (std::uint32_t id = 0; id < kIdentifierCount; ++id) {
-                const std::string_view name = LookupIdName(builtIn, category, id);
+                const NarrowView name = LookupIdName(builtIn, category, id);
                 if (name.empty()) continue;
                 EXPECT_EQ(LookupIdName(shipped, category, id), name)
                     << "operation " << int(operation) << " " << IdCategoryKeyword(category) << " " << id;

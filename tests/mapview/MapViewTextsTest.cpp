@@ -9,6 +9,7 @@
 #include "mapview/MapCoordinates.h"
 #include "mapview/MapViewLayout.h"
 #include "mapview/TimeLabel.h"
+#include "tests/support/NarrowTextTesting.h"
 
 namespace tarnwick {
 namespace {
@@ -30,10 +31,10 @@ TEST(TimeLabel, CumulativeAndWindows) {
 
 // A Command Log whose lines start at the given positions with the given times.
 struct FakeLog {
-    std::map<long, std::string> lines;
-    std::vector<std::string> searched;
+    std::map<long, NarrowText> lines;
+    std::vector<NarrowText> searched;
     FindWord Finder() {
-        return [this](std::string_view text, long start) -> std::optional<long> {
+        return [this](NarrowView text, long start) -> std::optional<long> {
             searched.emplace_back(text);
             for (const auto& [position, time] : lines)
                 if (position >= start && time == text) return position;
@@ -59,7 +60,7 @@ TEST(CommandLogSync, FindsTheTimeOrFallsBackWhenPaused) {
     FakeLog empty;
     SyncMemory memory;
     EXPECT_EQ(FindSyncPosition(3, false, memory, empty.Finder()), 1);
-    EXPECT_EQ(empty.searched, (std::vector<std::string>{"00:00:03", "00:00:02", "00:00:01"}));
+    EXPECT_EQ(empty.searched, (std::vector<NarrowText>{"00:00:03", "00:00:02", "00:00:01"}));
 }
 
 TEST(CommandLogSync, PlaybackSearchesOnFromTheLastMatch) {

@@ -10,6 +10,7 @@
 #include "replay/ReplayFile.h"
 #include "tests/support/RealReplays.h"
 #include "tests/support/ReplayBuilder.h"
+#include "tests/support/NarrowTextTesting.h"
 
 namespace tarnwick {
 namespace {
@@ -233,7 +234,7 @@ TEST(ChatReader, LongTextsAreCut) {
     std::vector<ChatRecord> whispers;
     ReadWhispers(whisper.replay, whisper.clock, whisper.cursor, whispers);
     ASSERT_EQ(whispers.size(), 1u);
-    EXPECT_EQ(whispers[0].sender, std::string(64, 'a'));
+    EXPECT_EQ(whispers[0].sender, NarrowText(64, 'a'));
     EXPECT_EQ(whispers[0].message.size(), 512u);
 }
 

@@ -4,6 +4,7 @@
 #include "analysis/Analysis.h"
 #include "replay/MatchHeader.h"
 #include "tests/support/ReplayBuilder.h"
+#include "tests/support/NarrowTextTesting.h"
 
 namespace tarnwick {
 namespace {
@@ -79,7 +80,7 @@ TEST(MatchHeader, NamesStopAtSixtyFourUnits) {
     for (const bool writeLength : {false, true}) {
         const PlayerEntries e = Entries(ReplayBuilder().AddPlayer({std::u16string(100, u'x'), 2, 6, false, writeLength}));
         ASSERT_EQ(e.players.size(), 1u);
-        EXPECT_EQ(e.players[0].displayName, std::string(64, 'x')) << writeLength;
+        EXPECT_EQ(e.players[0].displayName, NarrowText(64, 'x')) << writeLength;
         EXPECT_EQ(e.players[0].rawName.size(), 127u) << writeLength;
     }
 }
@@ -90,7 +91,7 @@ TEST(MatchHeader, TheLastLocalHumanIsTheRecordingPlayer) {
 }
 
 TEST(MatchHeader, NamesUseTheStoredLengthSoForeignLettersKeepKindAndFaction) {
-    struct Case { std::u16string name; bool writeLength; std::string display; std::string kind; std::string faction; };
+    struct Case { std::u16string name; bool writeLength; NarrowText display; NarrowText kind; NarrowText faction; };
     const Case cases[] = {
         {u"\u2660", true, "?", "local human", "US"},
         {u"Red\u2122 \U0001F3C5", true, "Red\x99 ?", "local human", "US"},

@@ -5,6 +5,7 @@
 #include "replay/SlotCheck.h"
 #include "reports/TeamLists.h"
 #include "tests/support/CommandRecordBytes.h"
+#include "tests/support/NarrowTextTesting.h"
 
 namespace tarnwick {
 namespace {
@@ -22,7 +23,7 @@ PlayerRecord Player(const char* faction, int playerByte, bool learnedFromChat = 
     p.side = (p.faction == "US" || p.faction == "GB") ? Side::Allies : (p.faction.empty() ? Side::None : Side::Axis);
     p.playerByte = playerByte;
     p.learnedFromChat = learnedFromChat;
-    p.displayName = std::string("P") + faction;
+    p.displayName = NarrowText("P") + faction;
     return p;
 }
 

@@ -4,6 +4,7 @@
 #include "analysis/Analysis.h"
 #include "replay/ReplayFile.h"
 #include "tests/support/RealReplays.h"
+#include "tests/support/NarrowTextTesting.h"
 
 namespace tarnwick {
 namespace {

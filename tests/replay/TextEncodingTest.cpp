@@ -4,12 +4,13 @@
 #include <optional>
 
 #include "replay/TextEncoding.h"
+#include "tests/support/NarrowTextTesting.h"
 
 namespace tarnwick {
 namespace {
 
 TEST(TextEncoding, NarrowNamesUseWindows1252WithOneQuestionMarkPerMissingCharacter) {
-    struct Case { std::u16string wide; std::string narrow; } cases[] = {
+    struct Case { std::u16string wide; NarrowText narrow; } cases[] = {
         {u"yoda_s92", "yoda_s92"},
         {u"\u2660", "?"},                                    // spade: no Windows-1252 code
         {u"Red\u2122 \U0001F3C5", "Red\x99 ?"},              // trade mark maps to 0x99; emoji pair is one '?'

@@ -1,6 +1,7 @@
 // Stand-ins for control characters in names and messages shown in the window or written to the
 // report, as a table of hostile strings and what each becomes; real names stay as they are.
 #include "replay/VisibleText.h"
+#include "tests/support/NarrowTextTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -29,19 +30,19 @@ TEST(VisibleText, WideTextShowsControlsAsStandIns) {
 
 struct NarrowCase {
     const char* name;
-    std::string text;
-    std::string shown;
+    NarrowText text;
+    NarrowText shown;
 };
 
 const NarrowCase kNarrowCases[] = {
     {"real name in Windows-1252", "M\xfcller \x80 \x9f", "M\xfcller \x80 \x9f"},
     {"CR LF forging a report line", "Able\r\n00:00:01 Baker", "Able??00:00:01 Baker"},
-    {"NUL, ESC and DEL", std::string("a\0b\x1b[2Jc\x7f", 9), "a?b?[2Jc?"},
+    {"NUL, ESC and DEL", NarrowText("a\0b\x1b[2Jc\x7f", 9), "a?b?[2Jc?"},
     {"unassigned bytes that read as C1 controls", "\x81\x8d\x8f\x90\x9d", "?????"},
 };
 
 TEST(VisibleText, NarrowTextShowsControlsAsQuestionMarks) {
-    for (const NarrowCase& c : kNarrowCases) EXPECT_EQ(VisibleText(std::string_view(c.text)), c.shown) << c.name;
+    for (const NarrowCase& c : kNarrowCases) EXPECT_EQ(VisibleText(NarrowView(c.text)), c.shown) << c.name;
 }
 
 }  // namespace

@@ -36,11 +36,11 @@ TEST(ChatLog, TheViewColoursTeamLinesWholeAndAllChatOnlyBySender) {
         {u"00:00:03 [Team] Able: go\r\n", {50, 100, 200}},
         {u"00:00:05 [Whisper] Baker: psst\r\n", {0, 0, 255}},
     };
-    EXPECT_EQ(ShowChatLog(chat, false), withoutLag);
+    EXPECT_EQ(ChatLogRuns(chat, false), withoutLag);
     WideRuns withLag = withoutLag;
     withLag.insert(withLag.begin() + 4, {u"00:00:04 [SYSTEM] : lag\r\n", {255, 0, 255}});
-    EXPECT_EQ(ShowChatLog(chat, true), withLag);
-    EXPECT_TRUE(ShowChatLog({}, true).empty());
+    EXPECT_EQ(ChatLogRuns(chat, true), withLag);
+    EXPECT_TRUE(ChatLogRuns({}, true).empty());
 }
 
 }  // namespace

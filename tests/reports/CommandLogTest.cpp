@@ -10,6 +10,7 @@
 #include "reports/GameTime.h"
 #include "tests/support/CommandBytes.h"
 #include "tests/support/ReplayBuilder.h"
+#include "tests/support/NarrowTextTesting.h"
 
 namespace tarnwick {
 namespace {
@@ -400,7 +401,7 @@ TEST(CommandLogScan, SortsKeepEqualKeysInOrder) {
     std::vector<LogEntry> entries = {{.position = 30, .text = "c"}, {.position = 10, .text = "a"},
                                      {.position = 30, .text = "d"}, {.position = 20, .text = "b"}};
     SortLogEntries(entries);
-    std::string texts;
+    NarrowText texts;
     for (const LogEntry& e : entries) texts += e.text;
     EXPECT_EQ(texts, "abcd");
     std::vector<MapMark> marks = {{.timeSeconds = 9, .identifier = 3}, {.timeSeconds = 1, .identifier = 1},

@@ -9,6 +9,7 @@
 #include "replay/ReplayFile.h"
 #include "reports/CommandLogView.h"
 #include "tests/support/RealReplays.h"
+#include "tests/support/NarrowTextTesting.h"
 
 namespace tarnwick {
 namespace {

@@ -4,6 +4,7 @@
 #include "platform/SafeFileWrite.h"
 #include "reports/ReportExport.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/NarrowTextTesting.h"
 
 namespace tarnwick {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 Result<> ExportReport(const std::filesystem::path& replay, const std::vector<LogEntry>& entries) {
     const Result<ReportFile> report = BatchReportFile(replay, entries);
     if (!report) return report.Failure();
-    return WriteFileAtomically(report->path, report->text);
+    return WriteFileAtomically(report->path, BytesOf(report->text));
 }
 
 std::vector<LogEntry> Entries() {

@@ -4,14 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/ReplayBuilder.h"
+#include "tests/support/NarrowTextTesting.h"
 
 namespace tarnwick {
 namespace {
 
 using test::ReplayBuilder;
 
-std::string Text(const NarrowRuns& runs) {
-    std::string text;
+NarrowText Text(const NarrowRuns& runs) {
+    NarrowText text;
     for (const NarrowRun& run : runs) text += run.text;
     return text;
 }

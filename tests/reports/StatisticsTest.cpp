@@ -8,6 +8,7 @@
 #include "replay/ReplayFile.h"
 #include "reports/Statistics.h"
 #include "tests/support/RealReplays.h"
+#include "tests/support/NarrowTextTesting.h"
 
 namespace tarnwick {
 namespace {

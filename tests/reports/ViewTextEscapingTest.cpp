@@ -4,6 +4,7 @@
 
 #include "reports/ChatLog.h"
 #include "reports/CommandLogView.h"
+#include "tests/support/NarrowTextTesting.h"
 
 namespace tarnwick {
 namespace {
@@ -23,7 +24,7 @@ TEST(ViewTextEscaping, ChatLineKeepsItsTextAfterANul) {
         record.side = Side::Allies;
         record.sender = "Able\r\n";
         record.message = std::u16string(u"gg\0wp\x1b[2J", 9);
-        EXPECT_EQ(Joined(ShowChatLog({record}, false)),
+        EXPECT_EQ(Joined(ChatLogRuns({record}, false)),
                   u"00:01:00 [" + FromWindows1252(ChatChannelName(channel)) + u"] Able\u240D\u240A: gg\u2400wp\u241B[2J\r\n")
             << ChatChannelName(channel);
     }
@@ -36,8 +37,8 @@ TEST(ViewTextEscaping, CommandLogNamesCannotAddLines) {
     entry.playerName = "Able\r\n00:00:02 Otto";
     entry.playerNumber = 1;
     entry.commandClass = CommandClass::Production;
-    entry.text = std::string("builds \0a \x1b]0;x\x07", 16);
-    EXPECT_EQ(Joined(ShowCommandLog({entry}, kAllPlayers, std::nullopt)),
+    entry.text = NarrowText("builds \0a \x1b]0;x\x07", 16);
+    EXPECT_EQ(Joined(CommandLogRuns({entry}, kAllPlayers, std::nullopt)),
               "00:00:01 Able??00:00:02 Otto builds ?a ?]0;x?\r\n");
 }
 
