@@ -1,5 +1,6 @@
 // The tarnwick.dat shipped with the programs: every line is read, the built-in rows keep their
-// names, and today's real replays get a name for every production and doctrine choice.
+// names but for the ones it replaces on purpose, and today's real replays get a name for every
+// production and doctrine choice and for every building and upgrade the file names.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -45,9 +46,28 @@ TEST(ShippedIdData, EveryDataLineBecomesAnEntryOfTheCurrentBand) {
     EXPECT_EQ(data.bandNames.names.size(), BuiltInGameData().bandNames.names.size()) << "no band is added";
     EXPECT_EQ(EntryCount(data.externalIds), dataLines) << "a data line was skipped";
     const BandEntries& current = data.externalIds.operations[kNoOperation][kCurrentBand];
-    EXPECT_EQ(current.categories[static_cast<std::size_t>(IdCategory::Unit)].size() +
-                  current.categories[static_cast<std::size_t>(IdCategory::CommandTree)].size(),
-              dataLines);
+    std::size_t currentEntries = 0;
+    for (const IdCategory category : {IdCategory::Unit, IdCategory::CommandTree, IdCategory::Building, IdCategory::Upgrade})
+        currentEntries += current.categories[static_cast<std::size_t>(category)].size();
+    EXPECT_EQ(currentEntries, dataLines);
+}
+
+// Rows of the current band that today's replays contradict: the file's name wins, the built-in
+// row stays as it is for anyone loading no file.
+struct ReplacedRow {
+    IdCategory category;
+    std::uint32_t identifier;
+    const char* builtIn;
+    const char* shipped;
+};
+constexpr ReplacedRow kReplacedRows[] = {
+    {IdCategory::Upgrade, 243, "Defensive Bonus 3 (squad)", "Logistik Kompanie Upgrade"},
+};
+
+const ReplacedRow* ReplacedRowOf(IdCategory category, std::uint32_t identifier) {
+    for (const ReplacedRow& row : kReplacedRows)
+        if (row.category == category && row.identifier == identifier) return &row;
+    return nullptr;
 }
 
 TEST(ShippedIdData, BuiltInRowsOfTheCurrentBandKeepTheirNames) {
@@ -59,6 +79,11 @@ TEST(ShippedIdData, BuiltInRowsOfTheCurrentBandKeepTheirNames) {
             for (std::uint32_t id = 0; id < kIdentifierCount; ++id) {
                 const NarrowView name = LookupIdName(builtIn, category, id);
                 if (name.empty()) continue;
+                if (const ReplacedRow* replaced = ReplacedRowOf(category, id); replaced && operation == kNoOperation) {
+                    EXPECT_EQ(name, replaced->builtIn);
+                    EXPECT_EQ(LookupIdName(shipped, category, id), replaced->shipped);
+                    continue;
+                }
                 EXPECT_EQ(LookupIdName(shipped, category, id), name)
                     << "operation " << int(operation) << " " << IdCategoryKeyword(category) << " " << id;
                 EXPECT_EQ(LookupPositional(shipped, category, id), LookupPositional(builtIn, category, id));
@@ -87,6 +112,38 @@ TEST_P(ShippedNamesOnRealReplays, EveryProductionAndDoctrineChoiceHasAName) {
                 << LogLine(entry);
         else
             continue;
+        ++named;
+    }
+    EXPECT_GT(named, 0);
+}
+
+// Each building, defense and upgrade line whose identifier the shipped file names ends in that name.
+TEST_P(ShippedNamesOnRealReplays, EveryBuildingAndUpgradeTheFileNamesIsNamed) {
+    TARNWICK_REQUIRE_REAL_REPLAY(path, GetParam());
+    const Result<Replay> loaded = LoadReplayFile(path);
+    ASSERT_TRUE(loaded);
+    const GameData data = LoadGameData(TARNWICK_SHIPPED_ID_DATA);
+    const AnalysisResult result = RunAnalysis(*loaded, {}, data);
+    ASSERT_EQ(result.tablesBand, kCurrentBand);
+    const BandEntries& shipped = data.externalIds.operations[kNoOperation][kCurrentBand];
+    const auto shippedName = [&](IdCategory category, std::uint32_t identifier) -> const NarrowText* {
+        for (const ExternalIdEntry& entry : shipped.categories[static_cast<std::size_t>(category)])
+            if (entry.identifier == identifier) return &entry.name;
+        return nullptr;
+    };
+    int named = 0;
+    for (const LogEntry& entry : result.logEntries) {
+        IdCategory category = IdCategory::Building;
+        switch (entry.commandClass) {
+            case CommandClass::Building:
+            case CommandClass::Defenses: category = IdCategory::Building; break;
+            case CommandClass::UnitUpgrade:
+            case CommandClass::GlobalUpgrade: category = IdCategory::Upgrade; break;
+            default: continue;
+        }
+        const NarrowText* name = shippedName(category, entry.identifier);
+        if (name == nullptr) continue;
+        EXPECT_NE(entry.text.find(*name), NarrowText::npos) << LogLine(entry);
         ++named;
     }
     EXPECT_GT(named, 0);
