@@ -27,7 +27,7 @@ int RunBuildOrderCommand(const AnalysedReplay& analysed, const BuildOrderFilter&
         for (const BuildOrderEntry& step : order) {
             if (step.playerNumber != player.playerNumber) continue;
             out << "  " << Utf8FromWindows1252(FormatGameTime(step.seconds)) << ' '
-                << BuildOrderClassOf(step.commandClass)->verb << ' ' << TerminalText(Utf8FromWindows1252(step.name))
+                << step.verb << ' ' << TerminalText(Utf8FromWindows1252(step.name))
                 << '\n';
         }
     }

@@ -109,7 +109,7 @@ std::string BuildOrders(const AnalysisResult& result) {
         for (const BuildOrderEntry& step : order) {
             if (step.playerNumber != player.playerNumber) continue;
             html += "<li><span class=\"time\">" + Utf8FromWindows1252(FormatGameTime(step.seconds)) + "</span> " +
-                    std::string(BuildOrderClassOf(step.commandClass)->verb) + " " +
+                    std::string(step.verb) + " " +
                     HtmlEscaped(Utf8FromWindows1252(step.name)) + "</li>\n";
         }
         html += "</ol></div>\n";

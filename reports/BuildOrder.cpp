@@ -9,13 +9,13 @@ namespace tarnwick {
 namespace {
 
 constexpr std::array<BuildOrderClass, 7> kBuildOrderClasses = {{
-    {CommandClass::Production, "produces", "production", IdCategory::Unit},
-    {CommandClass::Building, "builds", "building", IdCategory::Building},
-    {CommandClass::Defenses, "lays down", "defenses", IdCategory::Building},
-    {CommandClass::UnitUpgrade, "researches", "unitUpgrade", IdCategory::Upgrade},
-    {CommandClass::GlobalUpgrade, "researches", "globalUpgrade", IdCategory::Upgrade},
-    {CommandClass::DoctrineChoice, "chooses", "doctrineChoice", IdCategory::CommandTree},
-    {CommandClass::AbilityObtained, "unlocks", "abilityObtained", IdCategory::CommandTree},
+    {CommandClass::Production, "produces", "production", IdCategory::Unit, "unit"},
+    {CommandClass::Building, "builds", "building", IdCategory::Building, "building"},
+    {CommandClass::Defenses, "lays down", "defenses", IdCategory::Building, "building"},
+    {CommandClass::UnitUpgrade, "researches", "unitUpgrade", IdCategory::Upgrade, "upgrade"},
+    {CommandClass::GlobalUpgrade, "researches", "globalUpgrade", IdCategory::Upgrade, "upgrade"},
+    {CommandClass::DoctrineChoice, "chooses", "doctrineChoice", IdCategory::CommandTree, "doctrine"},
+    {CommandClass::AbilityObtained, "unlocks", "abilityObtained", IdCategory::CommandTree, "ability"},
 }};
 
 }  // namespace
@@ -34,13 +34,18 @@ std::vector<BuildOrderEntry> BuildOrder(const std::vector<LogEntry>& entries, co
         if (untilSeconds && entry.seconds > *untilSeconds) continue;
         const std::optional<BuildOrderClass> kind = BuildOrderClassOf(entry.commandClass);
         if (!kind) continue;
+        std::string_view verb = kind->verb;
         NarrowText name(LookupIdName(tables, kind->category, entry.identifier));
-        if (name.empty()) {
-            // Built from the number: GCC 12 warns falsely (-Wrestrict) about "#" + a temporary.
-            name = DecimalText(entry.identifier);
-            name.insert(name.begin(), '#');
+        if (!entry.ownWords.name.empty()) {
+            verb = entry.ownWords.verb;
+            name = entry.ownWords.name;
+        } else if (name.empty()) {
+            // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about "#" + a temporary.
+            name = kind->kind;
+            name += " #";
+            name += DecimalText(entry.identifier);
         }
-        order.push_back({entry.seconds, entry.playerNumber, entry.commandClass, entry.identifier, std::move(name)});
+        order.push_back({entry.seconds, entry.playerNumber, entry.commandClass, entry.identifier, verb, std::move(name)});
     }
     std::stable_sort(order.begin(), order.end(),
                      [](const BuildOrderEntry& a, const BuildOrderEntry& b) { return a.seconds < b.seconds; });

@@ -1,5 +1,5 @@
-// Build orders: what each player produced, built, researched and chose, in time order, named
-// from the identifier tables in use.
+// Build orders: what each player produced, built, researched and chose, in time order, named as
+// the Command Log names them.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +18,8 @@ struct BuildOrderEntry {
     int playerNumber = 0;
     CommandClass commandClass = CommandClass::Production;
     std::uint32_t identifier = 0;
-    NarrowText name;  // "#123" when the tables have no name, so that orders stay comparable
+    std::string_view verb;  // the class's, or the Command Log's own words ("calls in")
+    NarrowText name;        // "building #1554" when the tables have no name, so that orders stay comparable
 };
 
 // The classes a build order takes, how it names them ("produces", "builds", ...) and where their
@@ -28,11 +29,13 @@ struct BuildOrderClass {
     std::string_view verb;
     std::string_view key;  // for the JSON document
     IdCategory category;
+    NarrowView kind;       // what an unnamed identifier is called: "building" #1554
 };
 std::optional<BuildOrderClass> BuildOrderClassOf(CommandClass commandClass);
 
 // The Command Log's build steps in time order (a stable order within a second), for one player
-// number or kAllPlayers, up to and including `untilSeconds` when given.
+// number or kAllPlayers, up to and including `untilSeconds` when given. Each step names what its
+// Command Log line names, in the line's own words where the scan words it itself.
 std::vector<BuildOrderEntry> BuildOrder(const std::vector<LogEntry>& entries, const IdTables& tables,
                                         int playerNumber = kAllPlayers, std::optional<int> untilSeconds = {});
 

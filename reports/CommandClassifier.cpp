@@ -147,7 +147,9 @@ private:
         }
         // The first truck called in is always the field support truck.
         description.callsInTruck = true;
-        description.text = tally_.callInCount == 0 ? "calls in Field Support Truck" : "calls in Armor Command Truck";
+        description.ownWords = {"calls in", tally_.callInCount == 0 ? "Field Support Truck" : "Armor Command Truck"};
+        const std::string_view verb = description.ownWords.verb;
+        description.text = NarrowText(verb.begin(), verb.end()) + " " + description.ownWords.name;
         return description;
     }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "gamedata/IdTables.h"
 #include "gamedata/MapCatalogue.h"
@@ -35,8 +36,16 @@ struct CommandScanInput {
     MapEntry currentMap;
 };
 
+// What a line names in the scan's own words where it names no identifier (a truck call-in: "calls
+// in", "Field Support Truck"). An empty name: the line names its identifier.
+struct OwnWords {
+    std::string_view verb;
+    NarrowText name;
+};
+
 struct CommandDescription {
     NarrowText text;  // empty: the minute is counted but no line is written
+    OwnWords ownWords;
     CommandClass commandClass = CommandClass::AiTakeover;
     std::optional<MarkKind> markKind;
     std::uint32_t markIdentifier = 0;

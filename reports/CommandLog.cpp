@@ -111,6 +111,7 @@ void ScanPlayer(const CommandScanInput& input, std::size_t index, const PlayerRe
                     tally.aiTakeoverPosition = at;
                     description->text = "[ >>> AI takeover detected, ceasing output from this player. ]";
                     description->commandClass = CommandClass::AiTakeover;
+                    description->ownWords = {};
                     description->markKind.reset();
                 }
                 own.previousSequence = command.sequence;
@@ -119,7 +120,7 @@ void ScanPlayer(const CommandScanInput& input, std::size_t index, const PlayerRe
             if (!description->text.empty())
                 scan.entries.push_back(LogEntry{shared.lastSeconds, at, player.side, player.displayName,
                                                 player.playerNumber, description->commandClass, command.identifier,
-                                                description->text});
+                                                description->text, std::move(description->ownWords)});
             CountMinute(tally, shared.lastSeconds);
         }
         if (description->markKind)

@@ -20,6 +20,7 @@ struct LogEntry {
     CommandClass commandClass = CommandClass::AiTakeover;
     std::uint32_t identifier = 0;  // the command's identifier field, whatever the class
     NarrowText text;          // never empty
+    OwnWords ownWords;        // what the line names in its own words, for build orders
 };
 
 struct MapMark {

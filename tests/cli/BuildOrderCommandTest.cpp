@@ -2,6 +2,7 @@
 // productions, upgrades and doctrines, the filters, and the real replays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
@@ -10,8 +11,11 @@
 #include "cli/CliArguments.h"
 #include "cli/JsonCommand.h"
 #include "replay/CommandStream.h"
+#include "analysis/Analysis.h"
+#include "gamedata/GameData.h"
 #include "replay/ReplayFile.h"
 #include "reports/BuildOrder.h"
+#include "reports/GameTime.h"
 #include "tests/cli/OnReplay.h"
 #include "tests/support/CommandBytes.h"
 #include "tests/support/PythonJson.h"
@@ -51,11 +55,11 @@ TEST(BuildOrderCommand, SyntheticReplayPerPlayerAndFiltered) {
     const std::string able = "1 Able (US, Airborne Company)\n"
                              "  00:00:05 produces Engineers\n"
                              "  00:00:30 chooses Airborne Company\n"
-                             "  00:00:40 researches #104\n";
+                             "  00:00:40 researches upgrade #104\n";
     const std::string otto = "2 Otto (WM, Blitzkrieg Doctrine)\n"
                              "  00:00:20 produces Panzer IV\n"
                              "  00:00:35 chooses Blitzkrieg Doctrine\n"
-                             "  00:01:30 researches #1000\n";
+                             "  00:01:30 researches upgrade #1000\n";
     struct Case { const char* name; BuildOrderFilter filter; std::string expected; } cases[] = {
         {"all", {}, able + "\n" + otto},
         {"player 2", {.player = 2}, otto},
@@ -87,10 +91,44 @@ TEST(BuildOrderCommand, SyntheticReplayPerPlayerAndFiltered) {
         {"buildOrders[1].orders[2].time", "\"00:01:30\""},
         {"buildOrders[1].orders[2].class", "11"},
         {"buildOrders[1].orders[2].identifier", "1000"},
-        {"buildOrders[1].orders[2].name", "\"#1000\""},
+        {"buildOrders[1].orders[2].name", "\"upgrade #1000\""},
     };
     for (const auto& k : keys) EXPECT_EQ(values[k.path], k.value) << k.path;
     EXPECT_EQ(values.count("buildOrders[0].orders[3].name"), 0u) << "the retreat is no build step";
+}
+
+// An unnamed identifier says what kind it is; a line the scan words itself keeps its words.
+TEST(BuildOrder, StepsNameWhatTheirLinesName) {
+    const IdTables tables = BuildIdTables(kCurrentBand, kNoOperation, InitExternalIdData());
+    struct Case {
+        CommandClass commandClass;
+        std::uint32_t identifier;
+        OwnWords ownWords;
+        std::string_view verb;
+        const char* name;
+    } cases[] = {
+        {CommandClass::Production, 10, {}, "produces", "Engineers"},
+        {CommandClass::Production, 900, {}, "produces", "unit #900"},
+        {CommandClass::Production, 10, {"calls in", "Field Support Truck"}, "calls in", "Field Support Truck"},
+        {CommandClass::Building, 1554, {}, "builds", "building #1554"},
+        {CommandClass::Defenses, 1554, {}, "lays down", "building #1554"},
+        {CommandClass::UnitUpgrade, 85, {}, "researches", "upgrade #85"},
+        {CommandClass::GlobalUpgrade, 85, {}, "researches", "upgrade #85"},
+        {CommandClass::DoctrineChoice, 400, {}, "chooses", "doctrine #400"},
+        {CommandClass::AbilityObtained, 12, {}, "unlocks", "ability #12"},
+    };
+    for (const Case& c : cases) {
+        LogEntry entry;
+        entry.playerNumber = 1;
+        entry.commandClass = c.commandClass;
+        entry.identifier = c.identifier;
+        entry.text = "line";
+        entry.ownWords = c.ownWords;
+        const std::vector<BuildOrderEntry> order = BuildOrder({entry}, tables);
+        ASSERT_EQ(order.size(), 1u) << c.name;
+        EXPECT_EQ(order[0].verb, c.verb) << c.name;
+        EXPECT_EQ(order[0].name, c.name);
+    }
 }
 
 TEST(BuildOrderCommand, GameTimesOfUntil) {
@@ -132,6 +170,37 @@ TEST_P(RealBuildOrder, TimesNeverDecreaseAndStepsBelongToTheirPlayer) {
         EXPECT_LE(missing, takeover);
         EXPECT_GE(player.tally.Count(Counter::Production), productions);
         EXPECT_GE(player.tally.Count(Counter::GlobalUpgrades), upgrades);
+    }
+}
+
+// Each step has a Command Log line of its player at its time that holds its name (and its verb
+// where the line is worded by the scan), with the built-in rows alone and with the shipped file.
+// An unnamed step's line is of its class and identifier.
+TEST_P(RealBuildOrder, EveryStepNamesWhatItsCommandLogLineNames) {
+    TARNWICK_REQUIRE_REAL_REPLAY(path, GetParam());
+    const Result<Replay> loaded = LoadReplayFile(path);
+    ASSERT_TRUE(loaded);
+    for (const GameData& data : {BuiltInGameData(), LoadGameData(TARNWICK_SHIPPED_ID_DATA)}) {
+        const AnalysisResult result = RunAnalysis(*loaded, {}, data);
+        const std::vector<BuildOrderEntry> order = BuildOrder(result.logEntries, result.tables);
+        ASSERT_FALSE(order.empty());
+        int named = 0;
+        for (const BuildOrderEntry& step : order) {
+            const BuildOrderClass kind = *BuildOrderClassOf(step.commandClass);
+            const bool ownWords = kind.verb != step.verb;
+            const NarrowText wanted =
+                ownWords ? NarrowText(step.verb.begin(), step.verb.end()) + " " + step.name : step.name;
+            const bool unnamed = step.name == NarrowText(kind.kind) + " #" + DecimalText(step.identifier);
+            const bool found = std::any_of(result.logEntries.begin(), result.logEntries.end(), [&](const LogEntry& line) {
+                if (line.playerNumber != step.playerNumber || line.seconds != step.seconds) return false;
+                if (unnamed) return line.commandClass == step.commandClass && line.identifier == step.identifier;
+                return line.text.find(wanted) != NarrowText::npos;
+            });
+            EXPECT_TRUE(found) << step.playerNumber << " " << FormatGameTime(step.seconds) << " " << step.verb << " "
+                               << step.name;
+            named += unnamed ? 0 : 1;
+        }
+        EXPECT_GT(named, 0);
     }
 }
 

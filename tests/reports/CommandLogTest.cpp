@@ -248,6 +248,8 @@ TEST(CommandLogScan, CallInIsReadInTheNewLayoutOnly) {
     ASSERT_EQ(current.scan.entries.size(), 2u);
     EXPECT_EQ(current.scan.entries[0].text, "calls in Field Support Truck");
     EXPECT_EQ(current.scan.entries[1].text, "calls in Armor Command Truck");
+    EXPECT_EQ(current.scan.entries[1].ownWords.verb, "calls in");
+    EXPECT_EQ(current.scan.entries[1].ownWords.name, "Armor Command Truck");
     EXPECT_EQ(current.players[0].tally.callInCount, 2);
 }
 
