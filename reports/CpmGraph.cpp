@@ -15,6 +15,16 @@ int LastMinute(int lengthMinutes) { return std::min(lengthMinutes, static_cast<i
 
 constexpr Pen kAxisPen{kBlack, 1};
 
+// Closer than this, the count labels run into one another.
+constexpr double kMinLabelSpacing = 14.0;
+
+// 10, 20, 50, 100, 200, 500, 1000, ...
+int NextCountStep(int step) {
+    int decade = 1;
+    while (step / decade >= 10) decade *= 10;
+    return step / decade == 2 ? step / 2 * 5 : step * 2;
+}
+
 void Label(Canvas& canvas, Point at, NarrowView text) {
     canvas.Text(at, text, Font{}, kBlack, kWhite);
 }
@@ -44,7 +54,7 @@ void DrawTimeAxis(Canvas& canvas, int height, int lengthMinutes, double xScale) 
 }
 
 void DrawCountAxis(Canvas& canvas, int height, int scale, double yScale) {
-    const int step = scale > 150 ? 20 : 10;
+    const int step = CountAxisStep(scale, height);
     for (int v = step; v <= scale + step; v += step) {
         const int y = Trunc(height - v * yScale);
         canvas.Line({0, y}, {10, y}, kAxisPen);
@@ -55,6 +65,14 @@ void DrawCountAxis(Canvas& canvas, int height, int scale, double yScale) {
 }
 
 }  // namespace
+
+int CountAxisStep(int scale, int height) {
+    int step = scale > 150 ? 20 : 10;
+    // A step above the scale leaves at most two labels, which always fit.
+    while (scale > 0 && step <= scale && step * static_cast<double>(height) / scale < kMinLabelSpacing)
+        step = NextCountStep(step);
+    return step;
+}
 
 int PrepareCpmGraph(const std::vector<PlayerRecord>& players, int lengthMinutes) {
     int scale = 0;

@@ -20,6 +20,11 @@ struct CpmGraphInput {
     int scale = 0;  // from PrepareCpmGraph
 };
 
+// The count axis's step between labels for a graph `height` pixels high: 10, or 20 once the scale
+// is above 150; where those labels would stand closer than about 14 pixels, the next step of 10,
+// 20, 50, 100, 200, 500, ... that keeps them apart.
+int CountAxisStep(int scale, int height);
+
 // Draws the whole picture of `width` x `height` pixels. Positions come from floating-point
 // scale factors truncated toward zero. A match of 0 minutes or a scale of 0 gives the white
 // framed picture with the two captions only.

@@ -140,6 +140,42 @@ TEST(CpmGraph, ScaleAbove150CountsInTwenties) {
     EXPECT_EQ(texts[10], Label(15, -28, "160"));
 }
 
+// The graph's own steps where labels stand 14 pixels apart or more, else the next of 10, 20, 50, ...
+TEST(CpmGraph, CountAxisStepKeepsLabelsApart) {
+    struct Case { int scale; int height; int step; } cases[] = {
+        {150, 400, 10},  // 26.7 pixels apart
+        {151, 400, 20},
+        {560, 400, 20},  // 14.3
+        {560, 170, 50},  // 20 would be 6.1 pixels; 50 is 15.2
+        {560, 100, 100},
+        {140, 170, 20},  // 10 would be 12.1
+        {60, 50, 20},
+        {999, 30, 500},
+        {999, 5, 1000},  // above the scale: one label
+        {5, 400, 10},
+        {0, 400, 10},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CountAxisStep(c.scale, c.height), c.step) << c.scale << " " << c.height;
+}
+
+// A 560-command spike in a window-sized graph: labels every 50, minor ticks at the halves.
+TEST(CpmGraph, SpikeInASmallGraphKeepsItsLabelsReadable) {
+    const std::vector<PlayerRecord> players{PlayerWithCounts(Side::Allies, 0, {{3, 560}})};
+    const ColourTable colours = BuildColourTable(1);
+    RecordingCanvas canvas;
+    DrawCpmGraph(canvas, 400, 170, {players, colours, 12, PrepareCpmGraph(players, 12)});
+    std::vector<DrawCall> texts = Kind(canvas.Calls(), DrawKind::Text);
+    std::erase_if(texts, [](const DrawCall& call) { return call.points[0].x != 15; });  // the count labels
+    ASSERT_EQ(texts.size(), 12u);  // 50, 100, ... 600 (v <= 560 + 50)
+    EXPECT_EQ(texts.front().text, "50");
+    EXPECT_EQ(texts.back().text, "600");
+    for (std::size_t i = 1; i < texts.size(); ++i) EXPECT_GE(texts[i - 1].points[0].y - texts[i].points[0].y, 14);
+    const std::vector<DrawCall> black = LinesIn(canvas.Calls(), kBlack);
+    const DrawCall& major = black[black.size() - 24];  // 50: 170 - 15.18
+    EXPECT_EQ(major, LineCall(0, 154, 10, 154));
+    EXPECT_EQ(black[black.size() - 23], LineCall(0, 161, 5, 161));  // 25 below it
+}
+
 // The width does not divide evenly: positions are truncated, not rounded.
 TEST(CpmGraph, TimeAxisTruncates) {
     const std::vector<PlayerRecord> players{PlayerWithCounts(Side::Allies, 0, {{0, 10}})};
