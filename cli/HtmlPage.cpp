@@ -1,9 +1,10 @@
-// The HTML report page: every text from the replay escaped, the CPM Graph inline, and a little
-// plain JavaScript for the Command Log filters.
+// The HTML report page: every text from the replay escaped, the CPM Graph and the map inline, and
+// a little plain JavaScript for the map and the Command Log filters.
 #include "cli/HtmlPage.h"
 
 #include <map>
 
+#include "cli/HtmlMapView.h"
 #include "cli/JsonFields.h"
 #include "cli/PlainText.h"
 #include "cli/StatisticsCommands.h"
@@ -28,6 +29,9 @@ table { border-collapse: collapse; } td, th { padding: 2px 10px 2px 0; text-alig
 .teams { display: flex; gap: 3em; } .swatch { display: inline-block; width: 0.9em; height: 0.9em; border: 1px solid #555; }
 .orders { columns: 2 300px; } .orders > div { break-inside: avoid; } .orders ol { margin-top: 0; } .time { font-family: monospace; color: #555; }
 #log td:nth-child(3) { white-space: normal; } .filters { margin: 0.5em 0; }
+.map-picture { position: relative; width: 450px; height: 450px; }
+.map-picture svg, .map-picture canvas { position: absolute; left: 0; top: 0; width: 450px; height: 450px; }
+#map-time { width: 450px; vertical-align: middle; }
 )";
 
 // Filters the Command Log rows by player and class; with #selftest in the address it drives the
@@ -158,11 +162,9 @@ std::string CommandLog(const AnalysisResult& result) {
     return html + "</tbody></table>\n";
 }
 
-// The graph as the `graph` command draws it, without the XML declaration that HTML does not take.
+// The graph as the `graph` command draws it.
 std::string InlineGraph(const AnalysisResult& result) {
-    const std::string svg = CpmGraphSvg(result, kGraphWidth, kGraphHeight);
-    const std::size_t start = svg.find("<svg");
-    return "<h2>Commands per minute</h2>\n" + (start == std::string::npos ? std::string() : svg.substr(start));
+    return "<h2>Commands per minute</h2>\n" + InlineSvg(CpmGraphSvg(result, kGraphWidth, kGraphHeight));
 }
 
 }  // namespace
@@ -183,6 +185,11 @@ std::string HtmlEscaped(std::string_view utf8) {
     return out;
 }
 
+std::string InlineSvg(const std::string& document) {
+    const std::size_t start = document.find("<svg");
+    return start == std::string::npos ? std::string() : document.substr(start);
+}
+
 std::string HtmlReportPage(const AnalysedReplay& analysed) {
     const AnalysisResult& result = analysed.result;
     const std::string title = Utf8FromUtf16(result.match.internalName);
@@ -195,10 +202,11 @@ std::string HtmlReportPage(const AnalysedReplay& analysed) {
     html += "<h2>Teams</h2>\n<div class=\"teams\">\n" + TeamTable(result, Side::Allies, "Allies") +
             TeamTable(result, Side::Axis, "Axis") + "</div>\n";
     html += InlineGraph(result);
+    html += HtmlMapView(result);
     html += BuildOrders(result);
     html += Chat(result);
     html += CommandLog(result);
-    html += "<p><small>Made by Tarnwick.</small></p>\n<script>" + std::string(kScript) + "</script>\n</body>\n</html>\n";
+    html += "<p><small>Made by Tarnwick.</small></p>\n<script>" + std::string(kScript) + std::string(HtmlMapScript()) + "</script>\n</body>\n</html>\n";
     return html;
 }
 
