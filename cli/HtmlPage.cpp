@@ -7,6 +7,7 @@
 #include "cli/HtmlMapView.h"
 #include "cli/JsonFields.h"
 #include "cli/PlainText.h"
+#include "cli/ScriptHash.h"
 #include "cli/StatisticsCommands.h"
 #include "gamedata/BandNames.h"
 #include "replay/TextEncoding.h"
@@ -193,9 +194,11 @@ std::string InlineSvg(const std::string& document) {
 std::string HtmlReportPage(const AnalysedReplay& analysed) {
     const AnalysisResult& result = analysed.result;
     const std::string title = Utf8FromUtf16(result.match.internalName);
+    // The policy lets only this one script run, named by its hash.
+    const std::string script = std::string(kScript) + std::string(HtmlMapScript());
     std::string html = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
                        "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
-                       "style-src 'unsafe-inline'; script-src 'unsafe-inline'\">\n<title>" +
+                       "style-src 'unsafe-inline'; script-src 'sha256-" + Sha256Base64(script) + "'\">\n<title>" +
                        HtmlEscaped(title.empty() ? "Replay" : title) + " - Tarnwick</title>\n<style>" + kStyle +
                        "</style>\n</head>\n<body>\n<h1>" + HtmlEscaped(title.empty() ? "Replay" : title) + "</h1>\n";
     html += MatchFacts(analysed);
@@ -206,7 +209,7 @@ std::string HtmlReportPage(const AnalysedReplay& analysed) {
     html += BuildOrders(result);
     html += Chat(result);
     html += CommandLog(result);
-    html += "<p><small>Made by Tarnwick.</small></p>\n<script>" + std::string(kScript) + std::string(HtmlMapScript()) + "</script>\n</body>\n</html>\n";
+    html += "<p><small>Made by Tarnwick.</small></p>\n<script>" + script + "</script>\n</body>\n</html>\n";
     return html;
 }
 

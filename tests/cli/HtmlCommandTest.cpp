@@ -13,6 +13,7 @@
 #include "cli/HtmlCommand.h"
 #include "cli/HtmlPage.h"
 #include "cli/MapCommand.h"
+#include "cli/ScriptHash.h"
 #include "tests/cli/OnReplay.h"
 #include "tests/support/CommandRecordBytes.h"
 #include "tests/support/RealReplays.h"
@@ -74,6 +75,26 @@ TEST(HtmlCommand, NeedsNothingOutsideThePage) {
     EXPECT_NE(page.find("<canvas id=\"map-marks\""), std::string::npos) << "the map";
     EXPECT_EQ(page.find("<?xml"), std::string::npos);
     EXPECT_NE(page.find("00:00:01</span> produces Engineers"), std::string::npos) << "the build order";
+}
+
+// The policy runs the page's one script by its hash and nothing else; the hash is SHA-256 in Base64.
+TEST(HtmlCommand, PolicyNamesTheScriptByItsHash) {
+    struct Case { std::string bytes; const char* base64; } cases[] = {
+        {"", "47DEQpj8HBSa+/TImW+5JCeuQeRkm5NMpJWZG3hSuFU="},
+        {"abc", "ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0="},
+        {std::string(55, 'a'), "n0OQ+NMMLdkuyfCVtl4rmumwqSWlJY4kHJ8ekQ9zQxg="},  // the length still fits the block
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq", "JI1qYdIGOLjlwCaTDD5gOaM85Flk/yFn9uzt1BnbBsE="},
+        {std::string(64, 'a'), "/+BU/nrgy23GXDr5th1SCfQ5hR20PQulmXM33xVGaOs="},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Sha256Base64(c.bytes), c.base64) << c.bytes.size();
+
+    test::TempFolder folder;
+    const std::string page = WritePage(folder);
+    const std::size_t start = page.find("<script>") + 8;
+    const std::string script = page.substr(start, page.find("</script>") - start);
+    EXPECT_NE(page.find("script-src 'sha256-" + Sha256Base64(script) + "'\""), std::string::npos);
+    EXPECT_EQ(page.find("script-src 'unsafe-inline'"), std::string::npos);
+    EXPECT_NE(page.find("default-src 'none';"), std::string::npos);
 }
 
 TEST(HtmlCommand, RealReplaysAndAnUnwritableFile) {
