@@ -41,7 +41,7 @@ std::vector<BuildOrderEntry> BuildOrder(const std::vector<LogEntry>& entries, co
             name = entry.ownWords.name;
         } else if (name.empty()) {
             // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about "#" + a temporary.
-            name = kind->kind;
+            name = kind->unnamedKind;
             name += " #";
             name += DecimalText(entry.identifier);
         }

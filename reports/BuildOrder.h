@@ -29,7 +29,7 @@ struct BuildOrderClass {
     std::string_view verb;
     std::string_view key;  // for the JSON document
     IdCategory category;
-    NarrowView kind;       // what an unnamed identifier is called: "building" #1554
+    NarrowView unnamedKind;  // what an unnamed identifier is called: "building" #1554
 };
 std::optional<BuildOrderClass> BuildOrderClassOf(CommandClass commandClass);
 

@@ -190,7 +190,7 @@ TEST_P(RealBuildOrder, EveryStepNamesWhatItsCommandLogLineNames) {
             const bool ownWords = kind.verb != step.verb;
             const NarrowText wanted =
                 ownWords ? NarrowText(step.verb.begin(), step.verb.end()) + " " + step.name : step.name;
-            const bool unnamed = step.name == NarrowText(kind.kind) + " #" + DecimalText(step.identifier);
+            const bool unnamed = step.name == NarrowText(kind.unnamedKind) + " #" + DecimalText(step.identifier);
             const bool found = std::any_of(result.logEntries.begin(), result.logEntries.end(), [&](const LogEntry& line) {
                 if (line.playerNumber != step.playerNumber || line.seconds != step.seconds) return false;
                 if (unnamed) return line.commandClass == step.commandClass && line.identifier == step.identifier;
