@@ -84,7 +84,7 @@ std::string MatchFacts(const AnalysedReplay& analysed) {
     html += FactRow("Length", Utf8FromWindows1252(FormatGameTime(match.lengthSeconds)));
     html += FactRow("Version", Utf8FromWindows1252(BandName(analysed.gameData->bandNames, match.versionBand)));
     html += FactRow("Operation", Utf8FromWindows1252(OperationName(match.operationKind)));
-    html += FactRow("Recorded by", Utf8FromWindows1252(match.recordedBy));
+    html += FactRow("Recorded by", Utf8FromUtf16(match.recordedBy));
     html += "</table>\n<h2>Settings</h2>\n<pre>" + HtmlEscaped(PlainText(BuildViews(result).settingsText)) + "</pre>\n";
     return html;
 }
@@ -95,7 +95,7 @@ std::string TeamTable(const AnalysisResult& result, Side side, std::string_view 
     for (const PlayerRecord& player : result.players) {
         if (player.side != side) continue;
         html += "<tr><td><span class=\"swatch\" style=\"background:" + HexColour(PlayerColour(result.colours, player)) +
-                "\"></span></td>" + Cell(Utf8FromUtf16(player.wideName)) + Cell1252(player.faction) +
+                "\"></span></td>" + Cell(Utf8FromUtf16(player.name)) + Cell1252(player.faction) +
                 Cell1252(player.doctrine) + Cell1252(FormatCpm(player)) + "</tr>\n";
     }
     return html + "</table></div>\n";
@@ -105,7 +105,7 @@ std::string BuildOrders(const AnalysisResult& result) {
     const std::vector<BuildOrderEntry> order = BuildOrder(result.logEntries, result.tables);
     std::string html = "<h2>Build orders</h2>\n<div class=\"orders\">\n";
     for (const PlayerRecord& player : result.players) {
-        html += "<div><h3>" + HtmlEscaped(Utf8FromUtf16(player.wideName)) + "</h3>\n<ol>\n";
+        html += "<div><h3>" + HtmlEscaped(Utf8FromUtf16(player.name)) + "</h3>\n<ol>\n";
         for (const BuildOrderEntry& step : order) {
             if (step.playerNumber != player.playerNumber) continue;
             html += "<li><span class=\"time\">" + Utf8FromWindows1252(FormatGameTime(step.seconds)) + "</span> " +
@@ -123,7 +123,7 @@ std::string Chat(const AnalysisResult& result) {
     for (const ChatRecord& record : result.chat) {
         if (IsLagWarning(record)) continue;
         html += "<tr><td class=\"time\">" + Utf8FromWindows1252(FormatGameTime(record.seconds)) + "</td>" +
-                Cell1252(ChatChannelName(record.channel)) + Cell1252(record.sender) +
+                Cell1252(ChatChannelName(record.channel)) + Cell(Utf8FromUtf16(record.sender)) +
                 Cell(Utf8FromUtf16(record.message)) + "</tr>\n";
         ++lines;
     }
@@ -138,7 +138,7 @@ std::string CommandLog(const AnalysisResult& result) {
     std::string html = "<h2>Command Log</h2>\n<div class=\"filters\"><label>Player <select id=\"player-filter\">"
                        "<option value=\"0\">All Players</option>";
     for (const PlayerRecord& player : result.players) {
-        names[player.playerNumber] = HtmlEscaped(Utf8FromUtf16(player.wideName));
+        names[player.playerNumber] = HtmlEscaped(Utf8FromUtf16(player.name));
         html += "<option value=\"" + std::to_string(player.playerNumber) + "\">" + names[player.playerNumber] +
                 "</option>";
     }

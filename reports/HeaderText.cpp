@@ -13,7 +13,7 @@ constexpr Rgb kLabelGrey{100, 100, 100};
 
 WideRuns BuildHeaderText(const MatchInfo& match) {
     WideRuns runs;
-    auto line = [&runs](const char16_t* label, WideText value) {
+    auto line = [&runs](const char16_t* label, const WideText& value) {
         runs.push_back({label, kLabelGrey});
         runs.push_back({VisibleText(value), kBlack});  // names and match names come from the replay
     };
@@ -24,7 +24,8 @@ WideRuns BuildHeaderText(const MatchInfo& match) {
     line(u"\nLength: ", FromWindows1252(FormatGameTime(match.lengthSeconds)));
     line(u"\nDate: ", FromWindows1252(match.date));
     line(u"\nMap: ", FromWindows1252(match.mapName));
-    line(u"\nRecorded by: ", FromWindows1252(match.recordedBy));
+    runs.push_back({u"\nRecorded by: ", kLabelGrey});
+    runs.push_back({VisibleName(match.recordedBy), kBlack});
     return runs;
 }
 

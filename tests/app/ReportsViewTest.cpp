@@ -162,7 +162,7 @@ TEST_F(ReportsViewTest, RealReplaysFillTreesAndGraphInPlayerColours) {
         for (const PlayerRecord& player : Result().players) {
             if (player.totalCommands == 0) continue;
             const Rgb c = PlayerColour(Result().colours, player);
-            EXPECT_TRUE(colours.contains(RGB(c.red, c.green, c.blue))) << test::WideFrom1252(player.displayName).size();
+            EXPECT_TRUE(colours.contains(RGB(c.red, c.green, c.blue))) << player.name.size();
         }
     }
 }
