@@ -221,6 +221,23 @@ TEST(ChatReader, WhispersFollowTheCursorAndReadTheSenderBackwards) {
     EXPECT_EQ(chat[0].message, u"late");
 }
 
+// A whisper from a player of the match carries the player's whole name, even where reading back
+// would stop (a NUL in the name); a whisper from anyone else carries the units before its sender
+// word, whatever their script; a name that only ends another player's is not that player.
+TEST(ChatReader, WhisperSendersAreWholeNames) {
+    const std::u16string withNul(u"II\0Baker", 8);
+    const std::string body = WhisperLine(withNul, 3, u"one") + WhisperLine(u"\uae40\ubbfc\uc900", 4, u"two") +
+                             WhisperLine(u"xBaker", 3, u"three");
+    const Loaded loaded = Load(Match({withNul, u"Baker"}, body).Build());
+    std::vector<ChatRecord> chat;
+    ReadWhispers(loaded.replay, loaded.clock, loaded.cursor, loaded.entries.players, chat);
+    ASSERT_EQ(chat.size(), 3u);
+    EXPECT_EQ(chat[0].sender, withNul);
+    EXPECT_EQ(chat[1].sender, u"\uae40\ubbfc\uc900");
+    EXPECT_EQ(chat[1].channel, ChatChannel::WhisperTo);
+    EXPECT_EQ(chat[2].sender, u"xBaker");
+}
+
 // Texts run until a unit of 0 to 2; a run without one stops at 512 units, a whisper's sender at 64
 // characters, so a file full of names cannot make every hit read to its end.
 TEST(ChatReader, LongTextsAreCut) {
