@@ -13,7 +13,7 @@ constexpr Rgb kLabelGrey{100, 100, 100};
 
 WideRuns BuildHeaderText(const MatchInfo& match) {
     WideRuns runs;
-    auto line = [&runs](const char16_t* label, const WideText& value) {
+    auto line = [&runs](const char16_t* label, WideText value) {
         runs.push_back({label, kLabelGrey});
         runs.push_back({VisibleText(value), kBlack});  // names and match names come from the replay
     };

@@ -118,6 +118,26 @@ TEST_P(PlayerNamesTest, BatchReportKeepsWindows1252) {
     EXPECT_EQ(test::ReadFileBytes(folder.Path() / "named.rec.txt"), report);
 }
 
+// A control or bidi character in a name shows as its stand-in wherever the name is shown; the JSON's
+// "name" alone keeps the name as the replay holds it.
+TEST(PlayerNames, ControlAndBidiCharactersShowAsStandIns) {
+    test::TempFolder folder;
+    const auto replay = folder.Write("hostile.rec", test::NamedPlayersReplay({u"\u202Eevil", std::u16string(u"II\0Baker", 8),
+                                                                             u"Otto\r\n", u"\u2067Dora"}));
+    std::ostringstream out, err;
+    ASSERT_EQ(OnReplay(replay, {}, err, RunHtmlCommand, folder.Path() / "hostile.html", out, err), kExitOk) << err.str();
+    const std::string html = test::ReadFileBytes(folder.Path() / "hostile.html");
+    for (const char* shown : {"\uFFFDevil", "II\u2400Baker", "Otto\u240D\u240A", "\uFFFDDora"})
+        EXPECT_NE(html.find(std::string("<td>") + shown + "</td>"), std::string::npos) << shown;
+    for (const char* raw : {"\u202E", "\u2067", "\r\n</td>"}) EXPECT_EQ(html.find(raw), std::string::npos);
+
+    std::ostringstream log, chat;
+    ASSERT_EQ(OnReplay(replay, {}, err, RunLogCommand, LogFilter{}, log), kExitOk);
+    ASSERT_EQ(OnReplay(replay, {}, err, RunChatCommand, false, chat), kExitOk);
+    EXPECT_EQ(log.str().rfind("00:00:01 \uFFFDevil starts producing Engineers\n00:00:02 II\u2400Baker starts", 0), 0u) << log.str();
+    EXPECT_NE(chat.str().find("00:00:13 [Team] \uFFFDDora: line 3\n"), std::string::npos) << chat.str();
+}
+
 INSTANTIATE_TEST_SUITE_P(Scripts, PlayerNamesTest, testing::ValuesIn(test::NamedMatches()),
                          [](const testing::TestParamInfo<NamedMatch>& info) { return "match" + std::to_string(info.index); });
 
