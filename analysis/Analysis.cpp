@@ -112,7 +112,7 @@ AnalysisResult RunAnalysis(const Replay& replay, const AnalysisOptions& options,
     result.tables = BuildIdTables(result.tablesBand, match.operationKind, gameData.externalIds);
     result.codes = ChooseCommandCodeTable(match.versionBand);
 
-    ReadWhispers(replay, clock, result.searchCursor, result.chat);
+    ReadWhispers(replay, clock, result.searchCursor, result.players, result.chat);
     SortChatRecords(result.chat);
 
     const CommandScanInput scanInput{replay, match.versionBand, match.operationKind, result.tables, result.codes,

@@ -46,7 +46,7 @@ constexpr std::array<ControlRow, 19> kControls{{
     {kAlliedList, WC_LISTVIEWW, L"Allies", kShown | LVS_REPORT | LVS_SHAREIMAGELISTS, 0, {220, 75, 340, 88}},
     {kAxisList, WC_LISTVIEWW, L"Axis", kShown | LVS_REPORT | LVS_SHAREIMAGELISTS, 0, {220, 192, 340, 88}},
     {kChatLogView, L"RichEdit20W", L"", kChild | kRichText, WS_EX_STATICEDGE, {}},
-    {kCommandLogView, L"RichEdit20A", L"", kChild | kRichText, WS_EX_STATICEDGE, {}},
+    {kCommandLogView, L"RichEdit20W", L"", kChild | kRichText, WS_EX_STATICEDGE, {}},
     {kReadmeView, L"RichEdit20A", L"", kShown | kRichText, WS_EX_STATICEDGE, {}},
     {kStatsHeaderLine, L"EDIT", L"", kChild | ES_READONLY, WS_EX_STATICEDGE, {}},
     {kAlliedTree, WC_TREEVIEWW, L"Tree View", kChild | TVS_HASLINES | TVS_HASBUTTONS | TVS_DISABLEDRAGDROP, WS_EX_STATICEDGE, {}},

@@ -12,7 +12,7 @@ namespace {
 using namespace tarnwick::win;
 
 void AddSubtree(HWND tree, HTREEITEM parent, const StatisticsItem& item) {
-    HTREEITEM added = Tree_AddChild(tree, parent, WideFrom1252(item.text));
+    HTREEITEM added = Tree_AddChild(tree, parent, ToWide(ItemText(item)));
     for (const StatisticsItem& child : item.children) AddSubtree(tree, added, child);
 }
 
@@ -20,7 +20,7 @@ void AddSubtree(HWND tree, HTREEITEM parent, const StatisticsItem& item) {
 void FillTree(HWND tree, const StatisticsItem& team, const std::function<void()>& afterPlayerNode) {
     SendMessageW(tree, WM_SETREDRAW, FALSE, 0);
     Tree_Clear(tree);
-    HTREEITEM root = Tree_AddChild(tree, TVI_ROOT, WideFrom1252(team.text));
+    HTREEITEM root = Tree_AddChild(tree, TVI_ROOT, ToWide(ItemText(team)));
     for (const StatisticsItem& player : team.children) {
         AddSubtree(tree, root, player);
         if (afterPlayerNode) afterPlayerNode();

@@ -19,7 +19,7 @@ void FillTeamList(HWND list, const std::vector<TeamRow>& rows, const std::vector
         const Rgb colour = row.playerIndex >= 0 && static_cast<std::size_t>(row.playerIndex) < players.size()
                                ? PlayerColour(colours, players[static_cast<std::size_t>(row.playerIndex)])
                                : kBlack;
-        const std::array<std::wstring, 2> texts{WideFrom1252(VisibleText(row.name)), WideFrom1252(row.doctrine)};
+        const std::array<std::wstring, 2> texts{ToWide(VisibleName(row.name)), WideFrom1252(row.doctrine)};
         ListView_AddRow(list, row.iconIndex, texts.data(), static_cast<int>(texts.size()),
                         static_cast<LPARAM>(ToColorRef(colour)));
     }

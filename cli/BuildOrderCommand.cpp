@@ -19,7 +19,7 @@ int RunBuildOrderCommand(const AnalysedReplay& analysed, const BuildOrderFilter&
     for (const PlayerRecord& player : result.players) {
         if (filter.player != kAllPlayers && filter.player != player.playerNumber) continue;
         out << (first ? "" : "\n") << player.playerNumber << ' '
-            << TerminalText(Utf8FromUtf16(player.wideName) + " (" +
+            << TerminalText(Utf8FromUtf16(player.name) + " (" +
                             Utf8FromWindows1252(player.faction.empty() ? "?" : player.faction) + ", " +
                             Utf8FromWindows1252(player.doctrine) + ")")
             << '\n';

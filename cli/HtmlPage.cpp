@@ -11,6 +11,7 @@
 #include "cli/StatisticsCommands.h"
 #include "gamedata/BandNames.h"
 #include "replay/TextEncoding.h"
+#include "replay/VisibleText.h"
 #include "reports/BuildOrder.h"
 #include "reports/ChatLog.h"
 #include "reports/CommandClasses.h"
@@ -72,6 +73,8 @@ constexpr const char* kScript = R"(
 
 std::string Cell(std::string_view utf8) { return "<td>" + HtmlEscaped(utf8) + "</td>"; }
 std::string Cell1252(NarrowView windows1252) { return Cell(Utf8FromWindows1252(windows1252)); }
+// A player's name as the window shows it: a control or bidi character in it cannot act on the page.
+std::string ShownName(std::u16string_view name) { return Utf8FromUtf16(VisibleName(name)); }
 
 std::string FactRow(std::string_view label, std::string_view utf8) {
     return "<tr><th>" + HtmlEscaped(label) + "</th>" + Cell(utf8) + "</tr>\n";
@@ -89,7 +92,7 @@ std::string MatchFacts(const AnalysedReplay& analysed) {
     html += FactRow("Length", Utf8FromWindows1252(FormatGameTime(match.lengthSeconds)));
     html += FactRow("Version", Utf8FromWindows1252(BandName(analysed.gameData->bandNames, match.versionBand)));
     html += FactRow("Operation", Utf8FromWindows1252(OperationName(match.operationKind)));
-    html += FactRow("Recorded by", Utf8FromWindows1252(match.recordedBy));
+    html += FactRow("Recorded by", ShownName(match.recordedBy));
     html += "</table>\n<h2>Settings</h2>\n<pre>" + HtmlEscaped(PlainText(BuildViews(result).settingsText)) + "</pre>\n";
     return html;
 }
@@ -100,7 +103,7 @@ std::string TeamTable(const AnalysisResult& result, Side side, std::string_view 
     for (const PlayerRecord& player : result.players) {
         if (player.side != side) continue;
         html += "<tr><td><span class=\"swatch\" style=\"background:" + HexColour(PlayerColour(result.colours, player)) +
-                "\"></span></td>" + Cell(Utf8FromUtf16(player.wideName)) + Cell1252(player.faction) +
+                "\"></span></td>" + Cell(ShownName(player.name)) + Cell1252(player.faction) +
                 Cell1252(player.doctrine) + Cell1252(FormatCpm(player)) + "</tr>\n";
     }
     return html + "</table></div>\n";
@@ -110,7 +113,7 @@ std::string BuildOrders(const AnalysisResult& result) {
     const std::vector<BuildOrderEntry> order = BuildOrder(result.logEntries, result.tables);
     std::string html = "<h2>Build orders</h2>\n<div class=\"orders\">\n";
     for (const PlayerRecord& player : result.players) {
-        html += "<div><h3>" + HtmlEscaped(Utf8FromUtf16(player.wideName)) + "</h3>\n<ol>\n";
+        html += "<div><h3>" + HtmlEscaped(ShownName(player.name)) + "</h3>\n<ol>\n";
         for (const BuildOrderEntry& step : order) {
             if (step.playerNumber != player.playerNumber) continue;
             html += "<li><span class=\"time\">" + Utf8FromWindows1252(FormatGameTime(step.seconds)) + "</span> " +
@@ -128,7 +131,7 @@ std::string Chat(const AnalysisResult& result) {
     for (const ChatRecord& record : result.chat) {
         if (IsLagWarning(record)) continue;
         html += "<tr><td class=\"time\">" + Utf8FromWindows1252(FormatGameTime(record.seconds)) + "</td>" +
-                Cell1252(ChatChannelName(record.channel)) + Cell1252(record.sender) +
+                Cell1252(ChatChannelName(record.channel)) + Cell(ShownName(record.sender)) +
                 Cell(Utf8FromUtf16(record.message)) + "</tr>\n";
         ++lines;
     }
@@ -143,7 +146,7 @@ std::string CommandLog(const AnalysisResult& result) {
     std::string html = "<h2>Command Log</h2>\n<div class=\"filters\"><label>Player <select id=\"player-filter\">"
                        "<option value=\"0\">All Players</option>";
     for (const PlayerRecord& player : result.players) {
-        names[player.playerNumber] = HtmlEscaped(Utf8FromUtf16(player.wideName));
+        names[player.playerNumber] = HtmlEscaped(ShownName(player.name));
         html += "<option value=\"" + std::to_string(player.playerNumber) + "\">" + names[player.playerNumber] +
                 "</option>";
     }

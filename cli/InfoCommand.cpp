@@ -13,7 +13,7 @@ namespace {
 
 // The terminal gets the whole name, not its Windows-1252 form.
 std::string PlayerLine(const PlayerRecord& player) {
-    std::string line = "  " + std::to_string(player.playerNumber) + ". " + Utf8FromUtf16(player.wideName) + " (" +
+    std::string line = "  " + std::to_string(player.playerNumber) + ". " + Utf8FromUtf16(player.name) + " (" +
                        Utf8FromWindows1252(player.kindText);
     if (!player.faction.empty()) line += ", " + Utf8FromWindows1252(player.faction) + (player.side == Side::Allies ? ", allies" : ", axis");
     return line + "), last command " + Utf8FromWindows1252(FormatGameTime(player.lastCommandSeconds)) + ", " +

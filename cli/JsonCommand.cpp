@@ -15,6 +15,7 @@
 #include "reports/GameTime.h"
 #include "reports/SettingsText.h"
 #include "reports/Statistics.h"
+#include "replay/VisibleText.h"
 
 namespace tarnwick::cli {
 namespace {
@@ -116,8 +117,8 @@ void WritePlayer(JsonWriter& json, const PlayerRecord& player, const AnalysisRes
     json.Key("number").Int(player.playerNumber);
     json.Key("slot").Int(player.slot);
     json.Key("playerByte").Int(player.playerByte);
-    json.Key("name").String(Utf8FromUtf16(player.wideName));
-    Text(json, "displayName", player.displayName);
+    Text(json, "name", player.name);
+    Text(json, "displayName", VisibleName(player.name));
     Text(json, "kind", player.kindText);
     json.Key("kindCode").Int(player.kindCode);
     TextOrNull(json, "faction", player.faction);
@@ -187,7 +188,7 @@ void WriteBuildOrders(JsonWriter& json, const AnalysisResult& result) {
     for (const PlayerRecord& player : result.players) {
         json.BeginObject();
         json.Key("playerNumber").Int(player.playerNumber);
-        json.Key("player").String(Utf8FromUtf16(player.wideName));
+        Text(json, "player", player.name);
         json.Key("orders").BeginArray();
         for (const BuildOrderEntry& step : order) {
             if (step.playerNumber != player.playerNumber) continue;
@@ -223,7 +224,7 @@ void WriteMapMarks(JsonWriter& json, const std::vector<MapMark>& marks) {
 
 void WriteStatisticsItem(JsonWriter& json, const StatisticsItem& item) {
     json.BeginObject();
-    Text(json, "text", item.text);
+    Text(json, "text", ItemText(item));
     json.Key("children").BeginArray();
     for (const StatisticsItem& child : item.children) WriteStatisticsItem(json, child);
     json.EndArray();

@@ -12,6 +12,10 @@ void Text(JsonWriter& json, std::string_view key, NarrowView windows1252) {
     json.Key(key).String(Utf8FromWindows1252(windows1252));
 }
 
+void Text(JsonWriter& json, std::string_view key, std::u16string_view utf16) {
+    json.Key(key).String(Utf8FromUtf16(utf16));
+}
+
 void TextOrNull(JsonWriter& json, std::string_view key, NarrowView windows1252) {
     if (windows1252.empty())
         json.Key(key).Null();

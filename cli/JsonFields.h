@@ -15,6 +15,8 @@ namespace tarnwick::cli {
 // 8-bit texts of the core are Windows-1252.
 void Text(JsonWriter& json, std::string_view key, NarrowView windows1252);
 void TextOrNull(JsonWriter& json, std::string_view key, NarrowView windows1252);
+// Texts the replay holds as UTF-16 (players' names), whole.
+void Text(JsonWriter& json, std::string_view key, std::u16string_view utf16);
 
 // "allies", "axis", or null without a side.
 void Team(JsonWriter& json, Side side);

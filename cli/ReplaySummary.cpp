@@ -72,9 +72,9 @@ SummaryRow SummariseReplay(const std::filesystem::path& file, const CommonOption
     row.lengthSeconds = match.lengthSeconds;
     row.bandName = Utf8FromWindows1252(BandName(gameData.bandNames, match.versionBand));
     row.operation = match.operationKind;
-    row.recordedBy = Utf8FromWindows1252(match.recordedBy);
+    row.recordedBy = Utf8FromUtf16(match.recordedBy);
     for (const PlayerRecord& player : result.players) {
-        row.players.push_back({player.playerNumber, Utf8FromUtf16(player.wideName),
+        row.players.push_back({player.playerNumber, Utf8FromUtf16(player.name),
                                Utf8FromWindows1252(player.faction), player.side,
                                Utf8FromWindows1252(player.doctrine), Utf8FromWindows1252(FormatCpm(player))});
     }

@@ -51,7 +51,7 @@ int RunLogCommand(const AnalysedReplay& analysed, const LogFilter& filter, std::
         if (filter.player != kAllPlayers && filter.player != entry.playerNumber) continue;
         if (filter.commandClass != kAllCommandClassesCode && filter.commandClass != CommandClassCode(entry.commandClass))
             continue;
-        out << TerminalText(Utf8FromWindows1252(LogLine(entry))) << '\n';
+        out << TerminalText(Utf8FromUtf16(LogLine(entry))) << '\n';
     }
     return kExitOk;
 }
@@ -60,8 +60,8 @@ int RunChatCommand(const AnalysedReplay& analysed, bool showLag, std::ostream& o
     for (const ChatRecord& record : analysed.result.chat) {
         if (IsLagWarning(record) && !showLag) continue;
         out << TerminalText(Utf8FromWindows1252(FormatGameTime(record.seconds) + " [" + ChatChannelName(record.channel) +
-                                                "] " + record.sender + ": ") +
-                            Utf8FromUtf16(record.message))
+                                                "] ") +
+                            Utf8FromUtf16(record.sender + u": " + record.message))
             << '\n';
     }
     return kExitOk;

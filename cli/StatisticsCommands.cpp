@@ -12,7 +12,7 @@ namespace tarnwick::cli {
 namespace {
 
 void WriteTree(std::ostream& out, const StatisticsItem& item, int depth) {
-    out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << TerminalText(Utf8FromWindows1252(item.text)) << '\n';
+    out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << TerminalText(Utf8FromUtf16(ItemText(item))) << '\n';
     for (const StatisticsItem& child : item.children) WriteTree(out, child, depth + 1);
 }
 

@@ -10,8 +10,6 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool IsBidiControl(char32_t c) { return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069); }
-
 // Decodes one character at `i` and advances past it; malformed or overlong input reads as
 // U+FFFD and advances by one byte.
 char32_t NextCharacter(std::string_view text, std::size_t& i) {

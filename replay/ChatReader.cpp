@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "replay/TextScan.h"
@@ -25,17 +26,17 @@ constexpr Pos kNameLengthField = 4;  // bytes before the name
 constexpr Pos kLagTextBeforeName = 38;
 constexpr std::u16string_view kLagWaitingPrefix = u"Waiting for player ";
 constexpr std::u16string_view kLagMarkerText = u"lag grace left";
+constexpr std::u16string_view kLagNameFollower = u" to catch up";
 
-// Whisper lines, measured from their 0x03 byte S (the 32-bit kind 3): the sender's name ends at
-// S-5, the channel (3 received, 4 sent) is at S+4 and the message at S+12. None of the real
-// replays holds a whisper, so this layout rests on the reader's offsets alone.
-constexpr Pos kWhisperNameEnd = 6;
+// Whisper lines, measured from their 0x03 byte S (the 32-bit kind 3): the sender word (0) fills
+// S-4 to S-1, so the sender's name ends there, its last unit at S-6; the channel (3 received, 4
+// sent) is at S+4 and the message at S+12. None of the real replays holds a whisper, so this
+// layout rests on the reader's offsets and on the chat lines' order of fields.
+constexpr Pos kWhisperSenderWord = 4;
 constexpr Pos kWhisperChannel = 4;
 constexpr Pos kWhisperMessage = 12;
 
 bool Inside(const Replay& replay, std::int64_t p) { return p >= 0 && p < Size(replay); }
-
-constexpr std::size_t kMaxWhisperSender = 64;
 
 // `units` UTF-16 units from p, as far as they lie inside the file.
 WideText Utf16Text(const Replay& replay, Pos p, Pos units) {
@@ -62,15 +63,49 @@ bool HasUtf16At(const Replay& replay, Pos p, std::u16string_view text) {
     return true;
 }
 
-// The raw name of a one-unit name is a single byte that matches stray bytes all over the file,
-// so such a hit counts only with the whole unit in place and either the name length 1 right
-// before it (a chat line) or the lag warning's text around it. Longer names match as they are.
+// Whether the whole name lies at p with its 32-bit length in units right before it, as a
+// message record holds its sender's name.
+bool HoldsFramedName(const Replay& replay, Pos p, std::u16string_view name) {
+    return !name.empty() && p >= kNameLengthField && U32(replay, p - kNameLengthField) == name.size() &&
+           HasUtf16At(replay, p, name);
+}
+
+// The raw name leaves out the last byte, and a short raw name turns up in other texts: a one-unit
+// name's single byte all over the file, a player's name at the start of a longer one ("Kim" in
+// "Kimberly", where the next letter's low byte may read as a sender). So a hit counts only with
+// the whole name in place and either its length right before it (a chat line) or the lag
+// warning's words around it.
 bool IsSoundNameHit(const Replay& replay, const PlayerRecord& player, Pos t) {
-    if (player.rawName.size() != 1) return true;
-    if (player.wideName.size() != 1) return false;
-    if (Byte(replay, t + 1) != static_cast<std::uint8_t>(player.wideName[0] >> 8)) return false;
-    const bool chatLine = t >= kNameLengthField && U32(replay, t - kNameLengthField) == 1;
-    return chatLine || HasUtf16At(replay, t - kLagTextBeforeName, kLagWaitingPrefix);
+    if (HoldsFramedName(replay, t, player.name)) return true;
+    const std::int64_t after = t + 2 * static_cast<std::int64_t>(player.name.size());
+    return HasUtf16At(replay, t, player.name) && HasUtf16At(replay, t - kLagTextBeforeName, kLagWaitingPrefix) &&
+           after < Size(replay) && HasUtf16At(replay, static_cast<Pos>(after), kLagNameFollower);
+}
+
+constexpr std::size_t kMaxWhisperSender = 64;
+
+// The units of a name that ends at `end`, read backwards up to a unit of 0, 1 or 2 (the high half
+// of the length word before a name), the start of the file, or the length limit.
+WideText NameEndingAt(const Replay& replay, Pos end) {
+    WideText name;
+    for (Pos p = end - 2; p >= 0 && U16(replay, p) > 2 && name.size() < kMaxWhisperSender; p -= 2)
+        name.insert(name.begin(), static_cast<char16_t>(U16(replay, p)));
+    return name;
+}
+
+// The sender of the whisper whose sender word starts at `end`: the player of this match whose
+// whole name sits before it with its length, or else the units read backwards. Nothing when
+// neither a Latin-1 last unit (the high byte 0 that the reader has always asked for) nor a
+// name with its length marks the bytes as a whisper.
+std::optional<WideText> WhisperSender(const Replay& replay, Pos end, const std::vector<PlayerRecord>& players) {
+    for (const PlayerRecord& player : players) {
+        const std::int64_t start = end - 2 * static_cast<std::int64_t>(player.name.size());
+        if (start >= 0 && HoldsFramedName(replay, static_cast<Pos>(start), player.name)) return player.name;
+    }
+    WideText name = NameEndingAt(replay, end);
+    const auto start = static_cast<Pos>(end - 2 * static_cast<Pos>(name.size()));
+    if (Byte(replay, end - 1) == 0 || HoldsFramedName(replay, start, name)) return name;
+    return std::nullopt;
 }
 
 Pos ChatSearchStart(const Replay& replay) {
@@ -113,7 +148,7 @@ ChatReading ReadTeamChat(const Replay& replay, const TickClock& clock, int allie
             if (messages.HoldsPhrase(e + kMessageStart)) {
                 if (t < kLagTextBeforeName) continue;
                 ++reading.lagCount;
-                reading.chat.push_back({TickTimeSeconds(replay, clock, t), t, ChatChannel::System, Side::None, "",
+                reading.chat.push_back({TickTimeSeconds(replay, clock, t), t, ChatChannel::System, Side::None, u"",
                                         Utf16TextFrom(replay, t - kLagTextBeforeName)});
                 continue;
             }
@@ -121,14 +156,15 @@ ChatReading ReadTeamChat(const Replay& replay, const TickClock& clock, int allie
             if (SignedByte(replay, e + kSenderByte) >= 3 || channel == 3 || channel == 4) continue;
             const WideText message = Utf16Text(replay, e + kMessageStart, messages.UnitsAt(e + kMessageStart));
             reading.chat.push_back({TickTimeSeconds(replay, clock, t), t, channel == 1 ? ChatChannel::Team : ChatChannel::All,
-                                    side, players[i].displayName, message});
+                                    side, players[i].name, message});
             CorrectPlayerByte(reading, i, Byte(replay, e + kSenderByte));
         }
     }
     return reading;
 }
 
-void ReadWhispers(const Replay& replay, const TickClock& clock, Pos searchCursor, std::vector<ChatRecord>& chat) {
+void ReadWhispers(const Replay& replay, const TickClock& clock, Pos searchCursor, const std::vector<PlayerRecord>& players,
+                  std::vector<ChatRecord>& chat) {
     const std::int64_t size = Size(replay);
     const std::string_view three("\x03", 1);
     for (Pos s = Find(replay, three, searchCursor + 1); s != kNotFound; s = Find(replay, three, s + 1)) {
@@ -136,18 +172,12 @@ void ReadWhispers(const Replay& replay, const TickClock& clock, Pos searchCursor
         // Below 5 the zero bytes before S would lie outside the file.
         if (s < 5 || std::int64_t{s} + kWhisperMessage >= size || (channel != 3 && channel != 4)) continue;
         bool zeros = true;
-        for (const Pos k : {-5, -4, -3, -2, -1, 1, 2, 3, 5, 6}) zeros = zeros && Byte(replay, s + k) == 0;
+        for (const Pos k : {-4, -3, -2, -1, 1, 2, 3, 5, 6}) zeros = zeros && Byte(replay, s + k) == 0;
         if (!zeros) continue;
-        // The sender's name from the low bytes of its units, backwards; a byte from 0x80 up ends it,
-        // and so does the length limit (names are far shorter; a long run is no name).
-        NarrowText sender;
-        for (Pos p = s - kWhisperNameEnd; p >= 0 && SignedByte(replay, p) > 2 && sender.size() < kMaxWhisperSender;
-             p -= 2) {
-            sender.push_back(static_cast<char>(Byte(replay, p)));
-        }
-        std::reverse(sender.begin(), sender.end());
+        std::optional<WideText> sender = WhisperSender(replay, s - kWhisperSenderWord, players);
+        if (!sender) continue;
         chat.push_back({TickTimeSeconds(replay, clock, s), s, channel == 3 ? ChatChannel::Whisper : ChatChannel::WhisperTo,
-                        Side::None, sender, Utf16TextFrom(replay, s + kWhisperMessage)});
+                        Side::None, std::move(*sender), Utf16TextFrom(replay, s + kWhisperMessage)});
     }
 }
 

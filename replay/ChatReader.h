@@ -19,7 +19,7 @@ struct ChatRecord {
     Pos position = 0;                      // sort key
     ChatChannel channel = ChatChannel::All;
     Side side = Side::None;                // the sender's team, for team and all-chat lines
-    NarrowText sender;                     // empty for lag warnings
+    WideText sender;                       // the whole name; empty for lag warnings
     WideText message;
 };
 
@@ -39,8 +39,10 @@ struct ChatReading {
 ChatReading ReadTeamChat(const Replay& replay, const TickClock& clock, int alliedCount,
                          const std::vector<PlayerRecord>& players);
 
-// Appends the whispers found after `searchCursor` (the settings reader's last search).
-void ReadWhispers(const Replay& replay, const TickClock& clock, Pos searchCursor, std::vector<ChatRecord>& chat);
+// Appends the whispers found after `searchCursor` (the settings reader's last search). A whisper
+// from one of `players` carries that player's name.
+void ReadWhispers(const Replay& replay, const TickClock& clock, Pos searchCursor, const std::vector<PlayerRecord>& players,
+                  std::vector<ChatRecord>& chat);
 
 void SortChatRecords(std::vector<ChatRecord>& chat);
 

@@ -57,8 +57,9 @@ struct EntryName {
 constexpr std::uint32_t kMaxNameUnits = 64;
 
 // The entry keeps the name's length in UTF-16 units at tag + 28. Older writers may leave it
-// 0; then, and whenever the length cannot be right, the name ends at the first unit whose
-// low byte is 0-8 or 128-255, or at the length limit.
+// 0; then, and whenever the length cannot be right, the name ends at the first unit of value
+// 0-8 (the kind word after the name starts with one), or at the length limit. Whole units are
+// compared, so letters outside Latin-1 stay in the name.
 EntryName ReadEntryName(const Replay& replay, Pos tag, Pos nextTag) {
     const Pos start = tag + 32;
     const std::uint32_t units = U32(replay, tag + 28);
@@ -69,7 +70,7 @@ EntryName ReadEntryName(const Replay& replay, Pos tag, Pos nextTag) {
     }
     EntryName result;
     Pos q = start;
-    while (SignedByte(replay, q) > 8 && result.name.size() < kMaxNameUnits) {
+    while (U16(replay, q) > 8 && result.name.size() < kMaxNameUnits) {
         result.name += static_cast<char16_t>(U16(replay, q));
         q += 2;
     }
@@ -105,12 +106,11 @@ PlayerEntries ReadPlayerEntries(const Replay& replay, VersionBand band, Pos& sea
         player.playerNumber = static_cast<int>(result.players.size()) + 1;
         player.slot = slot;
         player.playerByte = 232 + slot;
-        player.wideName = name.name;
-        player.displayName = ToWindows1252(name.name);
+        player.name = name.name;
         player.rawName = Slice(replay, p + 32, name.end - p - 33);
         player.kindCode = SignedByte(replay, name.end);
         player.kindText = KindText(player.kindCode);
-        if (Byte(replay, name.end) == 0) result.recordedBy = player.displayName;
+        if (Byte(replay, name.end) == 0) result.recordedBy = player.name;
         player.factionCode = Byte(replay, name.end + 8);
         const Faction faction = FactionOf(static_cast<std::uint8_t>(player.factionCode));
         player.faction = faction.name;

@@ -28,7 +28,7 @@ struct MatchInfo {
     NarrowText date;
     NarrowText mapName;
     NarrowText reversalSuffix;          // " (reversed)" after the slot check reversed the slots
-    NarrowText recordedBy;
+    WideText recordedBy;                // the name of the local human player
     int alliedCount = 0;
     int axisCount = 0;
     int emptySlotCount = 0;
@@ -43,7 +43,7 @@ int ReadGameLengthSeconds(const Replay& replay, Pos& searchCursor);
 
 struct PlayerEntries {
     std::vector<PlayerRecord> players;
-    NarrowText recordedBy;
+    WideText recordedBy;
     int alliedCount = 0;
     int axisCount = 0;
     int emptySlotCount = 0;

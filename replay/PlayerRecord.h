@@ -78,8 +78,7 @@ struct PlayerRecord {
     int slot = 0;                // 0-based among all entries, empty slots included
     int playerByte = 0;          // 232 + slot at set-up; corrected by chat and the slot check
     std::string rawName;         // the name's UTF-16LE bytes without the last byte
-    WideText wideName;           // the name as the replay stores it
-    NarrowText displayName;      // Windows-1252, '?' for characters without a code
+    WideText name;               // the whole name as the header holds it; every view shows this one
     Side side = Side::None;      // from the faction; None when the faction is unknown
     NarrowText kindText;         // "local human", "local AI", "remote human", "remote AI", "n/a"
     int kindCode = -1;           // the kind byte, signed

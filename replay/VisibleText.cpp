@@ -19,6 +19,15 @@ WideText VisibleText(std::u16string_view text) {
     return out;
 }
 
+bool IsBidiControl(char32_t c) { return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069); }
+
+WideText VisibleName(std::u16string_view name) {
+    WideText out = VisibleText(name);
+    for (char16_t& unit : out)
+        if (IsBidiControl(unit)) unit = u'\uFFFD';
+    return out;
+}
+
 NarrowText VisibleText(NarrowView text) {
     NarrowText out(text);
     for (char& c : out) {

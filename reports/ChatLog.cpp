@@ -52,7 +52,7 @@ WideRuns ChatLogRuns(const std::vector<ChatRecord>& chat, bool showLag) {
         const Rgb colour = LineColour(record);
         const WideText head = FromWindows1252(FormatGameTime(record.seconds) + " [" + ChatChannelName(record.channel) + "] ");
         // Senders and messages come from the replay: no line break or NUL of theirs may act.
-        const WideText sender = VisibleText(FromWindows1252(record.sender));
+        const WideText sender = VisibleName(record.sender);
         const WideText tail = u": " + VisibleText(record.message) + u"\r\n";
         if (record.channel == ChatChannel::All) {
             runs.push_back({head, kBlack});

@@ -118,7 +118,7 @@ void ScanPlayer(const CommandScanInput& input, std::size_t index, const PlayerRe
             }
             shared.lastSeconds = TickTimeSeconds(input.replay, input.clock, at, ticks);
             if (!description->text.empty())
-                scan.entries.push_back(LogEntry{shared.lastSeconds, at, player.side, player.displayName,
+                scan.entries.push_back(LogEntry{shared.lastSeconds, at, player.side, player.name,
                                                 player.playerNumber, description->commandClass, command.identifier,
                                                 description->text, std::move(description->ownWords)});
             CountMinute(tally, shared.lastSeconds);

@@ -15,7 +15,7 @@ struct LogEntry {
     int seconds = 0;          // game time of the command
     Pos position = 0;         // sort key
     Side side = Side::None;
-    NarrowText playerName;
+    WideText playerName;
     int playerNumber = 0;
     CommandClass commandClass = CommandClass::AiTakeover;
     std::uint32_t identifier = 0;  // the command's identifier field, whatever the class

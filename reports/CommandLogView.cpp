@@ -8,21 +8,25 @@
 
 namespace tarnwick {
 
-NarrowText LogLine(const LogEntry& entry) {
-    return FormatGameTime(entry.seconds) + " " + entry.playerName + " " + entry.text;
+WideText LogLine(const LogEntry& entry) {
+    return FromWindows1252(FormatGameTime(entry.seconds) + " ") + entry.playerName + u" " + FromWindows1252(entry.text);
 }
 
-NarrowRuns CommandLogRuns(const std::vector<LogEntry>& entries, int playerFilter,
-                          std::optional<CommandClass> classFilter) {
-    NarrowRuns runs;
+NarrowText ReportLogLine(const LogEntry& entry) {
+    return FormatGameTime(entry.seconds) + " " + ToWindows1252(entry.playerName) + " " + entry.text;
+}
+
+WideRuns CommandLogRuns(const std::vector<LogEntry>& entries, int playerFilter,
+                        std::optional<CommandClass> classFilter) {
+    WideRuns runs;
     for (const LogEntry& entry : entries) {
         if (playerFilter != kAllPlayers && playerFilter != entry.playerNumber) continue;
         if (classFilter && *classFilter != entry.commandClass) continue;
         // Players of no side show in the axis colour, as they always have.
         const Rgb side = entry.side == Side::Allies ? kAlliedTextColour : kAxisTextColour;
         // Player and identifier names come from the replay and the data file.
-        runs.push_back({VisibleText(FormatGameTime(entry.seconds) + " " + entry.playerName + " "), side});
-        runs.push_back({VisibleText(entry.text) + "\r\n", CommandClassOf(entry.commandClass).colour});
+        runs.push_back({FromWindows1252(FormatGameTime(entry.seconds) + " ") + VisibleName(entry.playerName) + u" ", side});
+        runs.push_back({FromWindows1252(VisibleText(entry.text) + "\r\n"), CommandClassOf(entry.commandClass).colour});
     }
     return runs;
 }

@@ -9,11 +9,13 @@
 
 namespace tarnwick {
 
-// "hh:mm:ss player text": a line as the report and the CLI print it, without its line end.
-NarrowText LogLine(const LogEntry& entry);
+// "hh:mm:ss player text" without its line end, with the player's whole name.
+WideText LogLine(const LogEntry& entry);
+// The same in the batch report's Windows-1252: '?' for what the name holds beyond it.
+NarrowText ReportLogLine(const LogEntry& entry);
 
 // The Command Log view's text for a player number (0 all) and a class (nothing: all).
-NarrowRuns CommandLogRuns(const std::vector<LogEntry>& entries, int playerFilter,
+WideRuns CommandLogRuns(const std::vector<LogEntry>& entries, int playerFilter,
                           std::optional<CommandClass> classFilter);
 
 }  // namespace tarnwick

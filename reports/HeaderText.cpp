@@ -24,7 +24,8 @@ WideRuns BuildHeaderText(const MatchInfo& match) {
     line(u"\nLength: ", FromWindows1252(FormatGameTime(match.lengthSeconds)));
     line(u"\nDate: ", FromWindows1252(match.date));
     line(u"\nMap: ", FromWindows1252(match.mapName));
-    line(u"\nRecorded by: ", FromWindows1252(match.recordedBy));
+    runs.push_back({u"\nRecorded by: ", kLabelGrey});
+    runs.push_back({VisibleName(match.recordedBy), kBlack});
     return runs;
 }
 

@@ -9,7 +9,7 @@ namespace tarnwick {
 NarrowText BuildReportText(const std::vector<LogEntry>& entries) {
     NarrowText text;
     // Names from the replay or the data file must not add or break lines of their own.
-    for (const LogEntry& entry : entries) text += VisibleText(LogLine(entry)) + "\r\n";
+    for (const LogEntry& entry : entries) text += VisibleText(ReportLogLine(entry)) + "\r\n";
     return text;
 }
 

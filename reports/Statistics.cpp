@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "replay/VisibleText.h"
 #include "reports/GameTime.h"
 
 namespace tarnwick {
@@ -114,12 +115,16 @@ void AddPlayerChildren(StatisticsItem& node, const PlayerRecord& p, const IdTabl
 // With a takeover both times refer to the takeover command, not to the last own command.
 StatisticsItem PlayerNode(const PlayerRecord& p, int endSeconds, int matchLengthSeconds) {
     const bool takenOver = p.tally.aiTakeoverPosition != 0;
-    return Item(p.displayName + " [" + p.kindText + "] - " + Number(p.totalCommands) + " (" + FormatCpm(p) + " CPM) [" +
-                FormatGameTime(endSeconds) + " | " + FormatGameTime(matchLengthSeconds - endSeconds) + "] " +
-                (takenOver ? "*" : ""));
+    StatisticsItem item = Item(" [" + p.kindText + "] - " + Number(p.totalCommands) + " (" + FormatCpm(p) + " CPM) [" +
+                               FormatGameTime(endSeconds) + " | " + FormatGameTime(matchLengthSeconds - endSeconds) +
+                               "] " + (takenOver ? "*" : ""));
+    item.playerName = p.name;
+    return item;
 }
 
 }  // namespace
+
+WideText ItemText(const StatisticsItem& item) { return VisibleName(item.playerName) + FromWindows1252(item.text); }
 
 NarrowText FormatCpm(const PlayerRecord& player) {
     if (player.totalCommands <= 0) return "0";

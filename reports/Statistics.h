@@ -10,12 +10,17 @@
 
 namespace tarnwick {
 
-// One tree item: a plain text and the items under it, in display order.
+// One tree item: a plain text and the items under it, in display order. A player's item starts
+// with the player's name, kept apart in its own encoding.
 struct StatisticsItem {
     NarrowText text;
     std::vector<StatisticsItem> children;
+    WideText playerName{};  // empty but on players' items
     friend bool operator==(const StatisticsItem&, const StatisticsItem&) = default;
 };
+
+// The item's text as the views show it: the name (as VisibleName shows it), then the text.
+WideText ItemText(const StatisticsItem& item);
 
 struct Statistics {
     NarrowText summary;      // "Total Commands: ..." above the trees

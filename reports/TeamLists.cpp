@@ -21,7 +21,7 @@ TeamLists BuildTeamLists(const std::vector<PlayerRecord>& players, OperationKind
     TeamLists lists;
     for (std::size_t i = 0; i < players.size(); ++i) {
         const PlayerRecord& player = players[i];
-        const TeamRow row{IconIndex(player, operationKind), player.displayName, player.doctrine, static_cast<int>(i)};
+        const TeamRow row{IconIndex(player, operationKind), player.name, player.doctrine, static_cast<int>(i)};
         if (player.side == Side::Allies) lists.allies.push_back(row);
         if (player.side == Side::Axis) lists.axis.push_back(row);
     }

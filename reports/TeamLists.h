@@ -10,7 +10,7 @@ namespace tarnwick {
 
 struct TeamRow {
     int iconIndex = 0;  // into the faction pictures 400-409
-    NarrowText name;
+    WideText name;
     NarrowText doctrine;
     int playerIndex = 0;  // in the player list
 };

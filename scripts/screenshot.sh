@@ -25,6 +25,13 @@ export DISPLAY=":$(head -n1 "$work/display")"
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
 wineboot -i >/dev/null 2>&1 || true
 wineserver -w
+# Wine's own fonts have Latin, Greek and Cyrillic letters; for Chinese and Hangul in players' names
+# the window's fonts fall back to the CJK font that scripts/install-deps.sh installs.
+for face in Tahoma "MS Shell Dlg" "MS Shell Dlg 2" "Microsoft Sans Serif" "MS Sans Serif"; do
+  wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v "$face" /t REG_MULTI_SZ \
+    /d 'wqy-microhei.ttc,WenQuanYi Micro Hei' /f >/dev/null 2>&1 || true
+done
+wineserver -w
 
 wine build/mingw/app/tarnwick.exe "$(winepath -w "$replay")" >/dev/null 2>&1 &
 app_pid=$!

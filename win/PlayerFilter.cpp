@@ -10,7 +10,7 @@ namespace tarnwick::win {
 void FillPlayerFilter(HWND filter, const std::vector<PlayerRecord>& players) {
     ComboBox_Clear(filter);
     ComboBox_Add(filter, L"All Players");
-    for (const PlayerRecord& player : players) ComboBox_Add(filter, WideFrom1252(VisibleText(player.displayName)).c_str());
+    for (const PlayerRecord& player : players) ComboBox_Add(filter, ToWide(VisibleName(player.name)).c_str());
     ComboBox_Select(filter, 0);
 }
 

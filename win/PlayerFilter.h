@@ -9,7 +9,7 @@
 
 namespace tarnwick::win {
 
-// Names from the replay may hold control characters; they are shown as their visible stand-ins.
+// Players' whole names, control and bidi characters shown as their visible stand-ins.
 void FillPlayerFilter(HWND filter, const std::vector<PlayerRecord>& players);
 
 }  // namespace tarnwick::win

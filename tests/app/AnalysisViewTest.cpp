@@ -102,8 +102,8 @@ TEST_F(AnalysisViewTest, HostileNamesShowStandInsAndAddNoLines) {
     Open(folder.Write("hostile.rec", test::ChatFreeMatchReplay(u"Able\r\n00:09:99 forged", std::u16string(u"Ba\0ker", 6),
                                                                  u"\x1b]0;Charlie\x07")));
     const std::wstring log = Text(kCommandLogView);
-    for (const wchar_t* line : {L"00:01:05 Able??00:09:99 forged starts producing", L"00:01:05 Ba?ker retreats a squad",
-                                L"00:01:05 ?]0;Charlie? reinforces 1 soldier"})
+    for (const wchar_t* line : {L"00:01:05 Able\u240D\u240A00:09:99 forged starts producing", L"00:01:05 Ba\u2400ker retreats a squad",
+                                L"00:01:05 \u241B]0;Charlie\u2407 reinforces 1 soldier"})
         EXPECT_NE(log.find(line), std::wstring::npos) << testing::PrintToString(log);
     // Three entries, three lines: the view may or may not keep the last line's break.
     std::wstring lines = log;

@@ -133,7 +133,7 @@ TEST_F(MapViewTest, PlayerFilterShowsControlCharactersAsStandIns) {
                                                                  u"\x1b]0;Charlie\x07")));
     OpenMapView();
     ASSERT_NE(Dialog(), nullptr);
-    const wchar_t* const rows[] = {L"All Players", L"Able??00:09:99 forged", L"Ba?ker", L"?]0;Charlie?"};
+    const wchar_t* const rows[] = {L"All Players", L"Able\u240D\u240A00:09:99 forged", L"Ba\u2400ker", L"\u241B]0;Charlie\u2407"};
     const struct { const char* name; HWND filter; } filters[] = {
         {"Map View", DialogControl(kMapViewPlayerFilter)}, {"Command Log", window.Control(kPlayerFilter)}};
     for (const auto& f : filters) {

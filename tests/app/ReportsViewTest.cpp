@@ -30,8 +30,21 @@ namespace {
 using test::PumpPendingMessages;
 using test::WindowText;
 
+// A tree item's text as shown and its children.
+struct ShownItem {
+    WideText text;
+    std::vector<ShownItem> children;
+    friend bool operator==(const ShownItem&, const ShownItem&) = default;
+};
+
+ShownItem Shown(const StatisticsItem& item) {
+    ShownItem shown{ItemText(item), {}};
+    for (const StatisticsItem& child : item.children) shown.children.push_back(Shown(child));
+    return shown;
+}
+
 // A tree item's text and its children, read back from the control.
-StatisticsItem ReadItem(HWND tree, HTREEITEM item) {
+ShownItem ReadItem(HWND tree, HTREEITEM item) {
     wchar_t text[512]{};
     TVITEMW query{};
     query.mask = TVIF_TEXT;
@@ -39,7 +52,7 @@ StatisticsItem ReadItem(HWND tree, HTREEITEM item) {
     query.pszText = text;
     query.cchTextMax = 512;
     SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&query));
-    StatisticsItem read{ToWindows1252(std::u16string(text, text + std::wcslen(text))), {}};
+    ShownItem read{std::u16string(text, text + std::wcslen(text)), {}};
     for (auto child = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(item)));
          child != nullptr;
          child = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(child))))
@@ -99,7 +112,7 @@ protected:
             HWND tree = window.Control(id);
             HTREEITEM root = Root(tree);
             ASSERT_NE(root, nullptr);
-            EXPECT_EQ(ReadItem(tree, root), *team);
+            EXPECT_TRUE(ReadItem(tree, root) == Shown(*team));
             EXPECT_EQ(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(root)), 0) << "one root";
             EXPECT_TRUE(Expanded(tree, root) || team->children.empty());
             for (auto player = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(root)));
@@ -162,7 +175,7 @@ TEST_F(ReportsViewTest, RealReplaysFillTreesAndGraphInPlayerColours) {
         for (const PlayerRecord& player : Result().players) {
             if (player.totalCommands == 0) continue;
             const Rgb c = PlayerColour(Result().colours, player);
-            EXPECT_TRUE(colours.contains(RGB(c.red, c.green, c.blue))) << test::WideFrom1252(player.displayName).size();
+            EXPECT_TRUE(colours.contains(RGB(c.red, c.green, c.blue))) << player.name.size();
         }
     }
 }

@@ -150,7 +150,7 @@ TEST_P(RealBuildOrder, TimesNeverDecreaseAndStepsBelongToTheirPlayer) {
     const std::vector<BuildOrderEntry> all = BuildOrder(result.logEntries, result.tables);
     ASSERT_FALSE(all.empty());
     for (const PlayerRecord& player : result.players) {
-        SCOPED_TRACE(player.displayName);
+        SCOPED_TRACE(Utf8FromUtf16(player.name));
         const std::vector<BuildOrderEntry> own = BuildOrder(result.logEntries, result.tables, player.playerNumber);
         int previous = 0, productions = 0, upgrades = 0;
         for (const BuildOrderEntry& step : own) {

@@ -116,7 +116,7 @@ TEST(JsonCommand, SyntheticReplayDocument) {
         {"players[0].identifierCounts.unitsProduced[0].count", "1"},
         {"players[0].identifierCounts.unitCommands", "[]"},
         {"players[1].name", "\"\u0141ukasz\""},
-        {"players[1].displayName", "\"?ukasz\""},
+        {"players[1].displayName", "\"\u0141ukasz\""},
         {"players[1].kind", "\"local AI\""},
         {"players[1].faction", "\"WM\""},
         {"players[1].team", "\"axis\""},

@@ -106,10 +106,10 @@ TEST_P(ShippedNamesOnRealReplays, EveryProductionAndDoctrineChoiceHasAName) {
         // Truck call-ins are named by the scan itself, not by the unit table.
         if (entry.commandClass == CommandClass::Production && entry.text.starts_with("calls in ")) continue;
         if (entry.commandClass == CommandClass::Production)
-            EXPECT_FALSE(LookupIdName(result.tables, IdCategory::Unit, entry.identifier).empty()) << LogLine(entry);
+            EXPECT_FALSE(LookupIdName(result.tables, IdCategory::Unit, entry.identifier).empty()) << Utf8FromUtf16(LogLine(entry));
         else if (entry.commandClass == CommandClass::DoctrineChoice)
             EXPECT_FALSE(LookupIdName(result.tables, IdCategory::CommandTree, entry.identifier).empty())
-                << LogLine(entry);
+                << Utf8FromUtf16(LogLine(entry));
         else
             continue;
         ++named;

@@ -75,7 +75,7 @@ Loaded Load(std::string bytes) {
 // Team chat and whispers in replay order, as the analysis reads them.
 ChatReading ReadAll(const Loaded& loaded) {
     ChatReading reading = ReadTeamChat(loaded.replay, loaded.clock, loaded.entries.alliedCount, loaded.entries.players);
-    ReadWhispers(loaded.replay, loaded.clock, loaded.cursor, reading.chat);
+    ReadWhispers(loaded.replay, loaded.clock, loaded.cursor, loaded.entries.players, reading.chat);
     SortChatRecords(reading.chat);
     return reading;
 }
@@ -92,13 +92,13 @@ TEST(ChatReader, ReadsEveryKindOfLineInReplayOrderWithItsTime) {
     const ChatReading reading = ReadAll(loaded);
     const std::vector<ChatRecord>& chat = reading.chat;
 
-    struct Expected { int seconds; ChatChannel channel; Side side; const char* sender; std::u16string message; };
+    struct Expected { int seconds; ChatChannel channel; Side side; std::u16string sender; std::u16string message; };
     const Expected expected[] = {
-        {2, ChatChannel::All, Side::Allies, "Able", u"gl hf"},
-        {10, ChatChannel::Team, Side::Axis, "Cole", u"push left"},
-        {10, ChatChannel::Whisper, Side::None, "Baker", u"psst"},
-        {10, ChatChannel::WhisperTo, Side::None, "Able", u"hi back"},
-        {100, ChatChannel::System, Side::None, "", u"Waiting for player Dora to catch up ( lag grace left : 7s )."},
+        {2, ChatChannel::All, Side::Allies, u"Able", u"gl hf"},
+        {10, ChatChannel::Team, Side::Axis, u"Cole", u"push left"},
+        {10, ChatChannel::Whisper, Side::None, u"Baker", u"psst"},
+        {10, ChatChannel::WhisperTo, Side::None, u"Able", u"hi back"},
+        {100, ChatChannel::System, Side::None, u"", u"Waiting for player Dora to catch up ( lag grace left : 7s )."},
     };
     ASSERT_EQ(chat.size(), std::size(expected));
     for (std::size_t i = 0; i < chat.size(); ++i) {
@@ -147,7 +147,7 @@ TEST(ChatReader, HitsThatAreNotChatLinesAreSkipped) {
     for (const Case& c : cases) {
         const ChatReading reading = ReadAll(Load(Match({u"Able", u"Baker"}, c.body).Build()));
         const std::vector<ChatRecord>& chat = reading.chat;
-        EXPECT_TRUE(std::none_of(chat.begin(), chat.end(), [](const ChatRecord& r) { return r.sender == "Able"; }))
+        EXPECT_TRUE(std::none_of(chat.begin(), chat.end(), [](const ChatRecord& r) { return r.sender == u"Able"; }))
             << c.name;
         EXPECT_FALSE(reading.learnedFromChat[0]) << c.name;
     }
@@ -159,7 +159,7 @@ TEST(ChatReader, WithoutTheSideWordsTheSearchStartsAtTheBeginning) {
     const Replay r{cutLag + ChatLine(u"Able", 233, 1, u"first")};
     PlayerRecord able;
     able.rawName = Utf16Bytes(u"Able").substr(0, 7);
-    able.displayName = "Able";
+    able.name = u"Able";
     able.playerByte = 232;
     PlayerRecord nameless;  // an empty raw name would match everywhere
     const std::vector<PlayerRecord> players{nameless, able};
@@ -198,9 +198,9 @@ TEST(ChatReader, WhispersFollowTheCursorAndReadTheSenderBackwards) {
     const std::string atStart = Utf16Bytes(u"ab") + std::string(4, '\0') + LE32(3) + LE32(4) + LE32(2) + Utf16Bytes(u"ok");
     std::vector<ChatRecord> chat;
     const Replay start{atStart};
-    ReadWhispers(start, MakeTickClock(start, 9), -1, chat);
+    ReadWhispers(start, MakeTickClock(start, 9), -1, {}, chat);
     ASSERT_EQ(chat.size(), 1u);
-    EXPECT_EQ(chat[0].sender, "ab");
+    EXPECT_EQ(chat[0].sender, u"ab");
     EXPECT_EQ(chat[0].channel, ChatChannel::WhisperTo);
     EXPECT_EQ(chat[0].position, 8);
 
@@ -208,17 +208,34 @@ TEST(ChatReader, WhispersFollowTheCursorAndReadTheSenderBackwards) {
     chat.clear();
     const Replay edges{std::string("\x03\x00\x00\x00\x03\x00\x00\x00\x00\x00\x00\x00\x00\x00", 14) +
                        atStart.substr(0, 20)};
-    ReadWhispers(edges, MakeTickClock(edges, 9), -1, chat);
+    ReadWhispers(edges, MakeTickClock(edges, 9), -1, {}, chat);
     EXPECT_TRUE(chat.empty());
 
-    // Only what follows the cursor counts; a character above U+007F ends the sender.
+    // Only what follows the cursor counts; a sender from outside the match keeps every letter.
     const std::string early = WhisperLine(u"Able", 3, u"early");
     Loaded loaded = Load(Match({u"Able", u"Baker"}, early + WhisperLine(u"Βηc|Dia", 3, u"late")).Build());
     chat.clear();
-    ReadWhispers(loaded.replay, loaded.clock, Find(loaded.replay, Utf16Bytes(u"early"), 0), chat);
+    ReadWhispers(loaded.replay, loaded.clock, Find(loaded.replay, Utf16Bytes(u"early"), 0), loaded.entries.players, chat);
     ASSERT_EQ(chat.size(), 1u);
-    EXPECT_EQ(chat[0].sender, "c|Dia");
+    EXPECT_EQ(chat[0].sender, u"Βηc|Dia");
     EXPECT_EQ(chat[0].message, u"late");
+}
+
+// A whisper from a player of the match carries the player's whole name, even where reading back
+// would stop (a NUL in the name); a whisper from anyone else carries the units before its sender
+// word, whatever their script; a name that only ends another player's is not that player.
+TEST(ChatReader, WhisperSendersAreWholeNames) {
+    const std::u16string withNul(u"II\0Baker", 8);
+    const std::string body = WhisperLine(withNul, 3, u"one") + WhisperLine(u"\uae40\ubbfc\uc900", 4, u"two") +
+                             WhisperLine(u"xBaker", 3, u"three");
+    const Loaded loaded = Load(Match({withNul, u"Baker"}, body).Build());
+    std::vector<ChatRecord> chat;
+    ReadWhispers(loaded.replay, loaded.clock, loaded.cursor, loaded.entries.players, chat);
+    ASSERT_EQ(chat.size(), 3u);
+    EXPECT_EQ(chat[0].sender, withNul);
+    EXPECT_EQ(chat[1].sender, u"\uae40\ubbfc\uc900");
+    EXPECT_EQ(chat[1].channel, ChatChannel::WhisperTo);
+    EXPECT_EQ(chat[2].sender, u"xBaker");
 }
 
 // Texts run until a unit of 0 to 2; a run without one stops at 512 units, a whisper's sender at 64
@@ -232,9 +249,9 @@ TEST(ChatReader, LongTextsAreCut) {
     const std::u16string longSender(100, u'a');
     Loaded whisper = Load(Match({u"Able", u"Baker"}, WhisperLine(longSender, 3, longText)).Build());
     std::vector<ChatRecord> whispers;
-    ReadWhispers(whisper.replay, whisper.clock, whisper.cursor, whispers);
+    ReadWhispers(whisper.replay, whisper.clock, whisper.cursor, whisper.entries.players, whispers);
     ASSERT_EQ(whispers.size(), 1u);
-    EXPECT_EQ(whispers[0].sender, NarrowText(64, 'a'));
+    EXPECT_EQ(whispers[0].sender, std::u16string(64, u'a'));
     EXPECT_EQ(whispers[0].message.size(), 512u);
 }
 
@@ -257,7 +274,7 @@ struct RealChatCase {
     std::size_t lines;      // without lag warnings
     std::size_t firstPlayerLines;
     int lags;
-    const char* firstSender;
+    std::u16string firstSender;
     std::u16string firstMessage;
     int lastSeconds;        // of the last line, lag warnings included
     std::vector<int> playerBytes;
@@ -281,7 +298,7 @@ TEST_P(RealReplayChat, IsPlausible) {
     EXPECT_EQ(static_cast<std::size_t>(std::count_if(chat.begin(), chat.end(),
                                                      [](const ChatRecord& r) { return !IsLagWarning(r); })),
               c.lines);
-    const NarrowText& firstPlayer = loaded.entries.players.at(0).displayName;
+    const WideText& firstPlayer = loaded.entries.players.at(0).name;
     EXPECT_EQ(static_cast<std::size_t>(std::count_if(chat.begin(), chat.end(),
                                                      [&](const ChatRecord& r) { return r.sender == firstPlayer; })),
               c.firstPlayerLines);
@@ -298,10 +315,10 @@ INSTANTIATE_TEST_SUITE_P(
     ChatReader, RealReplayChat,
     testing::Values(
         // The first player is "\u2660", whose three lines are the only hits with a name length 1.
-        RealChatCase{"nsv-1v1-semois.rec", 9, 3, 4, "yoda_s92", u"hoi", 35 * 60 + 39, {233, 232}},
-        RealChatCase{"nsv-2v2-duclair.rec", 58, 1, 0, "IIRevolutionII", u"yes", 25 * 60 + 34, {235, 234, 232, 233}},
-        RealChatCase{"nsv-2v2-custom-duclair.rec", 50, 14, 0, "????", u"GL & HF", 36 * 60 + 1, {235, 234, 233, 232}},
-        RealChatCase{"nsv-2v2-custom-beaux.rec", 54, 19, 4, "Statement", u"gl", 34 * 60 + 21, {232, 233, 234, 235}}),
+        RealChatCase{"nsv-1v1-semois.rec", 9, 3, 4, u"yoda_s92", u"hoi", 35 * 60 + 39, {233, 232}},
+        RealChatCase{"nsv-2v2-duclair.rec", 58, 1, 0, u"IIRevolutionII", u"yes", 25 * 60 + 34, {235, 234, 232, 233}},
+        RealChatCase{"nsv-2v2-custom-duclair.rec", 50, 14, 0, u"\u03b7\u039f\u039f\u03b2", u"GL & HF", 36 * 60 + 1, {235, 234, 233, 232}},
+        RealChatCase{"nsv-2v2-custom-beaux.rec", 54, 19, 4, u"Statement", u"gl", 34 * 60 + 21, {232, 233, 234, 235}}),
     [](const testing::TestParamInfo<RealChatCase>& info) {
         std::string name = info.param.file;
         name = name.substr(0, name.find('.'));

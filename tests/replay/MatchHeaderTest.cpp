@@ -38,16 +38,16 @@ TEST(MatchHeader, PlayerEntriesGiveKindFactionSideAndNumbers) {
                                         .AddPlayer({u"Charlie", 3, 19})
                                         .AddPlayer({u"Dog", 1, 21})
                                         .AddPlayer({u"Easy", 7, 99}));
-    struct Expected { const char* name; int number; int playerByte; const char* kind; const char* faction; Side side; };
+    struct Expected { const char16_t* name; int number; int playerByte; const char* kind; const char* faction; Side side; };
     const Expected expected[] = {
-        {"Able", 1, 232, "remote human", "US", Side::Allies},   {"Baker", 2, 234, "local human", "PE", Side::Axis},
-        {"Charlie", 3, 235, "remote AI", "GB", Side::Allies},   {"Dog", 4, 236, "local AI", "WM", Side::Axis},
-        {"Easy", 5, 237, "n/a", "", Side::None},
+        {u"Able", 1, 232, "remote human", "US", Side::Allies},   {u"Baker", 2, 234, "local human", "PE", Side::Axis},
+        {u"Charlie", 3, 235, "remote AI", "GB", Side::Allies},   {u"Dog", 4, 236, "local AI", "WM", Side::Axis},
+        {u"Easy", 5, 237, "n/a", "", Side::None},
     };
     ASSERT_EQ(e.players.size(), std::size(expected));
     for (std::size_t i = 0; i < e.players.size(); ++i) {
         const PlayerRecord& p = e.players[i];
-        EXPECT_EQ(p.displayName, expected[i].name);
+        EXPECT_EQ(p.name, expected[i].name);
         EXPECT_EQ(p.playerNumber, expected[i].number);
         EXPECT_EQ(p.playerByte, expected[i].playerByte);  // the empty slot still counts
         EXPECT_EQ(p.kindText, expected[i].kind);
@@ -57,7 +57,7 @@ TEST(MatchHeader, PlayerEntriesGiveKindFactionSideAndNumbers) {
     EXPECT_EQ(e.emptySlotCount, 1);
     EXPECT_EQ(e.alliedCount, 2);
     EXPECT_EQ(e.axisCount, 2);
-    EXPECT_EQ(e.recordedBy, "Baker");
+    EXPECT_EQ(e.recordedBy, u"Baker");
 }
 
 // Player bytes end at 255: entries past the 24th are not read, and thousands of "DATAINFO"s
@@ -80,32 +80,34 @@ TEST(MatchHeader, NamesStopAtSixtyFourUnits) {
     for (const bool writeLength : {false, true}) {
         const PlayerEntries e = Entries(ReplayBuilder().AddPlayer({std::u16string(100, u'x'), 2, 6, false, writeLength}));
         ASSERT_EQ(e.players.size(), 1u);
-        EXPECT_EQ(e.players[0].displayName, NarrowText(64, 'x')) << writeLength;
+        EXPECT_EQ(e.players[0].name, std::u16string(64, u'x')) << writeLength;
         EXPECT_EQ(e.players[0].rawName.size(), 127u) << writeLength;
     }
 }
 
 TEST(MatchHeader, TheLastLocalHumanIsTheRecordingPlayer) {
-    EXPECT_EQ(Entries(ReplayBuilder().AddPlayer({u"First", 0, 6}).AddPlayer({u"Second", 0, 4})).recordedBy, "Second");
-    EXPECT_EQ(Entries(ReplayBuilder().AddPlayer({u"Remote", 2, 6})).recordedBy, "");
+    EXPECT_EQ(Entries(ReplayBuilder().AddPlayer({u"First", 0, 6}).AddPlayer({u"Second", 0, 4})).recordedBy, u"Second");
+    EXPECT_EQ(Entries(ReplayBuilder().AddPlayer({u"Remote", 2, 6})).recordedBy, u"");
 }
 
-TEST(MatchHeader, NamesUseTheStoredLengthSoForeignLettersKeepKindAndFaction) {
-    struct Case { std::u16string name; bool writeLength; NarrowText display; NarrowText kind; NarrowText faction; };
+TEST(MatchHeader, NamesAreWholeSoForeignLettersKeepKindAndFaction) {
+    struct Case { std::u16string name; bool writeLength; NarrowText kind; NarrowText faction; };
     const Case cases[] = {
-        {u"\u2660", true, "?", "local human", "US"},
-        {u"Red\u2122 \U0001F3C5", true, "Red\x99 ?", "local human", "US"},
-        {u"\u0392\u03b7c|Diamondback", true, "??c|Diamondback", "local human", "US"},
-        {u"Zo\u00eb", true, "Zo\xeb", "local human", "US"},
-        // Without a stored length the name ends at the first unit with a low byte of 128-255,
-        // and kind and faction are read from there.
-        {u"Plain", false, "Plain", "local human", "US"},
-        {u"Zo\u00eb", false, "Zo", "n/a", ""},
+        {u"\u2660", true, "local human", "US"},
+        {u"Red\u2122 \U0001F3C5", true, "local human", "US"},
+        {u"\u0392\u03b7c|Diamondback", true, "local human", "US"},
+        {u"Zo\u00eb", true, "local human", "US"},
+        // Without a stored length the name ends at the kind word's first unit (0-8), so letters
+        // of any script stay in it.
+        {u"Plain", false, "local human", "US"},
+        {u"Zo\u00eb", false, "local human", "US"},
+        {u"\u0418\u0432\u0430\u043d\u0401", false, "local human", "US"},  // U+0401's low byte is 1
+        {u"\ud55c\uad6d\u4e2d\u6587", false, "local human", "US"},
     };
     for (const Case& c : cases) {
         const PlayerEntries e = Entries(ReplayBuilder().AddPlayer({c.name, 0, 6, false, c.writeLength}));
         ASSERT_EQ(e.players.size(), 1u);
-        EXPECT_EQ(e.players[0].displayName, c.display);
+        EXPECT_EQ(e.players[0].name, c.name);
         EXPECT_EQ(e.players[0].kindText, c.kind);
         EXPECT_EQ(e.players[0].faction, c.faction);
     }
@@ -125,9 +127,9 @@ TEST(MatchHeader, ALengthThatRunsPastTheNextEntryFallsBackToTheScan) {
     Pos cursor = 0;
     const PlayerEntries e = ReadPlayerEntries(Replay{bytes}, 9, cursor);
     ASSERT_EQ(e.players.size(), 2u);
-    EXPECT_EQ(e.players[0].displayName, "Alpha");
+    EXPECT_EQ(e.players[0].name, u"Alpha");
     EXPECT_EQ(e.players[0].faction, "US");
-    EXPECT_EQ(e.players[1].displayName, "Bravo");
+    EXPECT_EQ(e.players[1].name, u"Bravo");
     EXPECT_EQ(cursor, kNotFound);
 }
 

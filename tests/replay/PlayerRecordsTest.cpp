@@ -23,7 +23,7 @@ PlayerRecord Player(const char* faction, int playerByte, bool learnedFromChat = 
     p.side = (p.faction == "US" || p.faction == "GB") ? Side::Allies : (p.faction.empty() ? Side::None : Side::Axis);
     p.playerByte = playerByte;
     p.learnedFromChat = learnedFromChat;
-    p.displayName = NarrowText("P") + faction;
+    p.name = FromWindows1252(NarrowText("P") + faction);
     return p;
 }
 

@@ -23,7 +23,7 @@ struct RealReplayCase {
     bool hasMatchName;
     const char* matchName;
     std::u16string internalName;
-    const char* recordedBy;
+    std::u16string recordedBy;
     std::vector<ExpectedPlayer> players;
 };
 
@@ -35,19 +35,19 @@ std::string ValueAfter(const WideRuns& runs, const std::u16string& label) {
 
 TEST(RealReplays, HeaderFactsOfEachReplay) {
     const RealReplayCase cases[] = {
-        {"nsv-1v1-semois.rec", "00:35:53", "29/10/2024 22:01", "Semois", true, "automatch", u"", "?",
+        {"nsv-1v1-semois.rec", "00:35:53", "29/10/2024 22:01", "Semois", true, "automatch", u"", u"\u2660",
          {{u"\u2660", "local human", "US"}, {u"yoda_s92", "remote human", "PE"}}},
-        {"nsv-2v2-duclair.rec", "00:26:00", "10-12-2016 20:32", "Duclair", true, "automatch", u"Pretty GG", "FkNoobs",
+        {"nsv-2v2-duclair.rec", "00:26:00", "10-12-2016 20:32", "Duclair", true, "automatch", u"Pretty GG", u"FkNoobs",
          {{u"ACsHouse", "remote human", "US"},
           {u"bjeepin420", "remote human", "GB"},
           {u"IIRevolutionII", "remote human", "PE"},
           {u"FkNoobs", "local human", "WM"}}},
-        {"nsv-2v2-custom-duclair.rec", "00:36:08", "14/04/2025 00:35", "4P_DUCLAIR_BETTER_PATHING_02", true, "2", u"", "????",
+        {"nsv-2v2-custom-duclair.rec", "00:36:08", "14/04/2025 00:35", "4P_DUCLAIR_BETTER_PATHING_02", true, "2", u"", u"\u03b7\u039f\u039f\u03b2",
          {{u"Brutal Hummel", "remote human", "US"},
           {u"aSIINeMKe", "remote human", "US"},
           {u"\u03b7\u039f\u039f\u03b2", "local human", "WM"},
           {u"\u0392\u03b7c|Diamondback", "remote human", "WM"}}},
-        {"nsv-2v2-custom-beaux.rec", "00:34:37", "14/07/2025 23:59", "4P_BEAUX LOWLANDS_V0_2", true, "2v2 beaux beta", u"", "Red\x99 ?",
+        {"nsv-2v2-custom-beaux.rec", "00:34:37", "14/07/2025 23:59", "4P_BEAUX LOWLANDS_V0_2", true, "2v2 beaux beta", u"", u"Red\u2122 \U0001F3C5",
          {{u"\u0392\u03b7c|Diamondback", "remote human", "US"},
           {u"Statement", "remote human", "US"},
           {u"aSIIMaccaronni", "remote human", "WM"},
@@ -74,7 +74,7 @@ TEST(RealReplays, HeaderFactsOfEachReplay) {
         EXPECT_EQ(result.match.recordedBy, c.recordedBy);
         ASSERT_EQ(result.players.size(), c.players.size());
         for (std::size_t i = 0; i < c.players.size(); ++i) {
-            EXPECT_EQ(result.players[i].wideName, c.players[i].name);
+            EXPECT_EQ(result.players[i].name, c.players[i].name);
             EXPECT_EQ(result.players[i].kindText, c.players[i].kind);
             EXPECT_EQ(result.players[i].faction, c.players[i].faction);
         }
@@ -117,10 +117,10 @@ TEST(RealReplays, AnalysisIsPlausible) {
 
         int lastCountedMinute = -1;
         for (const PlayerRecord& player : result.players) {
-            ASSERT_GT(player.lastCommandSeconds, 0) << player.displayName;
+            ASSERT_GT(player.lastCommandSeconds, 0) << Utf8FromUtf16(player.name);
             const double cpm = player.tally.commandsFound / (player.lastCommandSeconds / 60.0);
-            EXPECT_GE(cpm, 5.0) << player.displayName;
-            EXPECT_LE(cpm, 300.0) << player.displayName;
+            EXPECT_GE(cpm, 5.0) << Utf8FromUtf16(player.name);
+            EXPECT_LE(cpm, 300.0) << Utf8FromUtf16(player.name);
             EXPECT_GE(player.playerByte, 232);
             EXPECT_LT(player.playerByte, 236);
             for (int minute = 0; minute < static_cast<int>(kMinutesCounted); ++minute)

@@ -28,6 +28,19 @@ TEST(VisibleText, WideTextShowsControlsAsStandIns) {
     for (const WideCase& c : kWideCases) EXPECT_EQ(VisibleText(std::u16string_view(c.text)), c.shown) << c.name;
 }
 
+// Names add the bidi controls: a name must not turn the rest of its line around. Letters of
+// right-to-left scripts and combining marks stay.
+TEST(VisibleText, NamesShowControlsAndBidiControlsAsStandIns) {
+    const WideCase cases[] = {
+        {"control characters as in any text", std::u16string(u"II\0Baker\r\n", 10), u"II\u2400Baker\u240D\u240A"},
+        {"overrides, embeddings and isolates", u"\u202Aa\u202Bb\u202Cc\u202Dd\u202Ee\u2066f\u2067g\u2068h\u2069",
+         u"\uFFFDa\uFFFDb\uFFFDc\uFFFDd\uFFFDe\uFFFDf\uFFFDg\uFFFDh\uFFFD"},
+        {"right-to-left letters, marks and emoji stay", u"\u05e9\u05dc\u05d5\u05dd Zoe\u0308 \U0001F3C5 \u200F",
+         u"\u05e9\u05dc\u05d5\u05dd Zoe\u0308 \U0001F3C5 \u200F"},
+    };
+    for (const WideCase& c : cases) EXPECT_EQ(VisibleName(c.text), c.shown) << c.name;
+}
+
 struct NarrowCase {
     const char* name;
     NarrowText text;

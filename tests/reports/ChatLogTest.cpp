@@ -26,15 +26,15 @@ TEST(ChatLog, ChannelNamesAndMarkers) {
 
 TEST(ChatLog, TheViewColoursTeamLinesWholeAndAllChatOnlyBySender) {
     const std::vector<ChatRecord> chat{
-        {2, 1, ChatChannel::All, Side::Axis, "Red\x99", u"gg"},  // 0x99 is the Windows-1252 trade mark
-        {3, 2, ChatChannel::Team, Side::Allies, "Able", u"go"},
-        {4, 3, ChatChannel::System, Side::None, "", u"lag"},
-        {5, 4, ChatChannel::Whisper, Side::None, "Baker", u"psst"},
+        {2, 1, ChatChannel::All, Side::Axis, u"Red\u2122 \U0001F3C5", u"gg"},
+        {3, 2, ChatChannel::Team, Side::Allies, u"Able", u"go"},
+        {4, 3, ChatChannel::System, Side::None, u"", u"lag"},
+        {5, 4, ChatChannel::Whisper, Side::None, u"\u0418\u0432\u0430\u043d", u"psst"},
     };
     const WideRuns withoutLag{
-        {u"00:00:02 [All] ", kBlack}, {u"Red\u2122", {180, 30, 20}}, {u": gg\r\n", kBlack},
+        {u"00:00:02 [All] ", kBlack}, {u"Red\u2122 \U0001F3C5", {180, 30, 20}}, {u": gg\r\n", kBlack},
         {u"00:00:03 [Team] Able: go\r\n", {50, 100, 200}},
-        {u"00:00:05 [Whisper] Baker: psst\r\n", {0, 0, 255}},
+        {u"00:00:05 [Whisper] \u0418\u0432\u0430\u043d: psst\r\n", {0, 0, 255}},
     };
     EXPECT_EQ(ChatLogRuns(chat, false), withoutLag);
     WideRuns withLag = withoutLag;

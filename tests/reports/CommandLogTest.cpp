@@ -209,7 +209,7 @@ TEST(CommandLogScan, EachClassificationRow) {
             EXPECT_EQ(e.seconds, 75);
             EXPECT_EQ(e.position, p);
             EXPECT_EQ(e.side, Side::Allies);
-            EXPECT_EQ(e.playerName, "Able");
+            EXPECT_EQ(e.playerName, u"Able");
             EXPECT_EQ(e.playerNumber, 1);
         }
         for (Counter counter : c.counters) EXPECT_EQ(player.Count(counter), 1) << static_cast<int>(counter);

@@ -11,10 +11,10 @@ namespace {
 
 std::vector<LogEntry> FilterEntries() {
     return {
-        {5, 10, Side::Allies, "Able", 1, CommandClass::UnitUpgrade, 104, "researches unit upgrade Sights"},
-        {6, 11, Side::Axis, "Baker", 2, CommandClass::UnitUpgrade, 0x126, "researches bunker upgrade Bunker Kit"},
-        {7, 12, Side::Axis, "Baker", 2, CommandClass::Production, 100, "starts producing Alpha Squad"},
-        {8, 13, Side::Allies, "Able", 1, CommandClass::AttackMove, 0, "orders unit to Attack Move to (210 , 80)"},
+        {5, 10, Side::Allies, u"Able", 1, CommandClass::UnitUpgrade, 104, "researches unit upgrade Sights"},
+        {6, 11, Side::Axis, u"Baker", 2, CommandClass::UnitUpgrade, 0x126, "researches bunker upgrade Bunker Kit"},
+        {7, 12, Side::Axis, u"Baker", 2, CommandClass::Production, 100, "starts producing Alpha Squad"},
+        {8, 13, Side::Allies, u"Able", 1, CommandClass::AttackMove, 0, "orders unit to Attack Move to (210 , 80)"},
     };
 }
 
@@ -31,12 +31,12 @@ TEST(CommandLogRuns, FiltersByPlayerAndClass) {
     const std::vector<LogEntry> entries = FilterEntries();
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.player << "/" << (c.commandClass ? CommandClassCode(*c.commandClass) : -1));
-        const NarrowRuns runs = CommandLogRuns(entries, c.player, c.commandClass);
+        const WideRuns runs = CommandLogRuns(entries, c.player, c.commandClass);
         ASSERT_EQ(runs.size(), 2 * c.shown.size());
         for (std::size_t i = 0; i < c.shown.size(); ++i) {
             const LogEntry& e = entries[static_cast<std::size_t>(c.shown[i])];
-            EXPECT_EQ(runs[2 * i].text, FormatGameTime(e.seconds) + " " + e.playerName + " ");
-            EXPECT_EQ(runs[2 * i + 1].text, e.text + "\r\n");
+            EXPECT_EQ(runs[2 * i].text, FromWindows1252(FormatGameTime(e.seconds) + " ") + e.playerName + u" ");
+            EXPECT_EQ(runs[2 * i + 1].text, FromWindows1252(e.text + "\r\n"));
         }
     }
 }
@@ -49,8 +49,8 @@ TEST(CommandLogRuns, ColoursOfSidesAndClasses) {
     };
     for (const auto& c : classes) {
         for (const Side side : {Side::Allies, Side::Axis}) {
-            const LogEntry entry{1, 1, side, "P", 1, CommandClassFromCode(c.commandClass).value(), 0, "t"};
-            const NarrowRuns runs = CommandLogRuns({entry}, 0, std::nullopt);
+            const LogEntry entry{1, 1, side, u"P", 1, CommandClassFromCode(c.commandClass).value(), 0, "t"};
+            const WideRuns runs = CommandLogRuns({entry}, 0, std::nullopt);
             ASSERT_EQ(runs.size(), 2u);
             EXPECT_EQ(runs[0].colour, (side == Side::Allies ? Rgb{50, 100, 200} : Rgb{180, 30, 20}));
             EXPECT_EQ(runs[1].colour, c.colour) << c.commandClass;

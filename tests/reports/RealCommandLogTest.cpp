@@ -40,7 +40,7 @@ TEST_P(RealCommandLog, ScanIsPlausible) {
     ASSERT_FALSE(scan.entries.empty());
     int previous = 0;
     for (const LogEntry& e : scan.entries) {
-        EXPECT_GE(e.seconds, previous) << LogLine(e);
+        EXPECT_GE(e.seconds, previous) << Utf8FromUtf16(LogLine(e));
         previous = e.seconds;
         EXPECT_FALSE(e.text.empty());
     }
@@ -52,7 +52,7 @@ TEST_P(RealCommandLog, ScanIsPlausible) {
     for (std::size_t i = 0; i < players.size(); ++i) {
         const PlayerRecord& player = players[i];
         const CommandTally& tally = scan.tallies[i];
-        SCOPED_TRACE(player.displayName);
+        SCOPED_TRACE(Utf8FromUtf16(player.name));
         found += tally.commandsFound;
         if (player.kindText.find("human") == NarrowText::npos) continue;
         EXPECT_GT(tally.commandsFound, 0);

@@ -19,11 +19,11 @@ Result<> ExportReport(const std::filesystem::path& replay, const std::vector<Log
 std::vector<LogEntry> Entries() {
     LogEntry first;
     first.seconds = 5;
-    first.playerName = "Red\x99 ?";
+    first.playerName = u"Red\u2122 \U0001F3C5\u0418";  // outside Windows-1252: '?' in the report
     first.text = "starts producing Riflemen";
     LogEntry second = first;
     second.seconds = 3600 + 2 * 60 + 3;
-    second.playerName = "Otto";
+    second.playerName = u"Otto\r\n";
     second.text = "retreats a squad";
     return {first, second};
 }
@@ -34,7 +34,7 @@ TEST(ReportExport, ExactBytesBesideTheReplayReplacingAnOldReport) {
     folder.Write("match.rec.txt", "an older, longer report that must go");
     ASSERT_TRUE(ExportReport(replay, Entries()));
     EXPECT_EQ(test::ReadFileBytes(folder.Path() / "match.rec.txt"),
-              "00:00:05 Red\x99 ? starts producing Riflemen\r\n01:02:03 Otto retreats a squad\r\n");
+              "00:00:05 Red\x99 ?? starts producing Riflemen\r\n01:02:03 Otto?? retreats a squad\r\n");
     ASSERT_TRUE(ExportReport(replay, {}));
     EXPECT_EQ(test::ReadFileBytes(folder.Path() / "match.rec.txt"), "");  // an empty log gives an empty file
 }

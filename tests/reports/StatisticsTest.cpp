@@ -15,7 +15,7 @@ namespace {
 
 PlayerRecord Player(const char* name, Side side, int total, int lastSeconds) {
     PlayerRecord p;
-    p.displayName = name;
+    p.name = FromWindows1252(name);
     p.kindText = "local human";
     p.side = side;
     p.doctrine = "None";
@@ -99,7 +99,7 @@ TEST(Statistics, CraftedPlayerTreeHasEveryItemInOrder) {
     const Statistics s = BuildStatistics(players, {EmptyTables(), 1500, 1488, {}});
     const Statistics named = BuildStatistics(players, {tables, 1500, 1488, {}});
 
-    const StatisticsItem expected{"Bob [local human] - 1523 (61.4 CPM) [00:24:48 | 00:00:12] ", {
+    StatisticsItem expected{" [local human] - 1523 (61.4 CPM) [00:24:48 | 00:00:12] ", {
         {"Standard: 1073741056", {
             {"Move: 256", {{"Grouped: 512", {Leaf("Moving 0 units: 4"), Leaf("Moving 2 units: 1"),
                                              Leaf("Moving 3 units: 2"), Leaf("Moving 15 units: 5")}}}},
@@ -128,6 +128,7 @@ TEST(Statistics, CraftedPlayerTreeHasEveryItemInOrder) {
         {"Infantry Doctrine: 96", {{"Special Abilities Obtained: 32", {Leaf("tree ten: 6")}},
                                    {"Special Abilities Used: 64", {Leaf("ability ten: 7")}}}},
     }};
+    expected.playerName = u"Bob";
     ASSERT_EQ(named.allied.children.size(), 1u);
     EXPECT_EQ(named.allied.children[0], expected);
 
@@ -166,7 +167,7 @@ TEST(Statistics, PlayerWithNothingBuiltStillHasTheConstructionItems) {
     const Statistics s = BuildStatistics(players, {EmptyTables(), 600, 0, {}});
     ASSERT_EQ(s.axis.children.size(), 1u);
     const StatisticsItem& node = s.axis.children[0];
-    EXPECT_EQ(node.text, "Ann [local human] - 0 (0 CPM) [00:00:00 | 00:10:00] ");
+    EXPECT_EQ(ItemText(node), u"Ann [local human] - 0 (0 CPM) [00:00:00 | 00:10:00] ");
     ASSERT_EQ(node.children.size(), 6u);
     const StatisticsItem expected{"Construction: 0", {Leaf("Buildings: 0"), Leaf("Defenses: 0")}};
     EXPECT_EQ(node.children[3], expected);
@@ -194,9 +195,9 @@ TEST(Statistics, SumsAndTakeover) {
     EXPECT_EQ(s.axis.text, "Axis Team -  10 (0.5 CPM)");
     ASSERT_EQ(s.allied.children.size(), 2u);
     ASSERT_EQ(s.axis.children.size(), 1u);  // the player without a side is in neither tree
-    EXPECT_EQ(s.allied.children[0].text, "Al [local human] - 100 (6.7 CPM) [00:15:00 | 00:05:00] ");
-    EXPECT_EQ(s.allied.children[1].text, "Bea [local human] - 50 (6.4 CPM) [00:08:00 | 00:12:00] *");
-    EXPECT_EQ(s.axis.children[0].text, "Ax [local human] - 10 (1.0 CPM) [00:10:00 | 00:10:00] ");
+    EXPECT_EQ(ItemText(s.allied.children[0]), u"Al [local human] - 100 (6.7 CPM) [00:15:00 | 00:05:00] ");
+    EXPECT_EQ(ItemText(s.allied.children[1]), u"Bea [local human] - 50 (6.4 CPM) [00:08:00 | 00:12:00] *");
+    EXPECT_EQ(ItemText(s.axis.children[0]), u"Ax [local human] - 10 (1.0 CPM) [00:10:00 | 00:10:00] ");
 }
 
 TEST(Statistics, NoPlayers) {
@@ -223,7 +224,7 @@ TEST_P(RealStatistics, InteractiveRunFillsPlausibleStatistics) {
     EXPECT_GT(result.cpmGraphScale, 0);
     EXPECT_LT(result.cpmGraphScale, 1000);
     for (const PlayerRecord& player : result.players) {
-        SCOPED_TRACE(player.displayName);
+        SCOPED_TRACE(Utf8FromUtf16(player.name));
         EXPECT_GE(player.totalCommands, player.tally.commandsFound);
         if (player.kindText.find("human") == NarrowText::npos) continue;
         const NarrowText cpmText = FormatCpm(player);

@@ -22,7 +22,7 @@ TEST(ViewTextEscaping, ChatLineKeepsItsTextAfterANul) {
         record.seconds = 60;
         record.channel = channel;
         record.side = Side::Allies;
-        record.sender = "Able\r\n";
+        record.sender = u"Able\r\n";
         record.message = std::u16string(u"gg\0wp\x1b[2J", 9);
         EXPECT_EQ(Joined(ChatLogRuns({record}, false)),
                   u"00:01:00 [" + FromWindows1252(ChatChannelName(channel)) + u"] Able\u240D\u240A: gg\u2400wp\u241B[2J\r\n")
@@ -34,12 +34,12 @@ TEST(ViewTextEscaping, CommandLogNamesCannotAddLines) {
     LogEntry entry;
     entry.seconds = 1;
     entry.side = Side::Allies;
-    entry.playerName = "Able\r\n00:00:02 Otto";
+    entry.playerName = u"Able\r\n00:00:02 Otto\u202E";
     entry.playerNumber = 1;
     entry.commandClass = CommandClass::Production;
     entry.text = NarrowText("builds \0a \x1b]0;x\x07", 16);
     EXPECT_EQ(Joined(CommandLogRuns({entry}, kAllPlayers, std::nullopt)),
-              "00:00:01 Able??00:00:02 Otto builds ?a ?]0;x?\r\n");
+              u"00:00:01 Able\u240D\u240A00:00:02 Otto\uFFFD builds ?a ?]0;x?\r\n");
 }
 
 }  // namespace
