@@ -10,6 +10,7 @@
 #include "mapview/MapViewLayout.h"
 #include "mapview/Playback.h"
 #include "replay/TextEncoding.h"
+#include "replay/VisibleText.h"
 #include "reports/SvgCanvas.h"
 
 namespace tarnwick::cli {
@@ -215,7 +216,7 @@ std::string HtmlMapView(const AnalysisResult& result) {
             "<button type=\"button\" id=\"map-play\">Play</button></div>\n<div class=\"filters\">" +
             Select("map-range", kTimeRangeRows) + " <select id=\"map-player\">" + Option(0, "All Players");
     for (std::size_t index = 0; index < result.players.size(); ++index)
-        html += Option(static_cast<int>(index) + 1, Utf8FromUtf16(result.players[index].wideName));
+        html += Option(static_cast<int>(index) + 1, Utf8FromUtf16(VisibleName(result.players[index].name)));
     html += "</select> " + Select("map-kind", kCommandFilterRows) + " <span id=\"map-shown\"></span></div>\n</div>\n";
     return html;
 }

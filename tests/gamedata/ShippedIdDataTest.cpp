@@ -143,7 +143,7 @@ TEST_P(ShippedNamesOnRealReplays, EveryBuildingAndUpgradeTheFileNamesIsNamed) {
         }
         const NarrowText* name = shippedName(category, entry.identifier);
         if (name == nullptr) continue;
-        EXPECT_NE(entry.text.find(*name), NarrowText::npos) << LogLine(entry);
+        EXPECT_NE(entry.text.find(*name), NarrowText::npos) << Utf8FromUtf16(LogLine(entry));
         ++named;
     }
     EXPECT_GT(named, 0);
