@@ -6,7 +6,7 @@ namespace tarnwick::app {
 Result<> ReplaySession::Load(const std::filesystem::path& path) {
     Result<Replay> loaded = LoadReplayFile(path);
     if (!loaded) return loaded.Failure();
-    opened = OpenedReplay{std::move(loaded).Value(), {}};
+    opened = OpenedReplay{std::move(loaded).Value(), {}, path};
     return Done{};
 }
 
