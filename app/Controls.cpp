@@ -127,6 +127,7 @@ void CreateMainControls(HWND parent, HINSTANCE instance, int clientWidth, int cl
     SetUpStatusBar(item(kStatusBar), instance);
 
     SetChildFonts(parent, MainWindowFont(), false);
+    Button_FitCheckBoxToText(item(kShowLagCheckBox));
     HWND readme = item(kReadmeView);
     RichEdit_DetectUrls(readme);
     SetWindowTextA(readme, ReadmeText().c_str());

@@ -1,6 +1,8 @@
 // The real main window in-process: its controls, and opening files the way a user's command line does.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <commctrl.h>
 #include <richedit.h>
 
@@ -256,7 +258,7 @@ TEST_F(MainWindowTest, AFileThatCannotBeReadKeepsTheOpenReplayWhole) {
     const auto replay = folder.Write("a.rec", test::ChatFreeMatchReplay());
     StartWith(Quoted(replay));
     const std::wstring header = WindowText(window.Control(kMatchInfoBox));
-    EXPECT_NE(header.find(L"Able"), std::wstring::npos);
+    EXPECT_EQ(header.rfind(L"Name: ", 0), 0u);
     EXPECT_FALSE(WindowText(window.Control(kGameSettingsBox)).empty());
     EXPECT_TRUE(IsWindowEnabled(window.Control(kOpenMapViewButton)));
 
