@@ -118,11 +118,16 @@ TEST_F(RenameDialogTest, EnterChangesTheName) {
         SetWindowTextW(edit, L"typed");
         SetFocus(edit);
         PostMessageW(edit, WM_KEYDOWN, VK_RETURN, 0);
+        // Closes the dialog should Enter not have done it, so that a failure cannot hang the test.
+        PostMessageW(dialog, WM_COMMAND, kRenameCloseButton, 0);
     });
     ASSERT_TRUE(handed.has_value());
     EXPECT_EQ(handed->newName, L"typed");
     // Where the dialog manager finds no default button, Enter arrives as IDOK.
-    const auto viaOk = Run(L"old", [](HWND dialog) { PostMessageW(dialog, WM_COMMAND, IDOK, 0); });
+    const auto viaOk = Run(L"old", [](HWND dialog) {
+        PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+        PostMessageW(dialog, WM_COMMAND, kRenameCloseButton, 0);
+    });
     ASSERT_TRUE(viaOk.has_value());
     EXPECT_EQ(viaOk->newName, L"old");
 }
