@@ -53,9 +53,11 @@ int Button_CheckBoxWidthForText(HWND box) {
     SelectScope selection(dc.Get(), font != nullptr ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
     SIZE extent{};
     GetTextExtentPoint32W(dc.Get(), text.c_str(), static_cast<int>(text.size()), &extent);
-    // The box itself, the gap the button leaves between box and text, and room for the focus frame.
-    constexpr int kGapAndFrame = 8;
-    return GetSystemMetrics(SM_CXMENUCHECK) + kGapAndFrame + extent.cx;
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc.Get(), &metrics);
+    // The box itself, then the gap the button leaves before the text and its own margins around the
+    // label (Wine's need more than the gap): three average characters cover them.
+    return GetSystemMetrics(SM_CXMENUCHECK) + 3 * static_cast<int>(metrics.tmAveCharWidth) + extent.cx;
 }
 
 void Button_FitCheckBoxToText(HWND box) {

@@ -323,13 +323,15 @@ TEST_F(MainWindowTest, TheLagBoxIsAsWideAsItsText) {
     // The width the box needs for its text, measured apart from the toolkit's own rule.
     win::UniqueDc dc(CreateCompatibleDC(nullptr));
     win::SelectScope font(dc.Get(), reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)));
-    SIZE extent{};
+    SIZE extent{}, digit{};
     GetTextExtentPoint32W(dc.Get(), L"Show lag messages (10959)", 25, &extent);
+    GetTextExtentPoint32W(dc.Get(), L"0", 1, &digit);
     SetWindowTextW(box, L"Show lag messages (10959)");
     win::Button_FitCheckBoxToText(box);
     const RECT wide = PlaceOf(kShowLagCheckBox);
-    EXPECT_GE(wide.right - wide.left, extent.cx + GetSystemMetrics(SM_CXMENUCHECK));
-    EXPECT_LE(wide.right - wide.left, extent.cx + GetSystemMetrics(SM_CXMENUCHECK) + 12);
+    // The box, the text, and Wine's gap and margins of about two digits; not much more.
+    EXPECT_GE(wide.right - wide.left, extent.cx + GetSystemMetrics(SM_CXMENUCHECK) + 2 * digit.cx);
+    EXPECT_LE(wide.right - wide.left, extent.cx + GetSystemMetrics(SM_CXMENUCHECK) + 6 * digit.cx);
 }
 
 // A file whose commands cannot fit its length: bounded CPM figures, and the statistics say so.
