@@ -5,6 +5,7 @@
 
 #include "app/ClassFilter.h"
 #include "app/ControlIds.h"
+#include "app/Controls.h"
 #include "app/StatusTexts.h"
 #include "app/TeamListView.h"
 #include "win/CommonControls.h"
@@ -20,9 +21,11 @@ namespace {
 
 using namespace tarnwick::win;
 
-void ShowLagCheckBox(HWND box, int lagCount) {
-    SetWindowTextW(box, (L"Show lag messages (" + std::to_wstring(lagCount) + L")").c_str());
-    Window_Enable(box, lagCount > 0);
+// The box is as wide as its text, so a count of five digits is not cut off.
+void ShowLagCheckBox(HWND box, const std::wstring& text, bool enabled) {
+    SetWindowTextW(box, text.c_str());
+    Button_FitCheckBoxToText(box);
+    Window_Enable(box, enabled);
     Button_SetCheck(box, BST_UNCHECKED);
 }
 
@@ -37,6 +40,11 @@ void ShowStatus(HWND status, const AnalysisResult& result, const std::wstring& r
     StatusBar_SetText(status, 1, replayPath);
 }
 
+template <typename Runs>
+void ShowRuns(HWND window, int id, const Runs& runs) {
+    RichEdit_SetRuns(GetDlgItem(window, id), runs, MainWindowFont());
+}
+
 }  // namespace
 
 int TabAfterAnalysis(const AnalysisResult& result) { return result.chat.empty() ? kCommandLogTab : kChatLogTab; }
@@ -44,16 +52,17 @@ int TabAfterAnalysis(const AnalysisResult& result) { return result.chat.empty() 
 void ShowAnalysisResult(HWND window, const AnalysisResult& result, const std::wstring& replayPath, bool batch) {
     const auto item = [window](int id) { return GetDlgItem(window, id); };
     const AnalysisViews views = BuildViews(result);
-    RichEdit_SetRuns(item(kMatchInfoBox), views.headerText);
-    RichEdit_SetRuns(item(kGameSettingsBox), views.settingsText);
+    ShowRuns(window, kMatchInfoBox, views.headerText);
+    ShowRuns(window, kGameSettingsBox, views.settingsText);
     FillTeamList(item(kAlliedList), result.teams.allies, result.players, result.colours);
     FillTeamList(item(kAxisList), result.teams.axis, result.players, result.colours);
     FillPlayerFilter(item(kPlayerFilter), result.players);
     ComboBox_Select(item(kClassFilter), 0);
     if (!batch) {
-        ShowLagCheckBox(item(kShowLagCheckBox), result.lagCount);
-        RichEdit_SetRuns(item(kChatLogView), ChatView(result));
-        RichEdit_SetRuns(item(kCommandLogView), CommandLogRuns(result.logEntries, kAllPlayers, std::nullopt));
+        ShowLagCheckBox(item(kShowLagCheckBox), L"Show lag messages (" + std::to_wstring(result.lagCount) + L")",
+                        result.lagCount > 0);
+        ShowRuns(window, kChatLogView, ChatView(result));
+        ShowRuns(window, kCommandLogView, CommandLogRuns(result.logEntries, kAllPlayers, std::nullopt));
     }
     ShowStatus(item(kStatusBar), result, replayPath);
 }
@@ -61,8 +70,34 @@ void ShowAnalysisResult(HWND window, const AnalysisResult& result, const std::ws
 void ShowFilteredCommandLog(HWND window, const AnalysisResult& result) {
     const int playerRow = ComboBox_Selected(GetDlgItem(window, kPlayerFilter));
     const int classRow = ComboBox_Selected(GetDlgItem(window, kClassFilter));
-    RichEdit_SetRuns(GetDlgItem(window, kCommandLogView),
-                     CommandLogRuns(result.logEntries, playerRow < 0 ? kAllPlayers : playerRow, ClassOfFilterRow(classRow)));
+    ShowRuns(window, kCommandLogView,
+             CommandLogRuns(result.logEntries, playerRow < 0 ? kAllPlayers : playerRow, ClassOfFilterRow(classRow)));
+}
+
+void ShowChatLog(HWND window, const AnalysisResult& result, bool showLag) {
+    ShowRuns(window, kChatLogView, ChatLogRuns(result.chat, showLag));
+}
+
+void ShowMatchHeader(HWND window, const AnalysisResult& result) {
+    ShowRuns(window, kMatchInfoBox, BuildViews(result).headerText);
+}
+
+void ShowStatusLine(HWND window, const std::wstring& text) { StatusBar_SetText(GetDlgItem(window, kStatusBar), 1, text); }
+
+void ShowNoReplay(HWND window, const std::wstring& message) {
+    const auto item = [window](int id) { return GetDlgItem(window, id); };
+    ShowRuns(window, kMatchInfoBox, WideRuns{{ToUtf16(message), kBlack}});
+    ShowRuns(window, kGameSettingsBox, NarrowRuns{});
+    for (const int id : {kAlliedList, kAxisList}) ListView_Clear(item(id));
+    ComboBox_Clear(item(kPlayerFilter));
+    ComboBox_Select(item(kClassFilter), -1);
+    ShowLagCheckBox(item(kShowLagCheckBox), L"Show lag messages", false);
+    ShowRuns(window, kChatLogView, WideRuns{});
+    ShowRuns(window, kCommandLogView, NarrowRuns{});
+    HWND status = item(kStatusBar);
+    StatusBar_SetText(status, 0, L"");
+    StatusBar_SetTip(status, 0, L"");
+    StatusBar_SetText(status, 1, L"");
 }
 
 }  // namespace tarnwick::app

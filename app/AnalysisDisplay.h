@@ -20,4 +20,17 @@ void ShowAnalysisResult(HWND window, const AnalysisResult& result, const std::ws
 // The Command Log for the rows now selected in the player and class filters.
 void ShowFilteredCommandLog(HWND window, const AnalysisResult& result);
 
+// The Chat Log with or without the lag warnings.
+void ShowChatLog(HWND window, const AnalysisResult& result, bool showLag);
+
+// The match information box again, after a fact it shows changed (the internal name).
+void ShowMatchHeader(HWND window, const AnalysisResult& result);
+
+// A line in the status bar's second part, where the replay path stands, saying what a command did.
+void ShowStatusLine(HWND window, const std::wstring& text);
+
+// The empty state of every view beside the match information box, which shows `message`: no
+// teams, settings, chat, log, player rows or status, as before the first replay.
+void ShowNoReplay(HWND window, const std::wstring& message);
+
 }  // namespace tarnwick::app

@@ -126,7 +126,8 @@ void CreateMainControls(HWND parent, HINSTANCE instance, int clientWidth, int cl
     SetUpTabs(item(kTabStrip));
     SetUpStatusBar(item(kStatusBar), instance);
 
-    SetChildFonts(parent, static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)), false);
+    SetChildFonts(parent, MainWindowFont(), false);
+    Button_FitCheckBoxToText(item(kShowLagCheckBox));
     HWND readme = item(kReadmeView);
     RichEdit_DetectUrls(readme);
     SetWindowTextA(readme, ReadmeText().c_str());
@@ -144,6 +145,8 @@ void ShowTabMembers(HWND parent, int tab) {
         for (const int id : members.controls)
             if (id != 0) Window_Show(GetDlgItem(parent, id), members.tab == tab);
 }
+
+HFONT MainWindowFont() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
 
 HWND ProgressBarOf(HWND parent) { return GetDlgItem(GetDlgItem(parent, kStatusBar), kProgressBarId); }
 

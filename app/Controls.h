@@ -17,6 +17,9 @@ void PlaceResizableControls(HWND parent, const MainWindowLayout& layout);
 // Shows the controls that lie on the tab and hides those of the other tabs.
 void ShowTabMembers(HWND parent, int tab);
 
+// The one font of the main window's controls; views that are filled again take it each time.
+HFONT MainWindowFont();
+
 // The progress bar lives inside the status bar.
 HWND ProgressBarOf(HWND parent);
 

@@ -13,10 +13,12 @@
 #include "app/ControlIds.h"
 #include "app/Controls.h"
 #include "app/IdDataExport.h"
+#include "app/LoadFailureText.h"
 #include "app/MainMenu.h"
 #include "app/MainWindowLayout.h"
 #include "app/ProgramInfo.h"
 #include "app/ReplayFileCommands.h"
+#include "app/ReplayPath.h"
 #include "app/StatisticsTrees.h"
 #include "app/TeamListView.h"
 #include "app/VersionMenu.h"
@@ -26,7 +28,6 @@
 #include "win/WideText.h"
 #include "win/WindowThunk.h"
 #include "replay/TextEncoding.h"
-#include "reports/ChatLog.h"
 #include "resources/ResourceIds.h"
 
 namespace tarnwick::app {
@@ -191,7 +192,7 @@ void MainWindow::OnDropFiles(HDROP drop) {
     DragFinish(drop);
     if (copied == 0) return;
     path.resize(copied);
-    state_.replayPath = path;
+    state_.replayPath = AbsoluteReplayPath(path);
     OpenReplay(false);
 }
 
@@ -202,7 +203,7 @@ void MainWindow::Paint(HDC dc) const {
 void MainWindow::ChooseAndOpenReplay() {
     const std::optional<std::wstring> chosen = dialogs_.ChooseReplay(window_, state_.replayPath);
     if (!chosen) return;
-    state_.replayPath = *chosen;
+    state_.replayPath = AbsoluteReplayPath(*chosen);
     OpenReplay(false);
 }
 
@@ -213,15 +214,7 @@ void MainWindow::UseGameData(GameData gameData) {
 
 void MainWindow::OpenReplay(bool batch) {
     const Result<> loaded = state_.session.Load(std::filesystem::path(state_.replayPath));
-    if (!loaded) {
-        if (ReplaySession::ClosesReplay(loaded.Failure())) {
-            // The Map View reads the open analysis on every tick; without one it closes.
-            mapView_.reset();
-            CloseReplay();
-        }
-        ShowLoadFailure(loaded.Failure().message.c_str());
-        return;
-    }
+    if (!loaded) return ShowLoadFailure(loaded.Failure());
     Analyse(AnalysisOptions{}, batch);
     EnableReplayControls(true);
     RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
@@ -246,12 +239,20 @@ void MainWindow::Analyse(const AnalysisOptions& options, bool batch) {
     SelectTab(TabAfterAnalysis(result));
 }
 
-// Nothing is shown for a replay that is no longer open.
-void MainWindow::CloseReplay() {
+// Nothing is shown for a replay that is no longer open: every view is as before the first one,
+// and the match information box says why.
+void MainWindow::CloseReplay(const std::wstring& message) {
+    // The Map View reads the open analysis on every tick; without one it closes.
+    mapView_.reset();
     state_.session.Close();
+    showLag_ = false;
+    ShowNoReplay(window_, message);
     ClearStatistics(window_);
     cpmGraph_.Clear();
     Window_Show(Control(kGraphArea), false);
+    mapPicture_->UseMap(IDB_COVER);
+    EnableReplayControls(false);
+    InvalidateRect(window_, nullptr, FALSE);
 }
 
 void MainWindow::DrawCpmGraphIfOpen() {
@@ -286,6 +287,8 @@ void MainWindow::ScrollLineToTop(long position) { RichEdit_ScrollLineToTop(Contr
 void MainWindow::CloseMapView() {
     // Posted by the dialog, so that it is not destroyed inside its own message handler.
     mapView_.reset();
+    // The dialog drew its playback into the shared picture; the window shows the whole match again.
+    if (state_.session.opened) DrawMatchMap();
     InvalidateRect(window_, nullptr, FALSE);
 }
 
@@ -302,14 +305,17 @@ void MainWindow::FilterCommandLog() {
 void MainWindow::ToggleLagMessages() {
     if (!state_.session.opened) return;
     showLag_ = !showLag_;
-    RichEdit_SetRuns(Control(kChatLogView), ChatLogRuns(state_.session.opened->analysis.chat, showLag_));
+    ShowChatLog(window_, state_.session.opened->analysis, showLag_);
 }
 
-void MainWindow::ShowLoadFailure(const char* message) {
-    EnableReplayControls(false);
-    HWND box = Control(kMatchInfoBox);
-    RichEdit_Clear(box);
-    RichEdit_Append(box, FromWindows1252(message), kBlack);
+// A file that is no replay closes the open one. A file that could not be read leaves the open
+// replay whole and usable, with its own path, and says why in a box; without an open replay the
+// match information box says it.
+void MainWindow::ShowLoadFailure(const Problem& problem) {
+    const std::wstring message = LoadFailureText(problem, state_.replayPath);
+    if (ReplaySession::ClosesReplay(problem) || !state_.session.opened) return CloseReplay(message);
+    state_.replayPath = state_.session.opened->path.wstring();
+    ShowError(message);
 }
 
 void MainWindow::EnableReplayControls(bool enabled) {

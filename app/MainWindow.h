@@ -70,12 +70,12 @@ private:
     void Paint(HDC dc) const;
 
     void ChooseAndOpenReplay();
-    void ShowLoadFailure(const char* message);
+    void ShowLoadFailure(const Problem& problem);
     void Analyse(const AnalysisOptions& options, bool batch);
     void Reanalyse(const VersionOverride& choice);
     void FilterCommandLog();
     void ToggleLagMessages();
-    void CloseReplay();
+    void CloseReplay(const std::wstring& message);
     void DrawCpmGraphIfOpen();
     void DrawMatchMap();
     void OpenMapView();

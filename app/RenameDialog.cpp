@@ -8,7 +8,9 @@
 #include "win/CenterOverParent.h"
 #include "win/ControlTable.h"
 #include "win/DialogThunk.h"
+#include "replay/InternalNameChange.h"
 #include "replay/MatchHeader.h"
+#include "win/WideText.h"
 #include "resources/ResourceIds.h"
 
 namespace tarnwick::app {
@@ -22,17 +24,19 @@ constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 // The edit's text, the current name, is set after the table is created.
 constexpr std::array<win::ControlRow, 6> kControls{{
     {kRenameChangeButton, L"BUTTON", L"Change", kChild | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, {125, 60, 75, 25}},
-    {kRenameCloseButton, L"BUTTON", L"Close", kChild | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, {210, 60, 75, 25}},
+    {kRenameCloseButton, L"BUTTON", L"Close", kChild | WS_TABSTOP | BS_PUSHBUTTON, 0, {210, 60, 75, 25}},
     {-1, L"STATIC", L"Current internal replay name:", kChild, 0, {10, 10, 250, 20}},
     {-1, L"STATIC", L"(max 40 char.)", kChild, 0, {220, 33, 70, 20}},
     {kRenameNameEdit, L"EDIT", nullptr, kChild | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, {10, 30, 200, 20}},
     {kRenameBackupCheckBox, L"BUTTON", L"Create backup", kChild | WS_TABSTOP | BS_AUTOCHECKBOX, 0, {10, 60, 100, 20}},
 }};
 
+// The edit's limit counts UTF-16 units, so a pasted name can end in half a character; the name
+// handed over ends between two characters.
 std::wstring EditText(HWND edit) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(edit, text.data(), static_cast<int>(text.size()))));
-    return text.substr(0, kMaxInternalNameLength);
+    return win::ToWide(FitInternalName(win::ToUtf16(text)));
 }
 
 class RenameDialog {
@@ -60,10 +64,12 @@ private:
         SetWindowTextW(edit, currentName_.c_str());
         Edit_LimitText(edit, kMaxInternalNameLength);
         Button_SetCheck(GetDlgItem(dialog_, kRenameBackupCheckBox), BST_CHECKED);
+        // Enter presses "Change": the dialog manager sends the default button's id, or IDOK.
+        SendMessageW(dialog_, DM_SETDEFID, kRenameChangeButton, 0);
     }
 
     void OnCommand(int id) {
-        if (id == kRenameChangeButton) {
+        if (id == kRenameChangeButton || id == IDOK) {
             const bool backup = Button_GetCheck(GetDlgItem(dialog_, kRenameBackupCheckBox)) == BST_CHECKED;
             // The dialog closes whatever the change did; a failed change has said so already.
             try {

@@ -16,8 +16,9 @@ enum RenameDialogControl : int {
     kRenameBackupCheckBox = 104,
 };
 
-// Shows the dialog over `owner` until it closes. "Change" hands the edit's text and the check
-// box's state to `change` and then closes the dialog, whatever `change` did.
+// Shows the dialog over `owner` until it closes. "Change" (also Enter) hands the edit's text, cut
+// between characters to at most 40 units, and the check box's state to `change` and then closes
+// the dialog, whatever `change` did; "Close" and Escape close it.
 void RunRenameDialog(HINSTANCE instance, HWND owner, const std::wstring& currentName, const NameChangeHandler& change);
 
 }  // namespace tarnwick::app

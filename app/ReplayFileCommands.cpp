@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/AnalysisDisplay.h"
 #include "win/WideText.h"
 #include "integration/PlaybackLaunch.h"
 #include "integration/ReplayRename.h"
@@ -22,6 +23,12 @@ std::wstring FromUtf8(const std::string& text) {
     return ToWide(Utf16FromUtf8(text).value_or(FromWindows1252(Windows1252FromBytes(text))));
 }
 
+std::wstring RenamedStatusText(const std::wstring& newName, const std::wstring& backup) {
+    std::wstring text = L"Internal replay name changed to \"" + newName + L"\"";
+    if (!backup.empty()) text += L"; backup: " + backup;
+    return text + L".";
+}
+
 void ChangeOpenedReplayName(HWND window, Dialogs& dialogs, integration::ReplayFiles& files, AppState& state,
                             const NameChangeRequest& request) {
     if (!state.session.opened) return;
@@ -34,12 +41,14 @@ void ChangeOpenedReplayName(HWND window, Dialogs& dialogs, integration::ReplayFi
     if (!dialogs.ConfirmNameChange(window, L"Change internal replay name from \"" + ToWide(match.internalName) +
                                                L"\" to \"" + request.newName + L"\"?"))
         return;
-    Result<integration::RenamedReplay> renamed = integration::RenameReplayFile(files, std::filesystem::path(state.replayPath),
+    Result<integration::RenamedReplay> renamed = integration::RenameReplayFile(files, opened.path,
                                                            opened.replay, newName, request.backup);
     if (!renamed) return dialogs.ShowError(window, FromUtf8(renamed.Failure().message));
     opened.replay = std::move(renamed->replay);
     match.internalName = newName;
     match.nameLength = static_cast<std::uint8_t>(newName.size());
+    ShowMatchHeader(window, opened.analysis);
+    ShowStatusLine(window, RenamedStatusText(request.newName, renamed->backup.wstring()));
 }
 
 // The playback messages in the main window's boxes.
@@ -73,7 +82,7 @@ void CopyReplayToPlaybackFolder(HWND window, Dialogs& dialogs, integration::Game
                                 bool start) {
     if (!state.session.opened) return;
     PlaybackBoxes boxes(window, dialogs);
-    integration::CopyReplayToPlayback(game, boxes, ToUtf16(state.replayPath), start);
+    integration::CopyReplayToPlayback(game, boxes, ToUtf16(state.session.opened->path.wstring()), start);
 }
 
 std::wstring ProgramModulePath() {

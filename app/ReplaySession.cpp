@@ -6,7 +6,10 @@ namespace tarnwick::app {
 Result<> ReplaySession::Load(const std::filesystem::path& path) {
     Result<Replay> loaded = LoadReplayFile(path);
     if (!loaded) return loaded.Failure();
-    opened = OpenedReplay{std::move(loaded).Value(), {}};
+    // Built in place: GCC 12 warns falsely (-Wmaybe-uninitialized) about a moved temporary record.
+    opened.emplace();
+    opened->replay = std::move(loaded).Value();
+    opened->path = path;
     return Done{};
 }
 

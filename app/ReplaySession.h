@@ -17,6 +17,7 @@ namespace tarnwick::app {
 struct OpenedReplay {
     Replay replay;
     AnalysisResult analysis;
+    std::filesystem::path path;  // the file the bytes came from; the rename and the playback copy use it
 };
 
 class ReplaySession {

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/MainWindow.h"
+#include "app/ReplayPath.h"
 #include "gamedata/ExternalIdData.h"
 #include "win/CommandLineWords.h"
 #include "resources/ResourceIds.h"
@@ -14,7 +15,7 @@ std::optional<int> OpenFromCommandLine(MainWindow& window, const CommandLine& li
     AppState& state = window.State();
     state.programFolder = line.programFolder;
     if (line.action == LaunchAction::None) return std::nullopt;
-    state.replayPath = line.replayPath;
+    state.replayPath = AbsoluteReplayPath(line.replayPath);
     switch (line.action) {
     case LaunchAction::Open:
         window.OpenReplay(false);

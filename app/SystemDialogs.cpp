@@ -45,7 +45,8 @@ std::optional<std::wstring> RunFileDialog(FileDialogFunction show, HWND owner, c
     dialog.lpstrFile = file.data();
     dialog.nMaxFile = MAX_PATH;
     dialog.lpstrDefExt = defaultExtension;
-    dialog.Flags = flags;
+    // The dialogs would otherwise make the chosen folder the current one.
+    dialog.Flags = flags | OFN_NOCHANGEDIR;
     if (!show(&dialog)) return std::nullopt;
     return std::wstring(file.data());
 }

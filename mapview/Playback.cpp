@@ -27,7 +27,8 @@ Playback OpenPlayback(int lengthSeconds) {
 }
 
 bool Play(Playback& playback, int step) {
-    const bool restart = step == kNormalStep && playback.timeSeconds == playback.lengthSeconds;
+    // At the end there is nothing left to play, whatever the speed: every speed starts again from 0.
+    const bool restart = playback.timeSeconds == playback.lengthSeconds;
     if (restart) playback.timeSeconds = 0;
     StartPlaying(playback, step);
     return restart;

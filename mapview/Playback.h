@@ -32,8 +32,8 @@ struct Playback {
 // Paused at the end of the match, as the dialog opens.
 Playback OpenPlayback(int lengthSeconds);
 
-// ">", ">>" or ">>>" (by its step). Returns true when ">" at the end restarts from time 0, after
-// which the map must be drawn from scratch at 0.
+// ">", ">>" or ">>>" (by its step). Returns true when a play button at the end restarts from time 0,
+// after which the map must be drawn from scratch at 0.
 bool Play(Playback& playback, int step);
 void Pause(Playback& playback);
 // Back to time 0, paused; the caller draws from scratch at 0.

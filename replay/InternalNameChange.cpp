@@ -11,6 +11,9 @@ namespace tarnwick {
 
 namespace {
 
+bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
 void PutU32(std::string& bytes, Pos p, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) bytes[static_cast<std::size_t>(p + i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
 }
@@ -31,6 +34,7 @@ NameChange ChangeInternalName(const Replay& replay, std::u16string_view newName)
     if (newName.empty()) return {NameChangeStatus::EmptyName, {}};
     if (newName.size() > kMaxInternalNameLength) return {NameChangeStatus::NameTooLong, {}};
     if (newName.find(u'\0') != std::u16string_view::npos) return {NameChangeStatus::NameHasZero, {}};
+    if (HasLoneSurrogate(newName)) return {NameChangeStatus::LoneSurrogate, {}};
     for (const char* marker : {"KTPV", "FOLDINFO", "DATABASE"})
         if (Find(replay, marker, 0) == kNotFound) return {NameChangeStatus::MissingMarkers, {}};
 
@@ -75,12 +79,32 @@ NameChange ChangeInternalName(const Replay& replay, std::u16string_view newName)
     return {NameChangeStatus::Changed, std::move(changed)};
 }
 
+std::u16string_view FitInternalName(std::u16string_view name) {
+    if (name.size() <= kMaxInternalNameLength) return name;
+    std::size_t end = kMaxInternalNameLength;
+    if (IsHighSurrogate(name[end - 1]) && IsLowSurrogate(name[end])) --end;
+    return name.substr(0, end);
+}
+
+bool HasLoneSurrogate(std::u16string_view name) {
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (IsHighSurrogate(name[i]) && i + 1 < name.size() && IsLowSurrogate(name[i + 1])) {
+            ++i;
+            continue;
+        }
+        if (IsHighSurrogate(name[i]) || IsLowSurrogate(name[i])) return true;
+    }
+    return false;
+}
+
 const char* NameChangeRefusalText(NameChangeStatus status) {
     switch (status) {
     case NameChangeStatus::Changed: return "";
     case NameChangeStatus::EmptyName: return "New replay name must be at least 1 character long.";
     case NameChangeStatus::NameTooLong: return "New replay name must be at most 40 characters long.";
     case NameChangeStatus::NameHasZero: return "New replay name must not contain a zero character.";
+    case NameChangeStatus::LoneSurrogate:
+        return "New replay name must not contain half of a character (a lone UTF-16 surrogate).";
     case NameChangeStatus::MissingMarkers:
         return "This replay has no internal name that can be changed (\"KTPV\", \"FOLDINFO\" or \"DATABASE\" is missing).";
     case NameChangeStatus::DamagedHeader:

@@ -13,6 +13,7 @@ enum class NameChangeStatus {
     EmptyName,        // the new name has no characters
     NameTooLong,      // more than kMaxInternalNameLength UTF-16 units
     NameHasZero,      // a zero unit would end the name early for every reader
+    LoneSurrogate,    // half of a surrogate pair: no character, and readers show it differently
     MissingMarkers,   // "KTPV", "FOLDINFO" or "DATABASE" is not in the replay
     DamagedHeader,    // the markers are there but their fields do not fit the bytes
 };
@@ -26,6 +27,13 @@ struct NameChange {
 // DATABASE chunk sizes (each moved by 2 x (new - old) bytes) and the name itself. The input is never
 // changed; any field that lies outside the bytes or overlaps another refuses the change.
 NameChange ChangeInternalName(const Replay& replay, std::u16string_view newName);
+
+// The longest start of `name` of at most kMaxInternalNameLength UTF-16 units that ends between
+// two characters: a surrogate pair cut at the limit loses both halves.
+std::u16string_view FitInternalName(std::u16string_view name);
+
+// True when a unit of `name` is half of a surrogate pair without its other half.
+bool HasLoneSurrogate(std::u16string_view name);
 
 // What to tell the user when a change is refused; empty for Changed.
 const char* NameChangeRefusalText(NameChangeStatus status);

@@ -1,6 +1,7 @@
 // Command Statistics built from the counters the Command Log scan found.
 #include "reports/Statistics.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string>
@@ -130,13 +131,26 @@ NarrowText FormatCpm(const PlayerRecord& player) {
     if (player.totalCommands <= 0) return "0";
     if (player.lastCommandSeconds == 0) return "0.0";  // no last command found: no time to divide by
     const float minutes = static_cast<float>(player.lastCommandSeconds) / 60.0f;
-    return OneDecimal(static_cast<float>(player.totalCommands) / minutes);
+    return OneDecimal(std::min(static_cast<float>(player.totalCommands) / minutes, static_cast<float>(kMostCommandsPerMinute)));
 }
 
-NarrowText FormatCpm(int commandCount, int matchLengthSeconds) {
+NarrowText FormatCpm(int commandCount, int matchLengthSeconds, int playerCount) {
     if (matchLengthSeconds == 0) return "0.0";
     const float minutes = static_cast<float>(matchLengthSeconds) / 60.0f;
-    return OneDecimal(static_cast<float>(commandCount) / minutes);
+    const float most = static_cast<float>(kMostCommandsPerMinute) * static_cast<float>(std::max(playerCount, 1));
+    return OneDecimal(std::min(static_cast<float>(commandCount) / minutes, most));
+}
+
+bool FiguresImpossible(const std::vector<PlayerRecord>& players, int matchLengthSeconds) {
+    // A time of 0 says nothing: no last command found, or no length in the header.
+    const auto tooMany = [](int commands, int seconds) {
+        return seconds > 0 && commands > static_cast<long long>(kTicksPerSecond) * seconds;
+    };
+    for (const PlayerRecord& player : players) {
+        if (tooMany(player.totalCommands, player.lastCommandSeconds)) return true;
+        if (tooMany(player.totalCommands, std::max(matchLengthSeconds, player.lastCommandSeconds))) return true;
+    }
+    return false;
 }
 
 void AddCountList(StatisticsItem& parent, std::span<const int> counts, const IdTables& tables, IdCategory category) {
@@ -149,20 +163,30 @@ void AddCountList(StatisticsItem& parent, std::span<const int> counts, const IdT
 
 Statistics BuildStatistics(const std::vector<PlayerRecord>& players, const StatisticsInput& input) {
     int alliedSum = 0, axisSum = 0, matchSum = 0;
+    int alliedCount = 0, axisCount = 0;
     for (const PlayerRecord& player : players) {
-        if (player.side == Side::Allies) alliedSum += player.totalCommands;
-        if (player.side == Side::Axis) axisSum += player.totalCommands;
+        if (player.side == Side::Allies) {
+            alliedSum += player.totalCommands;
+            ++alliedCount;
+        }
+        if (player.side == Side::Axis) {
+            axisSum += player.totalCommands;
+            ++axisCount;
+        }
         matchSum += player.totalCommands;
     }
+    const int playerCount = static_cast<int>(players.size());
 
     const int length = input.matchLengthSeconds;
     const int last = input.matchLastCommandSeconds;
     Statistics statistics;
-    statistics.summary = "Total Commands: " + Number(matchSum) + " (" + FormatCpm(matchSum, length) +
+    statistics.summary = "Total Commands: " + Number(matchSum) + " (" + FormatCpm(matchSum, length, playerCount) +
                          " Commands Per Minute) [last command given at " + FormatGameTime(last) + " | " +
                          FormatGameTime(length - last) + " before end of game]";
-    statistics.allied = Item("Allied Team -  " + Number(alliedSum) + " (" + FormatCpm(alliedSum, length) + " CPM)");
-    statistics.axis = Item("Axis Team -  " + Number(axisSum) + " (" + FormatCpm(axisSum, length) + " CPM)");
+    if (FiguresImpossible(players, length)) statistics.summary += kImpossibleFiguresNote;
+    statistics.allied =
+        Item("Allied Team -  " + Number(alliedSum) + " (" + FormatCpm(alliedSum, length, alliedCount) + " CPM)");
+    statistics.axis = Item("Axis Team -  " + Number(axisSum) + " (" + FormatCpm(axisSum, length, axisCount) + " CPM)");
 
     for (std::size_t i = 0; i < players.size(); ++i) {
         const PlayerRecord& player = players[i];

@@ -39,11 +39,26 @@ struct StatisticsInput {
     std::vector<int> takeoverSeconds;
 };
 
+// The game advances 8 ticks a second, and no player keeps up more than one command a tick over a
+// match: 480 commands a minute is the most a player's CPM can be. A higher figure comes from a
+// file whose commands or times are wrong (a damaged sequence number, a cut tick stream).
+inline constexpr int kTicksPerSecond = 8;
+inline constexpr int kMostCommandsPerMinute = kTicksPerSecond * 60;
+
 // A player's CPM over the time up to its own last command, in single precision with one
-// decimal: "0" without commands, "0.0" when no last command was found.
+// decimal: "0" without commands, "0.0" when no last command was found; at most 480.0.
 NarrowText FormatCpm(const PlayerRecord& player);
-// A team or match CPM over the whole match; "0.0" for a match length of 0.
-NarrowText FormatCpm(int commandCount, int matchLengthSeconds);
+// A team or match CPM of `playerCount` players over the whole match; "0.0" for a match length of
+// 0; at most 480.0 a player.
+NarrowText FormatCpm(int commandCount, int matchLengthSeconds, int playerCount);
+
+// True when a player's commands do not fit the ticks up to its last command or in the match, so
+// the file's figures cannot be right; the statistics summary then says so.
+bool FiguresImpossible(const std::vector<PlayerRecord>& players, int matchLengthSeconds);
+
+// What the summary line ends with for such a file.
+inline constexpr const char* kImpossibleFiguresNote =
+    " - these figures cannot be right: the replay's commands do not fit its length";
 
 // Adds "name: count" under `parent` for each identifier in rising order whose count is above 0
 // and whose name in `category` is not empty.

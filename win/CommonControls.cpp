@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include "win/RichEdit.h"
+#include "win/UniqueHandle.h"
 
 namespace tarnwick::win {
 
@@ -41,6 +42,29 @@ void ListView_AddRow(HWND list, int image, const std::wstring* texts, int textCo
         cell.pszText = const_cast<wchar_t*>(texts[column - 1].c_str());
         SendMessageW(list, LVM_SETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
     }
+}
+
+int Button_CheckBoxWidthForText(HWND box) {
+    const int length = GetWindowTextLengthW(box);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(box, text.data(), length + 1)));
+    UniqueDc dc(CreateCompatibleDC(nullptr));
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0));
+    SelectScope selection(dc.Get(), font != nullptr ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
+    SIZE extent{};
+    GetTextExtentPoint32W(dc.Get(), text.c_str(), static_cast<int>(text.size()), &extent);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc.Get(), &metrics);
+    // The box itself, then the gap the button leaves before the text and its own margins around the
+    // label (Wine's need more than the gap): three average characters cover them.
+    return GetSystemMetrics(SM_CXMENUCHECK) + 3 * static_cast<int>(metrics.tmAveCharWidth) + extent.cx;
+}
+
+void Button_FitCheckBoxToText(HWND box) {
+    RECT place{};
+    GetWindowRect(box, &place);
+    SetWindowPos(box, nullptr, 0, 0, Button_CheckBoxWidthForText(box), place.bottom - place.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Tab_Add(HWND tabs, int index, const wchar_t* text) {

@@ -20,6 +20,11 @@ void ListView_Clear(HWND list);
 // A row showing image `image` in column 0 and `texts` in the columns after it; `data` is the item's lParam.
 void ListView_AddRow(HWND list, int image, const std::wstring* texts, int textCount, LPARAM data);
 
+// Makes a check box exactly as wide as its box and its text in its font; the height stays.
+void Button_FitCheckBoxToText(HWND box);
+// The width that shows the check box's box and its whole text.
+int Button_CheckBoxWidthForText(HWND box);
+
 void Tab_Add(HWND tabs, int index, const wchar_t* text);
 void Tab_Select(HWND tabs, int index);
 int Tab_Selected(HWND tabs);

@@ -65,8 +65,8 @@ constexpr LRESULT kLongText = 50000;
 
 // Wine's rich edit takes time that grows with the square of the text to drop a long one: a
 // Command Log of 45,000 lines took over a minute. Destroying the control frees it at once, so a
-// long text is dropped with its control, and a fresh copy (same class, place, style, font, event
-// mask and text limit) takes its place. Shorter texts are cut from the end in pieces, which is a
+// long text is dropped with its control, and a fresh copy (same class, place, style, event mask
+// and text limit; the caller sets the font) takes its place. Shorter texts are cut from the end in pieces, which is a
 // fifth of the time of dropping them in one piece.
 HWND Emptied(HWND edit) {
     const LRESULT length = SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0);
@@ -84,7 +84,6 @@ HWND Emptied(HWND edit) {
             place.bottom - place.top, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(GetDlgCtrlID(edit))),
             reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(edit, GWLP_HINSTANCE)), nullptr);
         if (fresh != nullptr) {
-            SendMessageW(fresh, WM_SETFONT, static_cast<WPARAM>(SendMessageW(edit, WM_GETFONT, 0, 0)), FALSE);
             SendMessageW(fresh, EM_SETEVENTMASK, 0, SendMessageW(edit, EM_GETEVENTMASK, 0, 0));
             SendMessageW(fresh, EM_EXLIMITTEXT, 0, SendMessageW(edit, EM_GETLIMITTEXT, 0, 0));
             SetWindowPos(fresh, edit, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -105,10 +104,12 @@ HWND Emptied(HWND edit) {
 
 // One RTF stream: appending run by run costs three messages per run, far too slow for a long log.
 template <typename Runs>
-void SetRunsWithoutDrawing(HWND& edit, const Runs& runs) {
+void SetRunsWithoutDrawing(HWND& edit, const Runs& runs, HFONT font) {
     SendMessageW(edit, WM_SETREDRAW, FALSE, 0);
     edit = Emptied(edit);
     SendMessageW(edit, WM_SETREDRAW, FALSE, 0);
+    // Set while the view is empty, it becomes the format the stream's text takes.
+    SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     RichEdit_StreamRtf(edit, RunsAsRtf(runs));
     // The view is read from its start.
     SendMessageW(edit, EM_SETSEL, 0, 0);
@@ -119,13 +120,13 @@ void SetRunsWithoutDrawing(HWND& edit, const Runs& runs) {
 
 }  // namespace
 
-HWND RichEdit_SetRuns(HWND edit, const WideRuns& runs) {
-    SetRunsWithoutDrawing(edit, runs);
+HWND RichEdit_SetRuns(HWND edit, const WideRuns& runs, HFONT font) {
+    SetRunsWithoutDrawing(edit, runs, font);
     return edit;
 }
 
-HWND RichEdit_SetRuns(HWND edit, const NarrowRuns& runs) {
-    SetRunsWithoutDrawing(edit, runs);
+HWND RichEdit_SetRuns(HWND edit, const NarrowRuns& runs, HFONT font) {
+    SetRunsWithoutDrawing(edit, runs, font);
     return edit;
 }
 

@@ -22,12 +22,13 @@ void RichEdit_AppendRuns(HWND edit, const WideRuns& runs);
 void RichEdit_AppendRuns(HWND edit, const NarrowRuns& runs);
 
 void RichEdit_Clear(HWND edit);
-// Clears the view and appends the runs, drawing once at the end rather than after every run; the
-// view then shows the first line.
+// Clears the view and appends the runs in `font`, drawing once at the end rather than after every
+// run; the view then shows the first line.
 // Returns the control that now shows the text: a view holding a long text is replaced by a fresh
-// copy of itself (same id, place and style), so callers look controls up by id afterwards.
-HWND RichEdit_SetRuns(HWND edit, const WideRuns& runs);
-HWND RichEdit_SetRuns(HWND edit, const NarrowRuns& runs);
+// copy of itself (same id, place and style), so callers look controls up by id afterwards. The font
+// is given rather than copied: Wine's rich edit stops reporting it after one replacement.
+HWND RichEdit_SetRuns(HWND edit, const WideRuns& runs, HFONT font);
+HWND RichEdit_SetRuns(HWND edit, const NarrowRuns& runs, HFONT font);
 void RichEdit_SetBackground(HWND edit, Rgb colour);
 void RichEdit_DetectUrls(HWND edit);
 // The character position of `word` as a whole word at or after `start`, or -1.

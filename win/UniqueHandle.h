@@ -51,6 +51,8 @@ using UniqueDc = UniqueHandle<ClosedBy<HDC, &DeleteDC>>;
 using UniqueWindow = UniqueHandle<ClosedBy<HWND, &DestroyWindow>>;
 using UniqueModule = UniqueHandle<ClosedBy<HMODULE, &FreeLibrary>>;
 using UniqueKey = UniqueHandle<ClosedBy<HKEY, &RegCloseKey>>;
+// A kernel object such as an open file; CreateFile's INVALID_HANDLE_VALUE is never stored in one.
+using UniqueKernelHandle = UniqueHandle<ClosedBy<HANDLE, &CloseHandle>>;
 
 // Selects a GDI object into a DC and puts the previous one back when it goes out of scope.
 class SelectScope {

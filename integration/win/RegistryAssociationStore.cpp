@@ -10,6 +10,17 @@ namespace tarnwick::integration::win {
 
 using tarnwick::win::UniqueKey;
 
+namespace {
+
+// A string value with its terminating zero; `name` null for the default value.
+bool SetText(HKEY key, const wchar_t* name, std::u16string_view value) {
+    const std::wstring text(value.begin(), value.end());
+    const auto bytes = static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t));
+    return RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()), bytes) == ERROR_SUCCESS;
+}
+
+}  // namespace
+
 bool RegistryAssociationStore::KeyExists(std::u16string_view key) {
     HKEY opened = nullptr;
     if (RegOpenKeyExW(root_, Path(key).c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS) return false;
@@ -28,11 +39,24 @@ bool RegistryAssociationStore::CreateKey(std::u16string_view key, const std::opt
                         nullptr) != ERROR_SUCCESS)
         return false;
     UniqueKey owner(created);
-    if (!defaultValue) return true;
-    const std::wstring value(defaultValue->begin(), defaultValue->end());
-    const auto bytes = static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t));
-    return RegSetValueExW(created, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()), bytes) ==
-           ERROR_SUCCESS;
+    return !defaultValue || SetText(created, nullptr, *defaultValue);
+}
+
+bool RegistryAssociationStore::DeleteDefaultValue(std::u16string_view key) {
+    const LSTATUS status = RegDeleteKeyValueW(root_, Path(key).c_str(), nullptr);
+    return status == ERROR_SUCCESS || (status == ERROR_FILE_NOT_FOUND && KeyExists(key));
+}
+
+std::optional<std::u16string> RegistryAssociationStore::NamedValue(std::u16string_view key, std::u16string_view name) {
+    return ReadRegistryText(root_, Path(key), std::wstring(name.begin(), name.end()).c_str());
+}
+
+bool RegistryAssociationStore::SetNamedValue(std::u16string_view key, std::u16string_view name,
+                                             const std::u16string& value) {
+    HKEY opened = nullptr;
+    if (RegOpenKeyExW(root_, Path(key).c_str(), 0, KEY_SET_VALUE, &opened) != ERROR_SUCCESS) return false;
+    UniqueKey owner(opened);
+    return SetText(opened, std::wstring(name.begin(), name.end()).c_str(), value);
 }
 
 bool RegistryAssociationStore::DeleteKeyTree(std::u16string_view key) {

@@ -18,6 +18,9 @@ public:
     bool KeyExists(std::u16string_view key) override;
     std::optional<std::u16string> DefaultValue(std::u16string_view key) override;
     bool CreateKey(std::u16string_view key, const std::optional<std::u16string>& defaultValue) override;
+    bool DeleteDefaultValue(std::u16string_view key) override;
+    std::optional<std::u16string> NamedValue(std::u16string_view key, std::u16string_view name) override;
+    bool SetNamedValue(std::u16string_view key, std::u16string_view name, const std::u16string& value) override;
     bool DeleteKeyTree(std::u16string_view key) override;
     bool DeleteKey(std::u16string_view key) override;
     void AnnounceChange() override;

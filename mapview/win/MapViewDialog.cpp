@@ -115,12 +115,17 @@ void MapViewDialog::OnInit() {
     SendMessageW(Control(kTimeLabel), WM_SETFONT, reinterpret_cast<WPARAM>(timeFont_.Get()), TRUE);
 }
 
+// Paused at the end of the new match, as a fresh dialog would be: the playback, the trackbar, the
+// time label, the buttons and the picture all agree, and ">" starts the new match from 0.
 void MapViewDialog::Refresh(const AnalysisResult& analysis) {
     analysis_ = &analysis;
-    playback_.lengthSeconds = analysis_->match.lengthSeconds;
-    playback_.timeSeconds = std::min(playback_.timeSeconds, playback_.lengthSeconds);
+    playback_ = OpenPlayback(analysis_->match.lengthSeconds);
+    sync_ = {};
     SetTrackbarToMatch();
     FillPlayerFilter(Control(kMapViewPlayerFilter), analysis_->players);
+    ShowButtons();
+    Draw(playback_.lengthSeconds, true);
+    UpdateTimeLabel(playback_.lengthSeconds);
     RedrawWindow(dialog_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
@@ -184,12 +189,9 @@ void MapViewDialog::OnCommand(int id, int code) {
     }
     MapViewFlags& flags = context_.flags;
     switch (id) {
-    case kPlayButton:
-        if (Play(playback_, kNormalStep)) Draw(0, true);
-        ShowButtons();
-        break;
-    case kFastButton: Play(playback_, kFastStep); ShowButtons(); break;
-    case kFastestButton: Play(playback_, kFastestStep); ShowButtons(); break;
+    case kPlayButton: StartPlaying(kNormalStep); break;
+    case kFastButton: StartPlaying(kFastStep); break;
+    case kFastestButton: StartPlaying(kFastestStep); break;
     case kPauseButton: Pause(playback_); ShowButtons(); break;
     case kStopButton:
         Stop(playback_);
@@ -215,6 +217,11 @@ void MapViewDialog::OnCommand(int id, int code) {
     case IDCANCEL: Close(); break;
     default: break;
     }
+}
+
+void MapViewDialog::StartPlaying(int step) {
+    if (Play(playback_, step)) Draw(0, true);
+    ShowButtons();
 }
 
 void MapViewDialog::ToggleFlag(bool& flag) {

@@ -58,7 +58,8 @@ public:
     HWND Control(int id) const noexcept { return GetDlgItem(dialog_, id); }
     const Playback& State() const noexcept { return playback_; }
 
-    // A new analysis: the trackbar over its length at its end, the player list refilled.
+    // A new analysis: paused at its end, the trackbar over its length, the time label and picture
+    // of its end, the player list refilled.
     void Refresh(const AnalysisResult& analysis);
     void EnableFilters(bool enabled);
 
@@ -78,6 +79,7 @@ private:
 
     void SetTrackbarToMatch();
     void ShowButtons();
+    void StartPlaying(int step);
     void Draw(int seconds, bool fromScratch);
     void RepaintPicture();
     void UpdateTimeLabel(int seconds);

@@ -192,6 +192,32 @@ TEST_F(AssociationTest, RecTakenOverIsKeptAndAnotherPathIsReplaced) {
     EXPECT_EQ(Default(L".rec"), L"Tarnwick");
 }
 
+// Another program's class and an OpenWithProgids subkey under ".rec" (test keys of this test's
+// own): on and off again gives ".rec" back as it was, with only this program's keys gone.
+TEST_F(AssociationTest, TheEarlierClassAndTheSubkeysAreGivenBack) {
+    struct Case { const char* name; std::optional<std::wstring> earlierClass; } cases[] = {
+        {"another program's class", L"OtherPlayer.rec"},
+        {"no default, only OpenWithProgids", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RegDeleteTreeW(root.Get(), L"Classes");
+        if (c.earlierClass) root.SetString(L"Classes\\.rec", L"", *c.earlierClass);
+        root.SetString(L"Classes\\.rec\\OpenWithProgids", L"OtherPlayer.rec", L"");
+        auto window = StartWindow();
+        SendMessageW(window->Handle(), WM_COMMAND, IDM_ASSOCIATE_FILES, 0);
+        EXPECT_TRUE(Checked(*window));
+        EXPECT_EQ(Default(L".rec"), L"Tarnwick");
+        SendMessageW(window->Handle(), WM_COMMAND, IDM_ASSOCIATE_FILES, 0);
+        EXPECT_FALSE(Checked(*window));
+        EXPECT_EQ(Default(L".rec"), c.earlierClass);
+        EXPECT_TRUE(store.KeyExists(u".rec\\OpenWithProgids"));
+        EXPECT_EQ(store.NamedValue(u".rec\\OpenWithProgids", u"OtherPlayer.rec"), std::u16string());
+        EXPECT_FALSE(store.KeyExists(u"Tarnwick"));
+        EXPECT_TRUE(dialogs.shown.empty());
+    }
+}
+
 TEST_F(AssociationTest, RefusedWritesAreReported) {
     // Below a volatile key the system refuses the non-volatile keys of the association.
     HKEY volatileKey = nullptr;

@@ -1,6 +1,9 @@
 // The real main window in-process: its controls, and opening files the way a user's command line does.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <commctrl.h>
 #include <richedit.h>
 
 #include "app/ControlIds.h"
@@ -8,8 +11,11 @@
 #include "mapview/win/MapPicture.h"
 #include "app/Startup.h"
 #include "win/CommandLineWords.h"
+#include "win/CommonControls.h"
+#include "win/UniqueHandle.h"
 #include "replay/ReplayFile.h"
 #include "resources/ResourceIds.h"
+#include "tests/app/ShellFixtures.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/support/RealReplays.h"
 #include "tests/support/ReplayBuilder.h"
@@ -47,6 +53,28 @@ protected:
         GetWindowRect(window.Control(id), &r);
         MapWindowPoints(nullptr, window.Handle(), reinterpret_cast<POINT*>(&r), 2);
         return r;
+    }
+
+    static CHARFORMAT2W FormatAtStart(HWND edit) {
+        CHARRANGE first{0, 1};
+        SendMessageW(edit, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&first));
+        CHARFORMAT2W format{};
+        format.cbSize = sizeof format;
+        SendMessageW(edit, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+        return format;
+    }
+
+    // The main window's map picture shows the cover, as before any replay.
+    void ExpectCoverPicture() {
+        HDC screen = GetDC(nullptr);
+        win::UniqueDc dc(CreateCompatibleDC(screen));
+        win::UniqueBitmap canvas(CreateCompatibleBitmap(screen, 815, 595));
+        ReleaseDC(nullptr, screen);
+        win::SelectScope selection(dc.Get(), canvas.Get());
+        SendMessageW(window.Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.Get()), PRF_CLIENT);
+        const MapPicture cover(GetModuleHandleW(nullptr), IDB_COVER);
+        for (const POINT p : {POINT{0, 0}, POINT{112, 112}, POINT{224, 224}, POINT{60, 170}})
+            EXPECT_EQ(GetPixel(dc.Get(), 570 + p.x, 55 + p.y), GetPixel(cover.Dc(), p.x, p.y)) << p.x;
     }
 
     bool MenuItemGreyed(UINT id) const {
@@ -152,20 +180,12 @@ TEST_F(MainWindowTest, TabsShowTheirOwnControls) {
 
 TEST_F(MainWindowTest, PaintsTheCoverPictureWhereTheMapGoes) {
     // WM_PRINTCLIENT runs the same painting as WM_PAINT, into a DC the test owns.
-    HDC screen = GetDC(nullptr);
-    win::UniqueDc dc(CreateCompatibleDC(screen));
-    win::UniqueBitmap canvas(CreateCompatibleBitmap(screen, 815, 595));
-    ReleaseDC(nullptr, screen);
-    win::SelectScope selection(dc.Get(), canvas.Get());
-    SendMessageW(window.Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.Get()), PRF_CLIENT);
-    const MapPicture cover(GetModuleHandleW(nullptr), IDB_COVER);
-    for (const POINT p : {POINT{0, 0}, POINT{112, 112}, POINT{224, 224}})
-        EXPECT_EQ(GetPixel(dc.Get(), 570 + p.x, 55 + p.y), GetPixel(cover.Dc(), p.x, p.y)) << p.x;
+    ExpectCoverPicture();
 }
 
 struct OpenCase {
     const char* name;
-    enum class File { Missing, Folder, Empty, Short, LateSignature, NotAReplay, CutReplay, Replay, Sparse } file;
+    enum class File { Missing, Folder, Empty, Short, LateSignature, NotAReplay, CutReplay, Replay, Sparse, Locked } file;
     const wchar_t* switchWord;  // appended after the path, or null
     const wchar_t* expectedStart;
     bool controlsEnabled;
@@ -192,6 +212,14 @@ TEST_P(OpenFromCommandLineTest, WritesTheMatchInformationBox) {
             path = folder.Write(name, replay);
             std::filesystem::resize_file(path, kMaxReplayBytes + 1);
             break;
+        case OpenCase::File::Locked: path = folder.Write(name, replay); break;
+    }
+    // Another program holding the file without sharing it.
+    win::UniqueKernelHandle lock;
+    if (c.file == OpenCase::File::Locked) {
+        const HANDLE held = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        lock.Reset(held);
     }
 
     std::wstring arguments = Quoted(path);
@@ -210,34 +238,119 @@ TEST_P(OpenFromCommandLineTest, WritesTheMatchInformationBox) {
 INSTANTIATE_TEST_SUITE_P(
     Table, OpenFromCommandLineTest,
     testing::Values(
-        OpenCase{"Missing", OpenCase::File::Missing, nullptr, L"Could not open file.", false},
-        OpenCase{"Folder", OpenCase::File::Folder, nullptr, L"Could not open file.", false},
+        OpenCase{"Missing", OpenCase::File::Missing, nullptr, L"Could not open file. (no such file)", false},
+        OpenCase{"Folder", OpenCase::File::Folder, nullptr, L"Could not open file. (a folder, not a file)", false},
+        OpenCase{"Locked", OpenCase::File::Locked, nullptr, L"Could not open file. (locked by another program)", false},
         OpenCase{"Empty", OpenCase::File::Empty, nullptr, L"Selected file is not a Company of Heroes replay.", false},
         OpenCase{"Short", OpenCase::File::Short, nullptr, L"Selected file is not a Company of Heroes replay.", false},
         OpenCase{"LateSignature", OpenCase::File::LateSignature, nullptr,
                  L"Selected file is not a Company of Heroes replay.", false},
         OpenCase{"NotAReplay", OpenCase::File::NotAReplay, nullptr, L"Selected file is not a Company of Heroes replay.", false},
         OpenCase{"CutReplay", OpenCase::File::CutReplay, nullptr, L"Name: ", true},
-        OpenCase{"SparsePastTheSizeLimit", OpenCase::File::Sparse, nullptr, L"Could not open file.", false},
+        OpenCase{"SparsePastTheSizeLimit", OpenCase::File::Sparse, nullptr,
+                 L"Could not open file. (too large: a replay has at most 256 MB)", false},
         OpenCase{"Replay", OpenCase::File::Replay, nullptr, L"Name: ", true},
         OpenCase{"UpperCaseSwitchOpensNothing", OpenCase::File::Replay, L"-X", L"No replay selected.", false}),
     [](const testing::TestParamInfo<OpenCase>& info) { return std::string(info.param.name); });
 
-TEST_F(MainWindowTest, ReplayFillsBothBoxesAndAFailureLaterDisablesAgain) {
-    const auto replay = folder.Write("a.rec", test::ReplayBuilder().AddPlayer({u"Alice", 0, 6}).Build());
+// A file that could not be read leaves the open replay whole and usable, and says why in a box.
+TEST_F(MainWindowTest, AFileThatCannotBeReadKeepsTheOpenReplayWhole) {
+    const auto replay = folder.Write("a.rec", test::ChatFreeMatchReplay());
     StartWith(Quoted(replay));
-    EXPECT_NE(WindowText(window.Control(kMatchInfoBox)).find(L"Alice"), std::wstring::npos);
+    const std::wstring header = WindowText(window.Control(kMatchInfoBox));
+    EXPECT_EQ(header.rfind(L"Name: ", 0), 0u);
     EXPECT_FALSE(WindowText(window.Control(kGameSettingsBox)).empty());
     EXPECT_TRUE(IsWindowEnabled(window.Control(kOpenMapViewButton)));
 
     StartWith(Quoted(folder.Path() / "missing.rec"));
-    EXPECT_EQ(WindowText(window.Control(kMatchInfoBox)), L"Could not open file.");
-    EXPECT_FALSE(IsWindowEnabled(window.Control(kOpenMapViewButton)));
+    EXPECT_EQ(dialogs.shown, std::vector<std::wstring>{L"Could not open file. (no such file)"});
+    EXPECT_EQ(WindowText(window.Control(kMatchInfoBox)), header);
+    for (const int id : {kOpenMapViewButton, kFilterCommandLogButton, kPlayerFilter, kClassFilter})
+        EXPECT_TRUE(IsWindowEnabled(window.Control(id))) << id;
+    EXPECT_FALSE(MenuItemGreyed(IDM_EDIT_INTERNAL_NAME));
+    EXPECT_EQ(window.State().replayPath, replay.wstring()) << "the path is the open replay's again";
+    EXPECT_EQ(test::StatusBarText(window.Control(kStatusBar), 1), replay.wstring());
     ASSERT_TRUE(window.State().session.opened.has_value()) << "the last good file stays";
-    EXPECT_NE(window.State().session.opened->replay.bytes.find("COH__REC"), std::string::npos) << "the last good file stays";
+    EXPECT_EQ(window.State().session.opened->path, replay);
+}
+
+// A file that is no replay closes the open one: every view is empty again, as before the first.
+TEST_F(MainWindowTest, AFileThatIsNoReplayEmptiesEveryView) {
+    StartWith(Quoted(folder.Write("a.rec", test::ChatFreeMatchReplay())));
+    SendMessageW(window.Handle(), WM_COMMAND, kOpenMapViewButton, 0);
+    ASSERT_NE(window.MapView(), nullptr);
 
     StartWith(Quoted(folder.Write("junk.rec", "junk")));
     EXPECT_FALSE(window.State().session.opened.has_value()) << "no analysis is kept beside rejected bytes";
+    EXPECT_EQ(window.MapView(), nullptr);
+    EXPECT_EQ(WindowText(window.Control(kMatchInfoBox)), L"Selected file is not a Company of Heroes replay.");
+    for (const int id : {kGameSettingsBox, kChatLogView, kCommandLogView, kStatsHeaderLine})
+        EXPECT_EQ(WindowText(window.Control(id)), L"") << id;
+    for (const int id : {kAlliedList, kAxisList}) EXPECT_EQ(ListView_GetItemCount(window.Control(id)), 0) << id;
+    for (const int id : {kAlliedTree, kAxisTree}) EXPECT_EQ(TreeView_GetCount(window.Control(id)), 0u) << id;
+    EXPECT_EQ(SendMessageW(window.Control(kPlayerFilter), CB_GETCOUNT, 0, 0), 0);
+    EXPECT_EQ(WindowText(window.Control(kShowLagCheckBox)), L"Show lag messages");
+    EXPECT_FALSE(IsWindowEnabled(window.Control(kShowLagCheckBox)));
+    for (const int part : {0, 1}) EXPECT_EQ(test::StatusBarText(window.Control(kStatusBar), part), L"") << part;
+    EXPECT_TRUE(MenuItemGreyed(IDM_EDIT_INTERNAL_NAME));
+    ExpectCoverPicture();
+}
+
+// Every view is filled again in the window's font: Wine's rich edit stops reporting the font of a
+// view that replaced a long one, so a copied font became the large bold system font.
+TEST_F(MainWindowTest, TheCommandLogKeepsTheWindowFontAfterThreeOpensAndAFilter) {
+    const auto replay = folder.Write("long.rec", test::LongCommandLogReplay(2000));
+    LOGFONTW expected{};
+    GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof expected, &expected);
+    for (int open = 1; open <= 3; ++open) StartWith(Quoted(replay));
+    ASSERT_GT(SendMessageW(window.Control(kCommandLogView), WM_GETTEXTLENGTH, 0, 0), 50000);
+    for (const char* step : {"after three opens", "after a filter"}) {
+        const CHARFORMAT2W format = FormatAtStart(window.Control(kCommandLogView));
+        EXPECT_STREQ(format.szFaceName, expected.lfFaceName) << step;
+        EXPECT_EQ(format.dwEffects & CFE_BOLD, 0u) << step;
+        SendMessageW(window.Handle(), WM_COMMAND, kFilterCommandLogButton, 0);
+        SendMessageW(window.Handle(), WM_COMMAND, kFilterCommandLogButton, 0);
+    }
+}
+
+// "Show lag messages (N)" is never cut off, whatever the count.
+TEST_F(MainWindowTest, TheLagBoxIsAsWideAsItsText) {
+    StartWith(Quoted(folder.Write("a.rec", test::ChatFreeMatchReplay())));
+    HWND box = window.Control(kShowLagCheckBox);
+    ASSERT_EQ(WindowText(box), L"Show lag messages (0)");
+    const RECT place = PlaceOf(kShowLagCheckBox);
+    EXPECT_EQ(place.right - place.left, win::Button_CheckBoxWidthForText(box));
+    // The width the box needs for its text, measured apart from the toolkit's own rule.
+    win::UniqueDc dc(CreateCompatibleDC(nullptr));
+    win::SelectScope font(dc.Get(), reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)));
+    SIZE extent{}, digit{};
+    GetTextExtentPoint32W(dc.Get(), L"Show lag messages (10959)", 25, &extent);
+    GetTextExtentPoint32W(dc.Get(), L"0", 1, &digit);
+    SetWindowTextW(box, L"Show lag messages (10959)");
+    win::Button_FitCheckBoxToText(box);
+    const RECT wide = PlaceOf(kShowLagCheckBox);
+    // The box, the text, and Wine's gap and margins of about two digits; not much more.
+    EXPECT_GE(wide.right - wide.left, extent.cx + GetSystemMetrics(SM_CXMENUCHECK) + 2 * digit.cx);
+    EXPECT_LE(wide.right - wide.left, extent.cx + GetSystemMetrics(SM_CXMENUCHECK) + 6 * digit.cx);
+}
+
+// A file whose commands cannot fit its length: bounded CPM figures, and the statistics say so.
+TEST_F(MainWindowTest, ImpossibleCpmFiguresAreBoundedAndMarked) {
+    // 2,000 commands of one player in 65 seconds: far more than a command a tick.
+    StartWith(Quoted(folder.Write("dense.rec", test::LongCommandLogReplay(2000))));
+    const std::wstring summary = WindowText(window.Control(kStatsHeaderLine));
+    EXPECT_NE(summary.find(L"these figures cannot be right"), std::wstring::npos) << testing::PrintToString(summary);
+    HWND tree = window.Control(kAlliedTree);
+    const HTREEITEM player = TreeView_GetChild(tree, TreeView_GetRoot(tree));
+    ASSERT_NE(player, nullptr);
+    wchar_t text[256]{};
+    TVITEMW item{};
+    item.mask = TVIF_TEXT;
+    item.hItem = player;
+    item.pszText = text;
+    item.cchTextMax = 256;
+    TreeView_GetItem(tree, &item);
+    EXPECT_NE(std::wstring(text).find(L"(480.0 CPM)"), std::wstring::npos) << testing::PrintToString(std::wstring(text));
 }
 
 TEST_F(MainWindowTest, BatchSwitchOpensExportsAndEnds) {

@@ -10,11 +10,13 @@
 #include "app/ControlIds.h"
 #include "app/MainWindow.h"
 #include "win/RichEdit.h"
+#include "win/UniqueHandle.h"
 #include "reports/GameTime.h"
 #include "resources/ResourceIds.h"
 #include "tests/app/ShellFixtures.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/support/RealReplays.h"
+#include "tests/support/ReplayBuilder.h"
 #include "tests/support/TempFolder.h"
 
 namespace tarnwick::app {
@@ -78,6 +80,20 @@ protected:
         *reinterpret_cast<WORD*>(text) = 255;
         const auto length = SendMessageW(log, EM_GETLINE, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(text));
         return std::string(text, text + length);
+    }
+
+    // Every pixel of the main window's map picture, painted as WM_PAINT paints it.
+    std::vector<COLORREF> MainPicturePixels() {
+        HDC screen = GetDC(nullptr);
+        win::UniqueDc dc(CreateCompatibleDC(screen));
+        win::UniqueBitmap canvas(CreateCompatibleBitmap(screen, 815, 595));
+        ReleaseDC(nullptr, screen);
+        win::SelectScope selection(dc.Get(), canvas.Get());
+        SendMessageW(window.Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.Get()), PRF_CLIENT);
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < kMapPictureSize; ++y)
+            for (int x = 0; x < kMapPictureSize; ++x) pixels.push_back(GetPixel(dc.Get(), 570 + x, 55 + y));
+        return pixels;
     }
 
     test::TempFolder folder;
@@ -186,6 +202,61 @@ TEST_F(MapViewTest, SyncedPlaybackScrollsTheCommandLogToTheShownTime) {
     const std::string shown = FirstVisibleLogLine().substr(0, 8);
     EXPECT_LE(shown, std::string(BytesOf(FormatGameTime(310))));
     EXPECT_GE(shown, std::string(BytesOf(FormatGameTime(300))));
+}
+
+// Another replay opened under an open dialog: paused at the new match's end, and the trackbar,
+// the time label and ">" all agree with that.
+TEST_F(MapViewTest, AnotherReplayLeavesTheDialogPausedAtItsEnd) {
+    Open(folder.Write("first.rec", test::ChatFreeMatchReplay()));
+    OpenMapView();
+    ASSERT_NE(Dialog(), nullptr);
+    Command(Dialog(), kStopButton);
+    Command(Dialog(), kFastButton);
+    Ticks(4);  // shows 0, 3, 6, 9
+    ASSERT_EQ(TimeLabelText().substr(0, 10), "00:00:00\r\n");
+
+    Open(folder.Write("second.rec", test::ReplayBuilder().AddPlayer({u"Dora", 2, 6}).LengthTicks(8 * 754).Build()));
+    const int length = window.State().session.opened->analysis.match.lengthSeconds;
+    ASSERT_GT(length, 0);
+    EXPECT_EQ(TrackbarPosition(), length);
+    EXPECT_EQ(TimeLabelText(), "00:00:00\r\n" + std::string(BytesOf(FormatGameTime(length))));
+    EXPECT_FALSE(window.MapView()->State().playing);
+    EXPECT_EQ(window.MapView()->State().timeSeconds, length);
+    EXPECT_TRUE(IsWindowEnabled(DialogControl(kFastButton)));
+    EXPECT_FALSE(IsWindowEnabled(DialogControl(kPauseButton)));
+    Command(Dialog(), kPlayButton);  // at the end: the new match from its start
+    Ticks(1);
+    EXPECT_EQ(TrackbarPosition(), 0);
+}
+
+// A freshly opened dialog stands at the end; each play speed starts the match again from 0.
+TEST_F(MapViewTest, EveryPlaySpeedAtTheEndStartsFromTheBeginning) {
+    Open(folder.Write("match.rec", test::ChatFreeMatchReplay()));
+    for (const int button : {kPlayButton, kFastButton, kFastestButton}) {
+        OpenMapView();
+        ASSERT_NE(Dialog(), nullptr);
+        ASSERT_EQ(TrackbarPosition(), window.State().session.opened->analysis.match.lengthSeconds);
+        Command(Dialog(), button);
+        Ticks(2);
+        EXPECT_TRUE(window.MapView()->State().playing) << button;
+        EXPECT_EQ(TrackbarPosition(), window.MapView()->State().step) << button;  // showed 0, then one step
+        Command(Dialog(), IDCANCEL);
+    }
+}
+
+// Closing during playback puts the whole match back into the main window's picture.
+TEST_F(MapViewTest, ClosingDuringPlaybackRedrawsTheWholeMatch) {
+    Open(folder.Write("late.rec", test::LateMovesReplay()));
+    const std::vector<COLORREF> wholeMatch = MainPicturePixels();
+    OpenMapView();
+    ASSERT_NE(Dialog(), nullptr);
+    Command(Dialog(), kStopButton);
+    Command(Dialog(), kFastestButton);
+    Ticks(3);  // the first 30 seconds: nothing on the map yet
+    ASSERT_NE(MainPicturePixels(), wholeMatch) << "the playback drew its own frame";
+    Command(Dialog(), IDCANCEL);
+    EXPECT_EQ(window.MapView(), nullptr);
+    EXPECT_EQ(MainPicturePixels(), wholeMatch);
 }
 
 TEST_F(MapViewTest, MainWindowPictureShowsTheLastMarkInItsPlayersColour) {

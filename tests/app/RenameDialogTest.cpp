@@ -111,6 +111,39 @@ TEST_F(RenameDialogTest, CloseAndEscapeHandNothingOver) {
     }));
 }
 
+// Enter in the edit changes the name, as pressing "Change" does.
+TEST_F(RenameDialogTest, EnterChangesTheName) {
+    const auto handed = Run(L"old", [](HWND dialog) {
+        HWND edit = GetDlgItem(dialog, kRenameNameEdit);
+        SetWindowTextW(edit, L"typed");
+        SetFocus(edit);
+        PostMessageW(edit, WM_KEYDOWN, VK_RETURN, 0);
+        // Closes the dialog should Enter not have done it, so that a failure cannot hang the test.
+        PostMessageW(dialog, WM_COMMAND, kRenameCloseButton, 0);
+    });
+    ASSERT_TRUE(handed.has_value());
+    EXPECT_EQ(handed->newName, L"typed");
+    // Where the dialog manager finds no default button, Enter arrives as IDOK.
+    const auto viaOk = Run(L"old", [](HWND dialog) {
+        PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+        PostMessageW(dialog, WM_COMMAND, kRenameCloseButton, 0);
+    });
+    ASSERT_TRUE(viaOk.has_value());
+    EXPECT_EQ(viaOk->newName, L"old");
+}
+
+// A pasted name longer than the edit's 40 units with a surrogate pair at units 40 and 41: the
+// name handed over ends before the pair rather than inside it.
+TEST_F(RenameDialogTest, ALongNameIsCutBetweenCharacters) {
+    const std::wstring a39(39, L'a');
+    const auto handed = Run(L"x", [&a39](HWND dialog) {
+        SetWindowTextW(GetDlgItem(dialog, kRenameNameEdit), (a39 + L"\xD83D\xDE00").c_str());
+        PostMessageW(dialog, WM_COMMAND, kRenameChangeButton, 0);
+    });
+    ASSERT_TRUE(handed.has_value());
+    EXPECT_EQ(handed->newName, a39);
+}
+
 TEST_F(RenameDialogTest, TheEditRefusesAFortyFirstCharacter) {
     std::wstring typed;
     Run(L"", [&typed](HWND dialog) {

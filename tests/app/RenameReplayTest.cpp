@@ -3,7 +3,10 @@
 
 #include <fstream>
 
+#include "app/ControlIds.h"
 #include "app/MainWindow.h"
+#include "app/Startup.h"
+#include "win/CommandLineWords.h"
 #include "integration/ReplayRename.h"
 #include "replay/MatchHeader.h"
 #include "resources/ResourceIds.h"
@@ -45,6 +48,8 @@ protected:
     }
 
     const MatchInfo& Match() { return window.State().session.opened->analysis.match; }
+
+    std::wstring StatusText(int part) { return test::StatusBarText(window.Control(kStatusBar), part); }
 
     test::FakeDialogs dialogs;
     test::FakeShell shell;
@@ -132,6 +137,8 @@ TEST_F(RenameReplayTest, EmptyNameCancelAndMissingMarkersChangeNothing) {
          L"Change internal replay name from \"keep\" to \"other\"?"},
         {"no FOLDINFO", noMarkers, L"other", true,
          L"This replay has no internal name that can be changed (\"KTPV\", \"FOLDINFO\" or \"DATABASE\" is missing)."},
+        {"lone surrogate", ReplayBuilder().InternalName(u"keep").Build(), L"smile \xD83D", true,
+         L"New replay name must not contain half of a character (a lone UTF-16 surrogate)."},
     };
     for (const Case& c : cases) {
         const std::filesystem::path path = folder.Write(std::string(c.name) + ".rec", c.bytes);
@@ -144,6 +151,42 @@ TEST_F(RenameReplayTest, EmptyNameCancelAndMissingMarkersChangeNothing) {
         EXPECT_EQ(Match().internalName, u"keep") << c.name;
         EXPECT_EQ(window.State().session.opened->replay.bytes, c.bytes) << c.name;
     }
+}
+
+// The window shows the new name at once, and the status bar says what was done.
+TEST_F(RenameReplayTest, ARenameShowsTheNewNameAndSaysSo) {
+    const std::filesystem::path path = folder.Write("shown.rec", ReplayBuilder().InternalName(u"old name").Build());
+    Open(path);
+    Rename(L"new name", true);
+    const std::wstring header = test::WindowText(window.Control(kMatchInfoBox));
+    EXPECT_EQ(header.rfind(L"Name: new name\r", 0), 0u) << testing::PrintToString(header);
+    std::wstring backup = path.wstring() + L".bak";
+    EXPECT_EQ(StatusText(1), L"Internal replay name changed to \"new name\"; backup: " + backup + L".");
+    Rename(L"newer", false);
+    EXPECT_EQ(StatusText(1), L"Internal replay name changed to \"newer\".");
+}
+
+// A replay opened by a relative path is the one renamed, even after something (a file dialog,
+// here the test) moved the current folder to where a file of the same name lies.
+TEST_F(RenameReplayTest, TheRenameActsOnTheOpenedFileAfterTheCurrentFolderMoved) {
+    std::filesystem::create_directories(folder.Path() / "first");
+    std::filesystem::create_directories(folder.Path() / "second");
+    const std::string mine = ReplayBuilder().InternalName(u"mine").Build();
+    const std::string other = ReplayBuilder().InternalName(u"other").Build();
+    const std::filesystem::path opened = folder.Write("first\\replay.rec", mine);
+    const std::filesystem::path lookalike = folder.Write("second\\replay.rec", other);
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path() / "first");
+    OpenFromCommandLine(window, ParseCommandLine(win::SplitCommandLine(L"tarnwick.exe replay.rec")), [](MainWindow&) {});
+    std::filesystem::current_path(folder.Path() / "second");
+    Rename(L"renamed", true);
+    std::filesystem::current_path(previous);
+
+    EXPECT_TRUE(std::filesystem::path(window.State().replayPath).is_absolute()) << testing::PrintToString(window.State().replayPath);
+    EXPECT_EQ(NameIn(ReadFileBytes(opened)), u"renamed");
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "first" / "replay.rec.bak"));
+    EXPECT_EQ(ReadFileBytes(lookalike), other);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "second" / "replay.rec.bak"));
 }
 
 // Each failure: the message names the file and the reason, the replay's bytes and the open replay stay.

@@ -1,6 +1,8 @@
 // The shell's synthetic replays, built byte by byte.
 #include "tests/app/ShellFixtures.h"
 
+#include <utility>
+
 #include "replay/CommandStream.h"
 #include "tests/support/CommandBytes.h"
 #include "tests/support/ReplayBuilder.h"
@@ -23,6 +25,24 @@ std::string ChatFreeMatchReplay(const std::u16string& first, const std::u16strin
         .AddPlayer({third, 2, 4})
         .Body(body)
         .Build();
+}
+
+std::string LateMovesReplay() {
+    const CommandCodeTable codes = ChooseCommandCodeTable(9);
+    std::string body = TickMarkerBytes(9, 600);
+    // Band 9 keeps the move's target 14 bytes after the player byte.
+    for (const auto& [x, z] : {std::pair{10.0f, -20.0f}, std::pair{50.0f, 40.0f}, std::pair{-60.0f, 30.0f}})
+        body += CommandBytes({.type = codes.Code(CommandKind::AttackMove), .playerByte = 232, .points = {{14, x, z}}});
+    return ReplayBuilder().AddPlayer({u"Able", 2, 6}).AddPlayer({u"Charlie", 2, 4}).LengthTicks(8 * 700).Body(body).Build();
+}
+
+std::string LongCommandLogReplay(int commands) {
+    const CommandCodeTable codes = ChooseCommandCodeTable(9);
+    std::string body = TickMarkerBytes(9, 65);
+    for (int i = 0; i < commands; ++i)
+        body += CommandBytes({.type = codes.Code(CommandKind::Produce), .playerByte = 232,
+                              .sequence = static_cast<std::uint16_t>(i + 1), .identifier = 100});
+    return ReplayBuilder().AddPlayer({u"Able", 2, 6}).AddPlayer({u"Charlie", 2, 4}).Body(body).Build();
 }
 
 }  // namespace tarnwick::test

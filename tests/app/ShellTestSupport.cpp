@@ -1,6 +1,8 @@
 // Message pumping and control text for the shell's tests.
 #include "tests/app/ShellTestSupport.h"
 
+#include <commctrl.h>
+
 namespace tarnwick::test {
 
 void PumpPendingMessages() {
@@ -27,6 +29,14 @@ std::string WindowTextNarrow(HWND window) {
     std::string text(2 * static_cast<std::size_t>(length) + 1, '\0');
     const auto copied = SendMessageA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
     text.resize(static_cast<std::size_t>(copied));
+    return text;
+}
+
+std::wstring StatusBarText(HWND statusBar, int part) {
+    const auto length = LOWORD(SendMessageW(statusBar, SB_GETTEXTLENGTHW, static_cast<WPARAM>(part), 0));
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    SendMessageW(statusBar, SB_GETTEXTW, static_cast<WPARAM>(part), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(length);
     return text;
 }
 

@@ -65,4 +65,7 @@ void PumpPendingMessages();
 std::wstring WindowText(HWND window);
 std::string WindowTextNarrow(HWND window);
 
+// The text of one part of a status bar.
+std::wstring StatusBarText(HWND statusBar, int part);
+
 }  // namespace tarnwick::test

@@ -34,6 +34,8 @@ TEST(RenameCommand, ExitCodesAndMessages) {
         {"empty name", replay, "", "", kExitUsage, "1 to 40 UTF-16 units"},
         {"41 units", replay, std::string(41, 'a'), "", kExitUsage, "1 to 40 UTF-16 units"},
         {"not UTF-8", replay, "\xC3", "", kExitUsage, "not UTF-8"},
+        // U+D83D written as if it were a character (WTF-8): half of an emoji, refused before the rename.
+        {"lone surrogate", replay, "smile \xED\xA0\xBD", "", kExitUsage, "not UTF-8"},
         {"missing file", "", "new", "", kExitCouldNotOpen, "Could not open file."},
         {"not a replay", "hello", "new", "", kExitNotAReplay, "not a Company of Heroes replay"},
         {"no markers", noMarkers, "new", "", kExitNotAReplay, "\"DATABASE\""},

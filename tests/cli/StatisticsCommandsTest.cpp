@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "cli/StatisticsCommands.h"
+#include "reports/Statistics.h"
 #include "tests/cli/OnReplay.h"
 #include "tests/support/CommandRecordBytes.h"
 #include "tests/support/RealReplays.h"
@@ -62,6 +63,24 @@ TEST(StatisticsCommands, StatsPrintsTheSummaryAndBothTreesIndented) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "      Retreat: 1"), lines.end());
     EXPECT_EQ(lines[static_cast<std::size_t>(axisLine) + 1].rfind("  Otto [remote human] - 0 (0 CPM) ", 0), 0u);
     EXPECT_EQ(lines.back(), "      Special Abilities Used: 0");
+}
+
+// A damaged sequence number claims 60,001 commands in a match of 4,800 ticks: the figures are
+// bounded and the summary says that they cannot be right.
+TEST(StatisticsCommands, StatsMarksFiguresThatCannotBeRight) {
+    test::TempFolder folder;
+    const auto replay = folder.Write("damaged.rec", test::ReplayBuilder()
+                                                         .AddPlayer({.name = u"Able", .kind = 2, .faction = 6})
+                                                         .AddPlayer({.name = u"Otto", .kind = 2, .faction = 4})
+                                                         .Body(std::string(16, '\x11') +
+                                                               test::RawCommandBytes({.length = 16, .type = 63, .sequence = 60000}))
+                                                         .Build());
+    std::ostringstream out, err;
+    ASSERT_EQ(OnReplay(replay, {}, err, RunStatsCommand, out), kExitOk) << err.str();
+    const std::vector<std::string> lines = Lines(out.str());
+    ASSERT_GT(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].ends_with(kImpossibleFiguresNote)) << lines[0];
+    EXPECT_EQ(lines[1], "Allied Team -  60001 (480.0 CPM)");
 }
 
 TEST(StatisticsCommands, GraphWritesSvgOrFailsWithExitCode4) {

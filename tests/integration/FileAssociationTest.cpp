@@ -56,6 +56,45 @@ TEST(FileAssociation, Cases) {
     }
 }
 
+// On and off again leave ".rec" as the user had it: another program's class, subkeys such as
+// OpenWithProgids, a key without a default value; only what this program wrote goes.
+TEST(FileAssociation, OnAndOffGiveRecBackAsItWas) {
+    const Keys otherClass = {{u".rec", u"OtherPlayer.rec"}, {u"OtherPlayer.rec", u"Other player"}};
+    Keys otherClassWithProgids = otherClass;
+    otherClassWithProgids[u".rec\\OpenWithProgids"] = std::nullopt;
+    const Keys progidsOnly = {{u".rec", std::nullopt}, {u".rec\\OpenWithProgids", std::nullopt}};
+    const Keys emptyKey = {{u".rec", std::nullopt}};
+    struct Case { const char* name; Keys before; } cases[] = {
+        {"nothing", {}},
+        {"another program's class", otherClass},
+        {"another class and OpenWithProgids", otherClassWithProgids},
+        {"only OpenWithProgids", progidsOnly},
+        {"an empty .rec key", emptyKey},
+    };
+    for (const Case& c : cases) {
+        test::FakeAssociationStore store;
+        store.keys = c.before;
+        EXPECT_TRUE(ToggleAssociation(store, kProgram).associated) << c.name;
+        EXPECT_EQ(store.DefaultValue(u".rec"), std::u16string(u"Tarnwick")) << c.name;
+        const AssociationToggle off = ToggleAssociation(store, kProgram);
+        EXPECT_FALSE(off.associated) << c.name;
+        EXPECT_FALSE(off.failed) << c.name;
+        EXPECT_EQ(store.keys, c.before) << c.name;
+        EXPECT_TRUE(store.namedValues.empty()) << c.name;
+    }
+}
+
+// Switching on again for another program path keeps what ".rec" was before the first time.
+TEST(FileAssociation, ReRegisteringKeepsTheFirstMemory) {
+    test::FakeAssociationStore store;
+    store.keys = {{u".rec", u"OtherPlayer.rec"}};
+    ToggleAssociation(store, u"D:\\Old\\tarnwick.exe");
+    ToggleAssociation(store, kProgram);  // the old path's association is not this program's: on again
+    EXPECT_TRUE(IsAssociated(store, kProgram));
+    ToggleAssociation(store, kProgram);
+    EXPECT_EQ(store.keys, (Keys{{u".rec", u"OtherPlayer.rec"}}));
+}
+
 TEST(FileAssociation, InPlaceOnlyWhenTheCommandNamesThisProgramExactly) {
     struct Case { const char* name; std::optional<std::u16string> command; bool associated; } cases[] = {
         {"this program", u"\"C:\\Tools\\x.exe\" \"%1\"", true},

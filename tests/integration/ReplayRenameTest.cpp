@@ -90,6 +90,8 @@ TEST(ReplayRename, EveryFailureLeavesTheReplayAsItWas) {
         const char* messagePart;
     } cases[] = {
         {"empty name", loaded.bytes, loaded.bytes, u"", true, {}, false, ProblemKind::Refused, "at least 1 character"},
+        {"lone surrogate", loaded.bytes, loaded.bytes, u"smile \xD83D", true, {}, false, ProblemKind::Refused,
+         "half of a character"},
         {"no markers", noMarkers, noMarkers, u"x", true, {}, false, ProblemKind::NotAReplay, "\"KTPV\""},
         {"changed on disk", otherProgramsBytes, loaded.bytes, u"x", true, {}, false, ProblemKind::ChangedOnDisk,
          "changed or removed"},

@@ -27,7 +27,8 @@ TEST(Playback, ButtonsAndSpeeds) {
     struct Case { const char* name; int step; int startAt; bool restarts; int timeAfter; PlayButtons buttons; } cases[] = {
         {"> at the end starts again from 0", kNormalStep, 100, true, 0, {false, true, true, true, true}},
         {"> elsewhere goes on", kNormalStep, 40, false, 40, {false, true, true, true, true}},
-        {">> at the end stays there", kFastStep, 100, false, 100, {true, false, true, true, true}},
+        {">> at the end starts again from 0", kFastStep, 100, true, 0, {true, false, true, true, true}},
+        {">>> at the end starts again from 0", kFastestStep, 100, true, 0, {true, true, false, true, true}},
         {">>> goes on", kFastestStep, 40, false, 40, {true, true, false, true, true}},
     };
     for (const Case& c : cases) {
@@ -55,10 +56,15 @@ TEST(Playback, StepThreeStopsAtTheEndWithoutShowingIt) {
     EXPECT_EQ(playback.buttons, (PlayButtons{true, true, true, false, true}));
 }
 
-TEST(Playback, FastAtTheEndPlaysOneTickThere) {
-    Playback playback = OpenPlayback(100);
-    Play(playback, kFastStep);
-    EXPECT_EQ(TicksUntilPaused(playback), std::vector<int>{100});
+TEST(Playback, FastAndFastestAtTheEndPlayTheWholeMatchAgain) {
+    for (const int step : {kFastStep, kFastestStep}) {
+        Playback playback = OpenPlayback(100);
+        Play(playback, step);
+        const std::vector<int> shown = TicksUntilPaused(playback);
+        ASSERT_FALSE(shown.empty()) << step;
+        EXPECT_EQ(shown.front(), 0) << step;
+        EXPECT_EQ(shown.size(), static_cast<std::size_t>(100 / step + 1)) << step;  // the end itself shows when a step lands on it
+    }
 }
 
 TEST(Playback, PauseStopAndTrackbar) {

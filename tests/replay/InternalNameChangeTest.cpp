@@ -105,6 +105,9 @@ TEST(InternalNameChange, RefusesAndLeavesTheInputAlone) {
         {"empty name", good, u"", NameChangeStatus::EmptyName},
         {"41 units", good, k40Units + u"!", NameChangeStatus::NameTooLong},
         {"zero unit", good, std::u16string(u"a\0b", 3), NameChangeStatus::NameHasZero},
+        {"high surrogate at the end", good, u"smile \xD83D", NameChangeStatus::LoneSurrogate},
+        {"low surrogate alone", good, u"a\xDE00" u"b", NameChangeStatus::LoneSurrogate},
+        {"two high surrogates", good, u"\xD83D\xD83D\xDE00", NameChangeStatus::LoneSurrogate},
         {"no KTPV", without("KTPV"), u"new", NameChangeStatus::MissingMarkers},
         {"no FOLDINFO", without("FOLDINFO"), u"new", NameChangeStatus::MissingMarkers},
         {"no DATABASE", without("DATABASE"), u"new", NameChangeStatus::MissingMarkers},
@@ -135,6 +138,23 @@ TEST(InternalNameChange, RealReplaysTakeANewNameAndGiveTheOldOneBack) {
             EXPECT_EQ(ChangeInternalName(change.changed, old.name).changed.bytes, original.bytes) << file;
         }
     }
+}
+
+TEST(InternalNameChange, APastedNameIsCutBetweenCharacters) {
+    const std::u16string a39(39, u'a');
+    const std::u16string smile = u"\U0001F600";  // a surrogate pair
+    struct Case { const char* name; std::u16string pasted; std::u16string kept; } cases[] = {
+        {"pair at units 40 and 41 goes whole", a39 + smile, a39},
+        {"pair at units 39 and 40 stays", std::u16string(38, u'a') + smile + u"b", std::u16string(38, u'a') + smile},
+        {"plain 41 units", a39 + u"bc", a39 + u"b"},
+        {"short name as it is", u"x" + smile, u"x" + smile},
+    };
+    for (const Case& c : cases) {
+        const std::u16string_view kept = FitInternalName(c.pasted);
+        EXPECT_EQ(kept, c.kept) << c.name;
+        EXPECT_FALSE(HasLoneSurrogate(kept)) << c.name;
+    }
+    EXPECT_EQ(ChangeInternalName(Replay{test::ReplayBuilder().Build()}, a39 + smile).status, NameChangeStatus::NameTooLong);
 }
 
 }  // namespace

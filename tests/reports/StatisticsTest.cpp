@@ -48,7 +48,8 @@ TEST(Statistics, PlayerCpmTexts) {
         {"the worked example", 1523, 1488, "61.4"},
         {"whole minute", 60, 60, "60.0"},
         {"rounds half up above", 7, 90, "4.7"},
-        {"one second", 100, 1, "6000.0"},
+        {"one second: more than a command a tick", 100, 1, "480.0"},
+        {"one command a tick", 480, 60, "480.0"},
         // Single precision: in double these two give 3.8 and 0.1.
         {"float rounding below 3.75", 1, 16, "3.7"},
         {"float rounding above 0.15", 1, 400, "0.2"},
@@ -66,10 +67,11 @@ TEST(Statistics, MatchCpmTexts) {
         {"whole numbers", 3000, 1500, "120.0"},
         {"a third", 1, 180, "0.3"},
         {"single precision", 3, 400, "0.5"},  // 0.4 in double
+        {"more than two players can give", 100000, 60, "960.0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(FormatCpm(c.count, c.lengthSeconds), c.expected);
+        EXPECT_EQ(FormatCpm(c.count, c.lengthSeconds, 2), c.expected);
     }
 }
 
@@ -198,6 +200,26 @@ TEST(Statistics, SumsAndTakeover) {
     EXPECT_EQ(ItemText(s.allied.children[0]), u"Al [local human] - 100 (6.7 CPM) [00:15:00 | 00:05:00] ");
     EXPECT_EQ(ItemText(s.allied.children[1]), u"Bea [local human] - 50 (6.4 CPM) [00:08:00 | 00:12:00] *");
     EXPECT_EQ(ItemText(s.axis.children[0]), u"Ax [local human] - 10 (1.0 CPM) [00:10:00 | 00:10:00] ");
+}
+
+// A file whose commands cannot fit its ticks: the figures are bounded and the summary says so.
+TEST(Statistics, ImpossibleFiguresAreBoundedAndMarked) {
+    struct Case { const char* name; int total; int lastSeconds; int lengthSeconds; bool impossible; } cases[] = {
+        {"a believable player", 1523, 1488, 1500, false},
+        {"one command a tick up to the last", 800, 100, 1500, false},
+        {"more than a command a tick up to the last", 801, 100, 1500, true},
+        {"a damaged sequence number", 2000000, 1488, 1500, true},
+        {"no last command, more commands than the match has ticks", 12001, 0, 1500, true},
+        {"no times at all: nothing to judge by", 5000, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<PlayerRecord> players{Player("P", Side::Allies, c.total, c.lastSeconds)};
+        EXPECT_EQ(FiguresImpossible(players, c.lengthSeconds), c.impossible);
+        const Statistics s = BuildStatistics(players, {EmptyTables(), c.lengthSeconds, c.lastSeconds, {0}});
+        EXPECT_EQ(s.summary.ends_with(kImpossibleFiguresNote), c.impossible);
+        EXPECT_LE(std::stof(std::string(BytesOf(FormatCpm(players[0])))), 480.0f);
+    }
 }
 
 TEST(Statistics, NoPlayers) {
