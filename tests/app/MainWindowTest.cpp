@@ -28,6 +28,7 @@ using mapview::MapPicture;
 
 using test::FakeDialogs;
 using test::PumpPendingMessages;
+using test::TreeItemText;
 using test::WindowText;
 
 class MainWindowTest : public testing::Test {
@@ -343,14 +344,8 @@ TEST_F(MainWindowTest, ImpossibleCpmFiguresAreBoundedAndMarked) {
     HWND tree = window.Control(kAlliedTree);
     const HTREEITEM player = TreeView_GetChild(tree, TreeView_GetRoot(tree));
     ASSERT_NE(player, nullptr);
-    wchar_t text[256]{};
-    TVITEMW item{};
-    item.mask = TVIF_TEXT;
-    item.hItem = player;
-    item.pszText = text;
-    item.cchTextMax = 256;
-    TreeView_GetItem(tree, &item);
-    EXPECT_NE(std::wstring(text).find(L"(480.0 CPM)"), std::wstring::npos) << testing::PrintToString(std::wstring(text));
+    const std::wstring text = TreeItemText(tree, player);
+    EXPECT_NE(text.find(L"(480.0 CPM)"), std::wstring::npos) << testing::PrintToString(text);
 }
 
 TEST_F(MainWindowTest, BatchSwitchOpensExportsAndEnds) {

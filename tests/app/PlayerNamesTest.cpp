@@ -20,6 +20,7 @@ namespace tarnwick::app {
 namespace {
 
 using test::PumpPendingMessages;
+using test::TreeItemText;
 using test::WindowText;
 
 std::wstring Digit(std::size_t i) { return std::wstring(1, static_cast<wchar_t>(L'0' + i)); }
@@ -66,14 +67,7 @@ protected:
         for (auto item = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(root)));
              item != nullptr;
              item = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(item)))) {
-            wchar_t text[512]{};
-            TVITEMW query{};
-            query.mask = TVIF_TEXT;
-            query.hItem = item;
-            query.pszText = text;
-            query.cchTextMax = 512;
-            SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&query));
-            texts.emplace_back(text);
+            texts.push_back(TreeItemText(tree, item));
         }
         return texts;
     }

@@ -28,6 +28,7 @@ namespace tarnwick::app {
 namespace {
 
 using test::PumpPendingMessages;
+using test::TreeItemText;
 using test::WindowText;
 
 // A tree item's text as shown and its children.
@@ -45,14 +46,8 @@ ShownItem Shown(const StatisticsItem& item) {
 
 // A tree item's text and its children, read back from the control.
 ShownItem ReadItem(HWND tree, HTREEITEM item) {
-    wchar_t text[512]{};
-    TVITEMW query{};
-    query.mask = TVIF_TEXT;
-    query.hItem = item;
-    query.pszText = text;
-    query.cchTextMax = 512;
-    SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&query));
-    ShownItem read{std::u16string(text, text + std::wcslen(text)), {}};
+    const std::wstring text = TreeItemText(tree, item);
+    ShownItem read{std::u16string(text.begin(), text.end()), {}};
     for (auto child = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(item)));
          child != nullptr;
          child = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(child))))

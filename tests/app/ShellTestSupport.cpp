@@ -40,4 +40,15 @@ std::wstring StatusBarText(HWND statusBar, int part) {
     return text;
 }
 
+std::wstring TreeItemText(HWND tree, HTREEITEM item) {
+    wchar_t text[512]{};
+    TVITEMW query{};
+    query.mask = TVIF_TEXT;
+    query.hItem = item;
+    query.pszText = text;
+    query.cchTextMax = 512;
+    SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&query));
+    return text;
+}
+
 }  // namespace tarnwick::test

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,5 +69,8 @@ std::string WindowTextNarrow(HWND window);
 
 // The text of one part of a status bar.
 std::wstring StatusBarText(HWND statusBar, int part);
+
+// A tree view item's text (up to 511 units, more than any shown line).
+std::wstring TreeItemText(HWND tree, HTREEITEM item);
 
 }  // namespace tarnwick::test
