@@ -17,7 +17,11 @@ inline constexpr int kAboutCloseButton = 2;
 // The text in the dialog's text control, lines separated by CR LF.
 std::wstring AboutText();
 
-// Runs the dialog until "Close"; "Visit website" opens the project page through `shell`.
+// What "Visit website" opens: the project's web page, or while it has none the README beside the
+// running program.
+std::wstring WebsiteTarget();
+
+// Runs the dialog until "Close"; "Visit website" opens WebsiteTarget() through `shell`.
 void ShowAboutDialog(HINSTANCE instance, HWND owner, Shell& shell);
 
 }  // namespace tarnwick::app
