@@ -6,16 +6,15 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Tarnwick developers")
 set(CPACK_PACKAGE_CONTACT "The Tarnwick developers <tarnwick@users.noreply.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "replay analyser for Company of Heroes (command line)")
-set(CPACK_PACKAGE_DESCRIPTION
-    "tarnwick-cli reads replays (.rec) of the real-time strategy game Company of Heroes\n"
-    "and prints what happened in the match: match information, players, chat, a\n"
-    "plain-English Command Log, command statistics, a CPM graph and the map, as text,\n"
-    "JSON, SVG pictures or one HTML page. It is the command-line companion of the\n"
-    "desktop program tarnwick.exe.")
+set(CPACK_PACKAGE_DESCRIPTION "tarnwick-cli reads replays (.rec) of the real-time strategy game
+Company of Heroes and prints what happened in the match: match information,
+players, chat, a plain-English Command Log, command statistics, a CPM graph
+and the map, as text, JSON, SVG pictures or one HTML page. It is the
+command-line companion of the desktop program tarnwick.exe.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)

@@ -1,5 +1,5 @@
 # Run by CPack (CPACK_PRE_BUILD_SCRIPTS) on the staged package before it is archived: compresses
-# the manual page as Debian expects, adds the Debian changelog, and dates every file and folder
+# the manual page as Debian expects, adds the package's changelog, and dates every file and folder
 # SOURCE_DATE_EPOCH (the last commit's time when unset) so two runs give the same bytes.
 set(stage ${CPACK_TEMPORARY_INSTALL_DIRECTORY})
 if(NOT IS_DIRECTORY ${stage}/usr)
@@ -17,11 +17,11 @@ endif()
 set(doc ${stage}/usr/share/doc/tarnwick-cli)
 file(MAKE_DIRECTORY ${doc})
 execute_process(COMMAND date -u -R -d @${epoch} OUTPUT_VARIABLE date OUTPUT_STRIP_TRAILING_WHITESPACE)
-file(WRITE ${doc}/changelog.Debian
+file(WRITE ${doc}/changelog
      "tarnwick-cli (${CPACK_PACKAGE_VERSION}) unstable; urgency=medium\n\n"
      "  * Release ${CPACK_PACKAGE_VERSION}.\n\n"
      " -- ${CPACK_PACKAGE_CONTACT}  ${date}\n")
-foreach(file ${doc}/changelog.Debian ${stage}/usr/share/man/man1/tarnwick-cli.1)
+foreach(file ${doc}/changelog ${stage}/usr/share/man/man1/tarnwick-cli.1)
   execute_process(COMMAND gzip -9nf ${file} RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "gzip ${file} failed")

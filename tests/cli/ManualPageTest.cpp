@@ -36,8 +36,11 @@ TEST(ManualPage, DescribesEveryCommandAndOptionOfTheRows) {
 TEST(BashCompletion, OffersEveryCommandAndEachCommandsOptions) {
     const std::string script = BashCompletion();
     EXPECT_NE(script.find("complete -o filenames -F _tarnwick_cli tarnwick-cli\n"), std::string::npos);
+    // The words offered before a command is given.
+    const std::size_t listStart = script.find("compgen -W \"") + 12;
+    const std::string commandWords = " " + script.substr(listStart, script.find(" --help", listStart) - listStart) + " ";
     for (const CliCommand& command : CliCommands()) {
-        EXPECT_NE(script.find(" " + std::string(command.name) + " "), std::string::npos) << command.name;
+        EXPECT_NE(commandWords.find(" " + std::string(command.name) + " "), std::string::npos) << command.name;
         EXPECT_NE(script.find(std::string(command.name) + ") options=\""), std::string::npos) << command.name;
     }
     EXPECT_NE(script.find("--band --data --help --version -V -h"), std::string::npos);
