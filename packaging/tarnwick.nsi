@@ -57,12 +57,12 @@ Function .onInit
     Pop $1
     ${If} $1 == "Admin"
       StrCpy $AllUsers 1
-      SetShellVarContext all
-      SetRegView 64
-      ; A folder chosen with /D stays.
+      ; A folder chosen with /D stays. (Compared while $LOCALAPPDATA is still the user's.)
       ${If} $INSTDIR == "$LOCALAPPDATA\Programs\Tarnwick"
         StrCpy $INSTDIR "$PROGRAMFILES64\Tarnwick"
       ${EndIf}
+      SetShellVarContext all
+      SetRegView 64
     ${EndIf}
   ${EndIf}
 FunctionEnd

@@ -31,6 +31,9 @@ check "packaging twice gives the same SHA256SUMS" cmp -s build/SHA256SUMS.first 
 check "dist holds the five files" test "$(cd dist && ls | sort | tr '\n' ' ')" = \
   "SHA256SUMS $setup_name $zip_name $deb_name "
 check "SHA256SUMS matches the files" bash -c "cd dist && sha256sum --quiet -c SHA256SUMS"
+check "the README names this version's downloads" bash -c 'for name in "$@"; do
+  grep -qF "$name" README.md || { echo "README.md does not name $name" >&2; exit 1; }; done' _ \
+  "$zip_name" "$setup_name" "$deb_name" "This is version $version."
 
 source scripts/wine-session.sh
 sample="$work/sample.rec"
@@ -43,6 +46,7 @@ mkdir "$work/zip"
 (cd "$work/zip" && unzip -q "$root/dist/$zip_name")
 check "the zip holds the program, its names, README.txt and LICENSE.txt" \
   test "$(cd "$work/zip" && ls | sort | tr '\n' ' ')" = "LICENSE.txt README.txt tarnwick.dat tarnwick.exe "
+check "the zip's README.txt is this version's" grep -q "^Tarnwick $version" "$work/zip/README.txt"
 # Windows' own DLLs only: a MinGW runtime DLL beside the program would have to ship too.
 imports=$(x86_64-w64-mingw32-objdump -p "$work/zip/tarnwick.exe" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr 'A-Z' 'a-z' | sort -u)
 foreign=$(grep -v -x -E '(kernel32|user32|gdi32|comctl32|comdlg32|shell32|advapi32|winmm|msvcrt|ole32|oleaut32|shlwapi|uxtheme|version|msimg32|ucrtbase|api-ms-win-[a-z0-9-]+)\.dll' <<<"$imports" || true)
@@ -83,6 +87,19 @@ check "the uninstaller removes the Apps & features entry" bash -c "! wine reg qu
 check "the uninstaller removes the program's class" bash -c "! wine reg query 'HKCU\Software\Classes\Tarnwick' >/dev/null 2>&1"
 check "the uninstaller gives .rec back to the program it named before" \
   test "$(default_value 'HKCU\Software\Classes\.rec')" = OtherViewer
+
+# Wine runs programs elevated: without /CurrentUser the setup installs for all users.
+all_users="$WINEPREFIX/drive_c/Program Files/Tarnwick"
+all_users_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarnwick'
+timeout 300 wine "dist/$setup_name" /S >/dev/null 2>&1 || fail "the elevated setup exited with $?"
+wineserver -w
+check "run elevated, the setup installs for all users under Program Files" test -f "$all_users/tarnwick.exe" -a \
+  -f "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tarnwick.lnk"
+check "the all-users install is listed in Apps & features for every user" key_exists "$all_users_key"
+timeout 300 wine "$all_users/uninstall.exe" /S >/dev/null 2>&1 || fail "the all-users uninstaller exited with $?"
+wineserver -w
+check "the all-users uninstaller leaves nothing behind" bash -c "[ ! -e '$all_users' ] &&
+  ! wine reg query '$all_users_key' >/dev/null 2>&1 && ! wine reg query 'HKCU\Software\Classes\Tarnwick' >/dev/null 2>&1"
 
 echo "== Linux package"
 mkdir "$work/deb"
