@@ -26,7 +26,7 @@ constexpr std::array<win::ControlRow, 2> kButtons{{
 
 class AboutDialog {
 public:
-    explicit AboutDialog(Shell& shell) : shell_(shell) {}
+    AboutDialog(Shell& shell, Dialogs& dialogs) : shell_(shell), dialogs_(dialogs) {}
 
     void Attach(HWND dialog) noexcept { dialog_ = dialog; }
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM) {
@@ -51,8 +51,7 @@ private:
     INT_PTR OnCommand(int id) {
         if (id == kVisitWebsiteButton) {
             const std::wstring target = WebsiteTarget();
-            if (!shell_.OpenWithDefaultHandler(target))
-                MessageBoxW(dialog_, (L"Could not open " + target + L".").c_str(), L"Error", MB_OK | MB_ICONERROR);
+            if (!shell_.OpenWithDefaultHandler(target)) dialogs_.ShowError(dialog_, L"Could not open " + target + L".");
             return TRUE;
         }
         if (id == kAboutCloseButton) {
@@ -63,6 +62,7 @@ private:
     }
 
     Shell& shell_;
+    Dialogs& dialogs_;
     HWND dialog_ = nullptr;
 };
 
@@ -96,8 +96,8 @@ std::wstring AboutText() {
     return text;
 }
 
-void ShowAboutDialog(HINSTANCE instance, HWND owner, Shell& shell) {
-    AboutDialog dialog(shell);
+void ShowAboutDialog(HINSTANCE instance, HWND owner, Shell& shell, Dialogs& dialogs) {
+    AboutDialog dialog(shell, dialogs);
     DialogBoxParamW(instance, MAKEINTRESOURCEW(IDD_ABOUT), owner, win::DialogThunk<AboutDialog>,
                     reinterpret_cast<LPARAM>(&dialog));
 }

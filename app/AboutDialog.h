@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/Dialogs.h"
 #include "app/Shell.h"
 
 namespace tarnwick::app {
@@ -21,7 +22,8 @@ std::wstring AboutText();
 // running program.
 std::wstring WebsiteTarget();
 
-// Runs the dialog until "Close"; "Visit website" opens WebsiteTarget() through `shell`.
-void ShowAboutDialog(HINSTANCE instance, HWND owner, Shell& shell);
+// Runs the dialog until "Close"; "Visit website" opens WebsiteTarget() through `shell`, and says
+// through `dialogs` when that fails.
+void ShowAboutDialog(HINSTANCE instance, HWND owner, Shell& shell, Dialogs& dialogs);
 
 }  // namespace tarnwick::app

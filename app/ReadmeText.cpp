@@ -12,7 +12,7 @@ std::string ReadmeText() {
         kProjectWebPage[0] != '\0'
             ? std::string("Get the latest version at ") + kProjectWebPage
             : std::string("This is version " TARNWICK_VERSION ". There is no public web page yet: README.txt beside "
-                          "tarnwick.exe tells what the program does and how to get it."),
+                          "tarnwick.exe tells more."),
         "",
         "NEW: Missing or incorrect command? TARNWICK now supports loading external data: the names come from "
         "tarnwick.dat beside tarnwick.exe, and README.txt in the same folder says how to correct or add one.",

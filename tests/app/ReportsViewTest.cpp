@@ -348,7 +348,20 @@ TEST_F(ReportsViewTest, AboutDialogShowsItsTextsOpensTheReadmeAndCloses) {
     readme = readme.substr(0, readme.find_last_of(L'\\') + 1) + L"README.txt";
     ASSERT_EQ(shell.opened.size(), 1u);
     EXPECT_EQ(shell.opened[0], readme);
+    EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(FindWindowW(L"#32770", L"About Tarnwick"), nullptr);
+
+    // A README that cannot be opened is said, not passed over.
+    shell.opens = false;
+    AboutSeen again;
+    g_seen = &again;
+    helper = CreateWindowExW(0, helperClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                             helperClass.hInstance, nullptr);
+    PostMessageW(helper, WM_APP, 0, 0);
+    SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(IDM_ABOUT, 0), 0);
+    g_seen = nullptr;
+    DestroyWindow(helper);
+    EXPECT_EQ(dialogs.shown, (std::vector<std::wstring>{L"Could not open " + readme + L"."}));
 }
 
 }  // namespace
