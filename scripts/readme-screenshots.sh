@@ -16,8 +16,9 @@ for face in Tahoma "MS Shell Dlg" "MS Shell Dlg 2" "Microsoft Sans Serif" "MS Sa
 done
 wineserver -w
 
-./build/native/tests/tarnwick_sample_replay "$work/sample.rec" >/dev/null
-wine build/mingw/app/tarnwick.exe "$(winepath -w "$work/sample.rec")" >/dev/null 2>&1 &
+# On drive C:, so the status bar shows a short path that stays the same from run to run.
+./build/native/tests/tarnwick_sample_replay "$WINEPREFIX/drive_c/sample.rec" >/dev/null
+wine build/mingw/app/tarnwick.exe 'C:\sample.rec' >/dev/null 2>&1 &
 main=$(timeout 60 xdotool search --sync --name '^Tarnwick [0-9.]*$' | head -n1)
 sleep 2
 
