@@ -1,6 +1,7 @@
 # Run by CPack (CPACK_PRE_BUILD_SCRIPTS) on the staged package before it is archived: compresses
 # the manual page as Debian expects, adds the package's changelog, and dates every file and folder
-# SOURCE_DATE_EPOCH (the last commit's time when unset) so two runs give the same bytes.
+# SOURCE_DATE_EPOCH (the last commit's time when unset) so two runs, from any checkout, give the
+# same bytes.
 set(stage ${CPACK_TEMPORARY_INSTALL_DIRECTORY})
 if(NOT IS_DIRECTORY ${stage}/usr)
   message(FATAL_ERROR "No staged /usr in ${stage}")
@@ -27,6 +28,12 @@ foreach(file ${doc}/changelog ${stage}/usr/share/man/man1/tarnwick-cli.1)
     message(FATAL_ERROR "gzip ${file} failed")
   endif()
 endforeach()
+# The linker's build id hashes the debug information, which names the build folder: without it the
+# stripped program is the same from every checkout of the commit.
+execute_process(COMMAND objcopy --remove-section=.note.gnu.build-id ${stage}/usr/bin/tarnwick-cli RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "objcopy on the staged tarnwick-cli failed")
+endif()
 execute_process(COMMAND chmod -R u=rwX,go=rX ${stage}/usr)
 execute_process(COMMAND chmod 755 ${stage}/usr/bin/tarnwick-cli)
 execute_process(COMMAND find ${stage} -exec touch -h -d @${epoch} {} +)
