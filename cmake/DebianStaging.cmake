@@ -28,12 +28,6 @@ foreach(file ${doc}/changelog ${stage}/usr/share/man/man1/tarnwick-cli.1)
     message(FATAL_ERROR "gzip ${file} failed")
   endif()
 endforeach()
-# The linker's build id hashes the debug information, which names the build folder: without it the
-# stripped program is the same from every checkout of the commit.
-execute_process(COMMAND objcopy --remove-section=.note.gnu.build-id ${stage}/usr/bin/tarnwick-cli RESULT_VARIABLE failed)
-if(failed)
-  message(FATAL_ERROR "objcopy on the staged tarnwick-cli failed")
-endif()
 execute_process(COMMAND chmod -R u=rwX,go=rX ${stage}/usr)
 execute_process(COMMAND chmod 755 ${stage}/usr/bin/tarnwick-cli)
 execute_process(COMMAND find ${stage} -exec touch -h -d @${epoch} {} +)
