@@ -26,7 +26,7 @@ constexpr std::array<win::ControlRow, 2> kButtons{{
 
 class AboutDialog {
 public:
-    explicit AboutDialog(Shell& shell) : shell_(shell) {}
+    AboutDialog(Shell& shell, Dialogs& dialogs) : shell_(shell), dialogs_(dialogs) {}
 
     void Attach(HWND dialog) noexcept { dialog_ = dialog; }
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM) {
@@ -50,7 +50,8 @@ private:
 
     INT_PTR OnCommand(int id) {
         if (id == kVisitWebsiteButton) {
-            shell_.OpenWithDefaultHandler(win::WideFrom1252(kProjectWebPage));
+            const std::wstring target = WebsiteTarget();
+            if (!shell_.OpenWithDefaultHandler(target)) dialogs_.ShowError(dialog_, L"Could not open " + target + L".");
             return TRUE;
         }
         if (id == kAboutCloseButton) {
@@ -61,17 +62,28 @@ private:
     }
 
     Shell& shell_;
+    Dialogs& dialogs_;
     HWND dialog_ = nullptr;
 };
 
 }  // namespace
 
+std::wstring WebsiteTarget() {
+    if (kProjectWebPage[0] != '\0') return win::WideFrom1252(kProjectWebPage);
+    // The running program's own folder, wherever it was started from.
+    std::wstring path(32768, L'\0');
+    path.resize(GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
+    path.resize(path.find_last_of(L"\\/") + 1);  // npos + 1: no folder at all
+    return path + kShippedReadmeName;
+}
+
 std::wstring AboutText() {
     const std::wstring lines[] = {
         L"Tarnwick, made by its developers for the players of Company of Heroes.",
-        L"Questions and reports: see the project page.",
+        L"Free software under the MIT License.",
         L"",
-        win::WideFrom1252(kProjectWebPage),
+        kProjectWebPage[0] != '\0' ? win::WideFrom1252(kProjectWebPage)
+                                   : std::wstring(L"\"Visit website\" opens ") + kShippedReadmeName + L".",
         // One empty line here, not five: with five the last lines fall under "Visit website".
         L"",
         L"This program is not endorsed by, authorized by, or associated with",
@@ -84,8 +96,8 @@ std::wstring AboutText() {
     return text;
 }
 
-void ShowAboutDialog(HINSTANCE instance, HWND owner, Shell& shell) {
-    AboutDialog dialog(shell);
+void ShowAboutDialog(HINSTANCE instance, HWND owner, Shell& shell, Dialogs& dialogs) {
+    AboutDialog dialog(shell, dialogs);
     DialogBoxParamW(instance, MAKEINTRESOURCEW(IDD_ABOUT), owner, win::DialogThunk<AboutDialog>,
                     reinterpret_cast<LPARAM>(&dialog));
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/Dialogs.h"
 #include "app/Shell.h"
 
 namespace tarnwick::app {
@@ -17,7 +18,12 @@ inline constexpr int kAboutCloseButton = 2;
 // The text in the dialog's text control, lines separated by CR LF.
 std::wstring AboutText();
 
-// Runs the dialog until "Close"; "Visit website" opens the project page through `shell`.
-void ShowAboutDialog(HINSTANCE instance, HWND owner, Shell& shell);
+// What "Visit website" opens: the project's web page, or while it has none the README beside the
+// running program.
+std::wstring WebsiteTarget();
+
+// Runs the dialog until "Close"; "Visit website" opens WebsiteTarget() through `shell`, and says
+// through `dialogs` when that fails.
+void ShowAboutDialog(HINSTANCE instance, HWND owner, Shell& shell, Dialogs& dialogs);
 
 }  // namespace tarnwick::app

@@ -152,7 +152,7 @@ void MainWindow::OnCommand(int id) {
     switch (id) {
     case IDM_OPEN_REPLAY: ChooseAndOpenReplay(); break;
     case IDM_EXIT: PostMessageW(window_, WM_CLOSE, 0, 0); break;
-    case IDM_ABOUT: ShowAboutDialog(instance_, window_, shell_); break;
+    case IDM_ABOUT: ShowAboutDialog(instance_, window_, shell_, dialogs_); break;
     case kFilterCommandLogButton: FilterCommandLog(); break;
     case kShowLagCheckBox: ToggleLagMessages(); break;
     case IDM_EXPORT_ID_DATA: ExportIdData(window_, dialogs_, state_.gameData); break;

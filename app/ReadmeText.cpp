@@ -9,10 +9,13 @@ std::string ReadmeText() {
     const std::string lines[] = {
         "Welcome to Tarnwick!",
         "",
-        std::string("Get the latest version at ") + kProjectWebPage,
+        kProjectWebPage[0] != '\0'
+            ? std::string("Get the latest version at ") + kProjectWebPage
+            : std::string("This is version " TARNWICK_VERSION ". There is no public web page yet: README.txt beside "
+                          "tarnwick.exe tells more."),
         "",
-        "NEW: Missing or incorrect command? TARNWICK now supports loading external data. See "
-        "readme_external.txt for more info.",
+        "NEW: Missing or incorrect command? TARNWICK now supports loading external data: the names come from "
+        "tarnwick.dat beside tarnwick.exe, and README.txt in the same folder says how to correct or add one.",
         "",
         "Tips:",
         "=====",

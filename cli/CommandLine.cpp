@@ -10,6 +10,7 @@
 #include "cli/CommandTable.h"
 #include "cli/ExitCodes.h"
 #include "cli/OutputCheck.h"
+#include "version/TarnwickVersion.h"
 
 namespace tarnwick::cli {
 namespace {
@@ -30,25 +31,6 @@ std::string HelpEntry(const std::string& synopsis, std::string_view help) {
     text += text.size() < kHelpColumn ? std::string(kHelpColumn - text.size(), ' ') : "\n" + std::string(kHelpColumn, ' ');
     for (const char c : help) text += c == '\n' ? "\n" + std::string(kHelpColumn, ' ') : std::string(1, c);
     return text + "\n";
-}
-
-std::string OptionSynopsis(const OptionRow& option) {
-    return std::string(option.name) + (option.value.empty() ? "" : " " + std::string(option.value));
-}
-
-// "map REPLAY -o FILE.svg [--at MM:SS] ...", options that exclude each other in one bracket.
-std::string CommandSynopsis(const CliCommand& command) {
-    std::string text = std::string(command.name) + " " + std::string(command.arguments);
-    for (const OptionRow& option : command.options) {
-        if (option.required) {
-            text += " " + OptionSynopsis(option);
-        } else if (!option.excludes.empty() && text.ends_with("[" + std::string(option.excludes) + "]")) {
-            text.insert(text.size() - 1, " | " + OptionSynopsis(option));
-        } else {
-            text += " [" + OptionSynopsis(option) + "]";
-        }
-    }
-    return text;
 }
 
 struct Arity {
@@ -164,6 +146,30 @@ int RunCommand(const CliCommand& command, const std::vector<std::string>& argume
 
 }  // namespace
 
+std::string OptionSynopsis(const OptionRow& option) {
+    return std::string(option.name) + (option.value.empty() ? "" : " " + std::string(option.value));
+}
+
+std::string CommandSynopsis(const CliCommand& command) {
+    std::string text = std::string(command.name) + " " + std::string(command.arguments);
+    for (const OptionRow& option : command.options) {
+        if (option.required) {
+            text += " " + OptionSynopsis(option);
+        } else if (!option.excludes.empty() && text.ends_with("[" + std::string(option.excludes) + "]")) {
+            text.insert(text.size() - 1, " | " + OptionSynopsis(option));
+        } else {
+            text += " [" + OptionSynopsis(option) + "]";
+        }
+    }
+    return text;
+}
+
+std::string_view UsageIntro() { return kUsageIntro; }
+
+std::string_view ExitCodesHelp() { return kExitCodesHelp; }
+
+std::string VersionText() { return "tarnwick-cli " TARNWICK_VERSION "\n"; }
+
 std::string UsageText() {
     std::string text = "Usage: tarnwick-cli COMMAND [ARGUMENTS]";
     for (const OptionRow& option : CommonOptionRows())
@@ -190,6 +196,10 @@ int RunCommandLine(const std::vector<std::string>& words, const std::filesystem:
     if (args.Flag("--help") || args.Flag("-h") || args.command == "help") {
         out << UsageText();
         return kExitOk;
+    }
+    if (args.Flag("--version") || args.Flag("-V")) {
+        out << VersionText();
+        return FlushOutput(out, err, kExitOk);
     }
     CheckedCommand checked;
     if (const auto failure = CheckCommandLine(args, checked)) return ReportFailure(*failure, err);

@@ -5,9 +5,25 @@
 #include <filesystem>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarnwick::cli {
+
+struct CliCommand;
+struct OptionRow;
+
+// "--size WxH", "--labels".
+std::string OptionSynopsis(const OptionRow& option);
+// "map REPLAY -o FILE.svg [--at MM:SS] ...", options that exclude each other in one bracket.
+std::string CommandSynopsis(const CliCommand& command);
+
+// The usage text's opening sentence and its closing lines on exit codes.
+std::string_view UsageIntro();
+std::string_view ExitCodesHelp();
+
+// The text of --version: "tarnwick-cli 0.9.2".
+std::string VersionText();
 
 // The text of --help, made from the rows.
 std::string UsageText();

@@ -133,7 +133,8 @@ const std::vector<CliCommand>& CliCommands() {
         {.name = "export",
          .arguments = "REPLAY",
          .needsAnalysedReplay = true,
-         .help = "write the Command Log to REPLAY.txt, as tarnwick.exe REPLAY -x does",
+         .help = "write the Command Log beside the replay, its whole name with .txt added\n"
+                 "(match.rec gives match.rec.txt), as tarnwick.exe REPLAY -x does",
          .run = [](const CommandCall& c) { return RunExportCommand(*c.analysed, c.out, c.err); }},
         {.name = "ids",
          .arguments = "FILE",
@@ -195,9 +196,12 @@ const std::vector<OptionRow>& CommonOptionRows() {
          .help = "name identifiers with the data of band N (0 \"1.0 - 1.2\" ... 9 \"2.6+\",\n"
                  "10 and up from tarnwick.dat) instead of the detected one"},
         {.name = "--data", .kind = File, .value = "DATAFILE",
-         .help = "extra identifier data instead of tarnwick.dat beside tarnwick-cli"},
+         .help = "extra identifier data instead of the shipped tarnwick.dat (beside\n"
+                 "tarnwick-cli, else in ../share/tarnwick/ next to its folder)"},
         {.name = "--help", .help = "this text"},
         {.name = "-h"},
+        {.name = "--version", .help = "the program's version (also -V)"},
+        {.name = "-V"},
     };
     return options;
 }
@@ -226,7 +230,7 @@ std::string UnknownOption(const CliArguments& args) {
     };
     if (args.command.empty()) {
         for (const auto& [name, value] : args.options)
-            if (name != "--help" && name != "-h") return name;
+            if (name != "--help" && name != "-h" && name != "--version" && name != "-V") return name;
         return {};
     }
     const CliCommand* command = FindCliCommand(args.command);

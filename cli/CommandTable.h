@@ -76,7 +76,7 @@ struct CliCommand {
 
 // In the order of the usage text.
 const std::vector<CliCommand>& CliCommands();
-// --band, --data, --help and -h: taken by every command.
+// --band, --data, --help, -h, --version and -V: taken by every command.
 const std::vector<OptionRow>& CommonOptionRows();
 
 // The command of that name, or null.
@@ -85,9 +85,9 @@ const CliCommand* FindCliCommand(std::string_view name);
 // Options that take the next word as their value, for ParseCliArguments.
 std::vector<std::string> ValuedOptions();
 
-// The first option the command does not take (its own, --band, --data and --help), or empty;
-// also empty for a command that does not exist, which is reported as such. Without a command
-// every option but --help is unknown.
+// The first option the command does not take (its own and the common ones), or empty; also empty
+// for a command that does not exist, which is reported as such. Without a command every option
+// but --help and --version is unknown.
 std::string UnknownOption(const CliArguments& args);
 
 }  // namespace tarnwick::cli

@@ -17,7 +17,7 @@ int RunIdsCommand(const std::filesystem::path& outFile, const std::optional<std:
     if (const int code = CheckNamedDataFile(dataFile, err); code != kExitOk) return code;
     BandNameList bands = InitBandNameList();
     ExternalIdData external = InitExternalIdData();
-    LoadExternalIdData(dataFile ? *dataFile : ExternalIdDataPath(programFolder), bands, external);
+    LoadExternalIdData(dataFile ? *dataFile : ShippedDataPath(programFolder), bands, external);
     const NarrowText text = ExportIdText(bands, external);
     if (const int code = WriteOutputFile(outFile, BytesOf(text), err); code != kExitOk) return code;
     // Every band and data line ends in CR LF; each band section adds an empty and a comment line.

@@ -48,9 +48,16 @@ CliFailure LoadFailure(const std::filesystem::path& file, ProblemKind kind) {
     return CliFailure{kind == ProblemKind::NotAReplay ? kExitNotAReplay : kExitCouldNotOpen, message};
 }
 
+std::filesystem::path ShippedDataPath(const std::filesystem::path& programFolder) {
+    const std::filesystem::path beside = ExternalIdDataPath(programFolder);
+    std::error_code ec;
+    if (std::filesystem::exists(beside, ec) || programFolder.empty()) return beside;
+    return programFolder.parent_path() / "share" / "tarnwick" / beside.filename();
+}
+
 std::shared_ptr<const GameData> LoadCliGameData(const CommonOptions& options) {
     return std::make_shared<const GameData>(
-        LoadGameData(options.dataFile ? *options.dataFile : ExternalIdDataPath(options.programFolder)));
+        LoadGameData(options.dataFile ? *options.dataFile : ShippedDataPath(options.programFolder)));
 }
 
 AnalysisOptions AnalysisOptionsOf(const CommonOptions& options) {

@@ -32,7 +32,11 @@ struct AnalysedReplay {
     AnalysisResult result;
 };
 
-// The band names and extra identifier data that --data or tarnwick.dat beside the program give.
+// The shipped tarnwick.dat: beside the program (a build, the Windows zip), else in the share
+// folder of an installed program (<prefix>/bin/tarnwick-cli reads <prefix>/share/tarnwick/).
+std::filesystem::path ShippedDataPath(const std::filesystem::path& programFolder);
+
+// The band names and extra identifier data that --data or the shipped tarnwick.dat give.
 std::shared_ptr<const GameData> LoadCliGameData(const CommonOptions& options);
 
 // How the analysis is asked to name identifiers: the detected band, or the one --band forces.

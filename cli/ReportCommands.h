@@ -13,7 +13,8 @@
 
 namespace tarnwick::cli {
 
-// Writes REPLAY.txt byte for byte as the desktop program's batch mode does.
+// Writes REPLAY.rec.txt (the replay's whole name with ".txt" added) byte for byte as the desktop
+// program's batch mode does.
 int RunExportCommand(const AnalysedReplay& analysed, std::ostream& out, std::ostream& err);
 
 struct LogFilter {

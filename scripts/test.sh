@@ -22,3 +22,6 @@ echo "== Windows build (MinGW-w64): tarnwick.exe and the shell's tests under Win
 cmake --preset mingw
 cmake --build --preset mingw
 bash scripts/wine-tests.sh
+
+echo "== Packages: the downloads of scripts/package.sh, tried as a user gets them (Wine, dpkg-deb, man)"
+bash scripts/package-tests.sh

@@ -20,6 +20,7 @@
 #include "tests/support/RealReplays.h"
 #include "tests/support/ReplayBuilder.h"
 #include "tests/support/TempFolder.h"
+#include "version/TarnwickVersion.h"
 
 namespace tarnwick::app {
 namespace {
@@ -93,7 +94,7 @@ TEST_F(MainWindowTest, HasClassTitleAndMinimumSize) {
     wchar_t className[32]{};
     GetClassNameW(window.Handle(), className, 32);
     EXPECT_STREQ(className, L"tarnwick");
-    EXPECT_EQ(WindowText(window.Handle()), L"Tarnwick 0.9.2");
+    EXPECT_EQ(WindowText(window.Handle()), L"Tarnwick " TARNWICK_VERSION_W);
     RECT frame{};
     GetWindowRect(window.Handle(), &frame);
     EXPECT_EQ(frame.right - frame.left, 815);
@@ -152,7 +153,14 @@ TEST_F(MainWindowTest, StartsOnTheReadmeTabWithReplayControlsDisabled) {
     EXPECT_EQ(window.SelectedTab(), kReadmeTab);
     EXPECT_TRUE(IsWindowVisible(window.Control(kReadmeView)));
     EXPECT_FALSE(IsWindowVisible(window.Control(kChatLogView)));
-    EXPECT_EQ(WindowText(window.Control(kReadmeView)).rfind(L"Welcome to Tarnwick!", 0), 0u);
+    const std::wstring readme = WindowText(window.Control(kReadmeView));
+    EXPECT_EQ(readme.rfind(L"Welcome to Tarnwick!", 0), 0u);
+    // It says where the names and the README lie, and points at nothing that is not shipped.
+    for (const wchar_t* says : {L"version " TARNWICK_VERSION_W, L"tarnwick.dat beside tarnwick.exe",
+                                L"README.txt beside tarnwick.exe", L"README.txt in the same folder"})
+        EXPECT_NE(readme.find(says), std::wstring::npos) << says;
+    for (const wchar_t* stale : {L"readme_external", L"example.org", L"http"})
+        EXPECT_EQ(readme.find(stale), std::wstring::npos) << stale;
     EXPECT_FALSE(IsWindowEnabled(window.Control(kOpenMapViewButton)));
     EXPECT_TRUE(MenuItemGreyed(IDM_EDIT_INTERNAL_NAME));
     EXPECT_TRUE(MenuItemGreyed(IDM_COPY_AND_START_GAME));

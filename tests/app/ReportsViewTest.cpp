@@ -23,6 +23,7 @@
 #include "tests/app/ShellTestSupport.h"
 #include "tests/support/RealReplays.h"
 #include "tests/support/TempFolder.h"
+#include "version/TarnwickVersion.h"
 
 namespace tarnwick::app {
 namespace {
@@ -309,7 +310,7 @@ LRESULT CALLBACK InspectAbout(HWND helper, UINT message, WPARAM wParam, LPARAM l
     return 0;
 }
 
-TEST_F(ReportsViewTest, AboutDialogShowsItsTextsOpensThePageAndCloses) {
+TEST_F(ReportsViewTest, AboutDialogShowsItsTextsOpensTheReadmeAndCloses) {
     WNDCLASSW helperClass{};
     helperClass.lpfnWndProc = InspectAbout;
     helperClass.hInstance = GetModuleHandleW(nullptr);
@@ -327,16 +328,35 @@ TEST_F(ReportsViewTest, AboutDialogShowsItsTextsOpensThePageAndCloses) {
     EXPECT_EQ(seen.caption, L"About Tarnwick");
     EXPECT_EQ(seen.owner, window.Handle());
     EXPECT_TRUE(seen.centred);
-    EXPECT_EQ(seen.groupTitle, L"Tarnwick 0.9.2");
+    EXPECT_EQ(seen.groupTitle, L"Tarnwick " TARNWICK_VERSION_W);
     EXPECT_EQ(seen.visitCaption, L"Visit website");
     EXPECT_EQ(seen.closeCaption, L"Close");
     EXPECT_EQ(seen.text, AboutText());
     EXPECT_NE(seen.text.find(L"\r\n\r\nThis program is not endorsed by, authorized by, or associated with\r\n"
                              L"THQ or Relic Entertainment in any way.\r\n\r\nThanks to Relic for making a superb game!"),
               std::wstring::npos);
+    EXPECT_NE(seen.text.find(L"\r\n\"Visit website\" opens README.txt.\r\n"), std::wstring::npos);
+    // Without a public web page the button opens the README beside the running program.
+    wchar_t self[MAX_PATH]{};
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring readme = self;
+    readme = readme.substr(0, readme.find_last_of(L'\\') + 1) + L"README.txt";
     ASSERT_EQ(shell.opened.size(), 1u);
-    EXPECT_EQ(shell.opened[0], L"https://tarnwick.example.org/");
+    EXPECT_EQ(shell.opened[0], readme);
+    EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(FindWindowW(L"#32770", L"About Tarnwick"), nullptr);
+
+    // A README that cannot be opened is said, not passed over.
+    shell.opens = false;
+    AboutSeen again;
+    g_seen = &again;
+    helper = CreateWindowExW(0, helperClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                             helperClass.hInstance, nullptr);
+    PostMessageW(helper, WM_APP, 0, 0);
+    SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(IDM_ABOUT, 0), 0);
+    g_seen = nullptr;
+    DestroyWindow(helper);
+    EXPECT_EQ(dialogs.shown, (std::vector<std::wstring>{L"Could not open " + readme + L"."}));
 }
 
 }  // namespace

@@ -53,9 +53,10 @@ class FakeShell final : public app::Shell {
 public:
     bool OpenWithDefaultHandler(const std::wstring& target) override {
         opened.push_back(target);
-        return true;
+        return opens;
     }
     std::vector<std::wstring> opened;
+    bool opens = true;
 };
 
 using win::WideFrom1252;

@@ -206,6 +206,8 @@ TEST(HostileInput, UnknownOptionsAreNamed) {
         {{"ids", "out.txt", "--data", "d"}, ""},
         {{"nosuchcommand", "--bogus"}, ""},  // reported as an unknown command
         {{"--help"}, ""},
+        {{"--version"}, ""},
+        {{"-V"}, ""},
     };
     for (const auto& c : cases) {
         const CliArguments args = ParseCliArguments(c.words, ValuedOptions());

@@ -41,6 +41,33 @@ TEST(IdsCommand, DataOptionReplacesTheProgramFolderFile) {
     EXPECT_EQ(test::ReadFileBytes(outFile), ExpectedExport("0,0,UNIT,Given,0xa,0\r\n"));
 }
 
+// An installed tarnwick-cli (<prefix>/bin) finds the names in <prefix>/share/tarnwick when none lie
+// beside it; one beside it wins, and --data wins over both.
+TEST(IdsCommand, DataIsTheNamedFileElseBesideTheProgramElseInTheShareFolder) {
+    struct Case {
+        const char* name;
+        bool beside;
+        bool named;
+        const char* expectedUnit;
+    } cases[] = {{"share folder only", false, false, "Shared"},
+                 {"beside and share folder", true, false, "Beside"},
+                 {"named, beside and share folder", true, true, "Given"}};
+    for (const Case& c : cases) {
+        const test::TempFolder folder;
+        std::filesystem::create_directories(folder.Path() / "bin");
+        std::filesystem::create_directories(folder.Path() / "share" / "tarnwick");
+        folder.Write("share/tarnwick/tarnwick.dat", "0,0,UNIT,Shared,0xa,0\r\n");
+        if (c.beside) folder.Write("bin/tarnwick.dat", "0,0,UNIT,Beside,0xa,0\r\n");
+        std::optional<std::filesystem::path> named;
+        if (c.named) named = folder.Write("other.dat", "0,0,UNIT,Given,0xa,0\r\n");
+        const auto outFile = folder.Path() / "ids.txt";
+        std::ostringstream out, err;
+        EXPECT_EQ(RunIdsCommand(outFile, named, folder.Path() / "bin", out, err), 0) << c.name;
+        EXPECT_EQ(test::ReadFileBytes(outFile), ExpectedExport(std::string("0,0,UNIT,") + c.expectedUnit + ",0xa,0\r\n"))
+            << c.name;
+    }
+}
+
 // The data file beside the program is optional; one named with --data must be there.
 TEST(IdsCommand, MissingDataFileMeansBuiltInRowsOnlyUnlessNamed) {
     const test::TempFolder folder;

@@ -16,6 +16,7 @@
 #include "tests/support/PythonJson.h"
 #include "tests/support/ReplayBuilder.h"
 #include "tests/support/TempFolder.h"
+#include "version/TarnwickVersion.h"
 
 namespace tarnwick::cli {
 namespace {
@@ -85,6 +86,16 @@ TEST(OutputRules, DoubleDashEndsTheOptions) {
     Pos cursor = 0;
     EXPECT_EQ(ReadInternalName(Replay{test::ReadFileBytes(replay)}, cursor).name, u"-GG-");
     EXPECT_NE(UsageText().find("--"), std::string::npos);
+}
+
+TEST(OutputRules, VersionOptionPrintsTheProjectVersion) {
+    for (const char* option : {"--version", "-V"}) {
+        const Outcome run = RunWords({option});
+        EXPECT_EQ(run.code, kExitOk) << option;
+        EXPECT_EQ(run.out, "tarnwick-cli " TARNWICK_VERSION "\n") << option;
+        EXPECT_EQ(run.err, "") << option;
+    }
+    EXPECT_NE(UsageText().find("--version"), std::string::npos);
 }
 
 TEST(OutputRules, MapRefusesAPlayerTheMatchDoesNotHave) {
