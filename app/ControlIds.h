@@ -23,6 +23,8 @@ enum ControlId : int {
     kGraphArea = 1001,
     kAlliedList = 6665,
     kAxisList = 6666,
+    kAlliedResultLabel = 6667,
+    kAxisResultLabel = 6668,
 };
 
 // Tabs of the tab strip, in their order.

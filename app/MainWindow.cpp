@@ -20,6 +20,7 @@
 #include "app/ReplayFileCommands.h"
 #include "app/ReplayPath.h"
 #include "app/StatisticsTrees.h"
+#include "app/StatusTexts.h"
 #include "app/TeamListView.h"
 #include "app/VersionMenu.h"
 #include "win/BitmapPicture.h"
@@ -173,6 +174,12 @@ LRESULT MainWindow::OnNotify(NMHDR& header) {
 }
 
 LRESULT MainWindow::OnControlColour(HDC dc, HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+    const int id = GetDlgCtrlID(control);
+    if (id == kAlliedResultLabel || id == kAxisResultLabel) {
+        SetTextColor(dc, TeamResultColour(control));
+        SetBkMode(dc, TRANSPARENT);
+        return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
+    }
     if (GetDlgCtrlID(control) != kShowLagCheckBox) return DefWindowProcW(window_, message, wParam, lParam);
     SetBkMode(dc, TRANSPARENT);
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
@@ -217,6 +224,7 @@ void MainWindow::OpenReplay(bool batch) {
     if (!loaded) return ShowLoadFailure(loaded.Failure());
     Analyse(AnalysisOptions{}, batch);
     EnableReplayControls(true);
+    SetWindowTextW(window_, WindowTitleFor(state_.replayPath).c_str());
     RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
@@ -252,6 +260,7 @@ void MainWindow::CloseReplay(const std::wstring& message) {
     Window_Show(Control(kGraphArea), false);
     mapPicture_->UseMap(IDB_COVER);
     EnableReplayControls(false);
+    SetWindowTextW(window_, WindowTitleFor({}).c_str());
     InvalidateRect(window_, nullptr, FALSE);
 }
 
@@ -262,7 +271,10 @@ void MainWindow::DrawCpmGraphIfOpen() {
 // The whole match, every player and kind, on the analysed map.
 void MainWindow::DrawMatchMap() {
     const AnalysisResult& analysis = state_.session.opened->analysis;
-    mapPicture_->UseMap(analysis.map.currentMap.bitmapId);
+    if (analysis.map.mapKnown)
+        mapPicture_->UseMap(analysis.map.currentMap.bitmapId);
+    else
+        mapPicture_->UseField(analysis.map.currentMap);
     const std::vector<Rgb> colours = MarkColours(analysis.colours, analysis.players);
     mapPicture_->Draw({analysis.marks, colours, analysis.tables, state_.mapViewFlags},
                       {0, 0, analysis.match.lengthSeconds, 0, true});
