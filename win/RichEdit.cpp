@@ -102,6 +102,27 @@ HWND Emptied(HWND edit) {
     return edit;
 }
 
+// The font's face, size and weight on the whole text. The stream's text does not always take the
+// font set on the empty view: a view emptied piece by piece kept the format of what it held, and
+// Wine showed a refilled view in a larger bold face.
+void ApplyFont(HWND edit, HFONT font) {
+    LOGFONTW logFont{};
+    if (font == nullptr || GetObjectW(font, sizeof logFont, &logFont) == 0) return;
+    CHARFORMAT2W format{};
+    format.cbSize = sizeof format;
+    format.dwMask = CFM_FACE | CFM_SIZE | CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_CHARSET | CFM_WEIGHT;
+    lstrcpynW(format.szFaceName, logFont.lfFaceName, LF_FACESIZE);
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    const int height = logFont.lfHeight < 0 ? -logFont.lfHeight : logFont.lfHeight;
+    format.yHeight = MulDiv(height, 1440, dpi > 0 ? dpi : 96);  // twips
+    format.wWeight = static_cast<WORD>(logFont.lfWeight == 0 ? FW_NORMAL : logFont.lfWeight);
+    format.dwEffects = (logFont.lfWeight >= FW_BOLD ? CFE_BOLD : 0) | (logFont.lfItalic ? CFE_ITALIC : 0);
+    format.bCharSet = logFont.lfCharSet;
+    SendMessageW(edit, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
+}
+
 // One RTF stream: appending run by run costs three messages per run, far too slow for a long log.
 template <typename Runs>
 void SetRunsWithoutDrawing(HWND& edit, const Runs& runs, HFONT font) {
@@ -111,6 +132,7 @@ void SetRunsWithoutDrawing(HWND& edit, const Runs& runs, HFONT font) {
     // Set while the view is empty, it becomes the format the stream's text takes.
     SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     RichEdit_StreamRtf(edit, RunsAsRtf(runs));
+    ApplyFont(edit, font);
     // The view is read from its start.
     SendMessageW(edit, EM_SETSEL, 0, 0);
     SendMessageW(edit, WM_VSCROLL, SB_TOP, 0);

@@ -115,8 +115,8 @@ TEST_F(AnalysisViewTest, HostileNamesShowStandInsAndAddNoLines) {
 TEST_F(AnalysisViewTest, StatusBarProgressBarAndFilters) {
     OpenChatFreeMatch();
     const std::wstring timing = StatusText(0);
-    EXPECT_EQ(timing.front(), L' ');
-    EXPECT_TRUE(timing.ends_with(L"ms            .")) << testing::PrintToString(timing);
+    EXPECT_TRUE(timing.starts_with(L"analysed in ")) << testing::PrintToString(timing);
+    EXPECT_TRUE(timing.ends_with(L" ms")) << testing::PrintToString(timing);
     EXPECT_EQ(StatusText(0, SB_GETTIPTEXTW).rfind(L"Parsed 3 commands in ", 0), 0u);
     EXPECT_EQ(StatusText(1), window.State().replayPath);
     EXPECT_FALSE(IsWindowVisible(ProgressBarOf(window.Handle())));
@@ -153,6 +153,7 @@ TEST_F(AnalysisViewTest, TeamListsHoldPictureNameAndDoctrine) {
         EXPECT_EQ(static_cast<COLORREF>(picture.lParam), r.colour) << r.name;
         EXPECT_STREQ(Item(r.list, r.row, 1).pszText, r.name);
         EXPECT_STREQ(Item(r.list, r.row, 2).pszText, L"None") << r.name;
+        EXPECT_STRNE(Item(r.list, r.row, 3).pszText, L"") << r.name << ": the CPM the statistics show";
     }
 }
 
@@ -205,6 +206,44 @@ TEST_F(AnalysisViewTest, FilterButtonAppliesPlayerAndClass) {
         const std::wstring log = Text(kCommandLogView);
         for (const wchar_t* text : c.shown) EXPECT_NE(log.find(text), std::wstring::npos) << c.playerRow << c.classRow;
         for (const wchar_t* text : c.hidden) EXPECT_EQ(log.find(text), std::wstring::npos) << c.playerRow << c.classRow;
+    }
+}
+
+// The format of the Command Log's first character: face, size and effects.
+struct LineFormat {
+    std::wstring face;
+    LONG height = 0;
+    DWORD effects = 0;
+    friend bool operator==(const LineFormat&, const LineFormat&) = default;
+};
+
+LineFormat FirstLineFormat(HWND view) {
+    CHARRANGE first{0, 1};
+    SendMessageW(view, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&first));
+    CHARFORMAT2W format{};
+    format.cbSize = sizeof format;
+    SendMessageW(view, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+    CHARRANGE none{0, 0};
+    SendMessageW(view, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&none));
+    return {format.szFaceName, format.yHeight, format.dwEffects & (CFE_BOLD | CFE_ITALIC | CFE_UNDERLINE)};
+}
+
+// Filtering refills the view; its lines keep the font they were shown in, short log or long.
+TEST_F(AnalysisViewTest, FilteredCommandLogKeepsTheViewsFont) {
+    OpenChatFreeMatch();
+    const LineFormat before = FirstLineFormat(window.Control(kCommandLogView));
+    EXPECT_EQ(before.effects & CFE_BOLD, 0u);
+    for (const int classRow : {1, 0}) {
+        SendMessageW(window.Control(kClassFilter), CB_SETCURSEL, static_cast<WPARAM>(classRow), 0);
+        Command(kFilterCommandLogButton);
+        EXPECT_EQ(FirstLineFormat(window.Control(kCommandLogView)), before) << classRow;
+    }
+    if (const std::filesystem::path path = test::RealReplayPath("nsv-2v2-duclair.rec"); !path.empty()) {
+        Open(std::filesystem::absolute(path));
+        EXPECT_EQ(FirstLineFormat(window.Control(kCommandLogView)), before);
+        SendMessageW(window.Control(kPlayerFilter), CB_SETCURSEL, 3, 0);
+        Command(kFilterCommandLogButton);
+        EXPECT_EQ(FirstLineFormat(window.Control(kCommandLogView)), before) << "after a long log";
     }
 }
 
@@ -303,6 +342,37 @@ TEST_F(AnalysisViewTest, RealTwoVersusTwoFillsListsAndLog) {
     for (const int view : {kChatLogView, kCommandLogView})
         EXPECT_EQ(SendMessageW(window.Control(view), EM_GETFIRSTVISIBLELINE, 0, 0), 0) << "shown from the start";
     for (int row = 0; row < RowCount(kAlliedList); ++row) EXPECT_STRNE(Item(kAlliedList, row, 1).pszText, L"");
+
+    // Both allies left: the axis probably won, said in the match facts and on the team headings.
+    EXPECT_NE(Text(kMatchInfoBox).find(L"Result: Axis probably won: ACsHouse and bjeepin420 (allies) left at 22:44 and 25:59"),
+              std::wstring::npos);
+    wchar_t word[32]{};
+    GetWindowTextW(window.Control(kAxisResultLabel), word, 32);
+    EXPECT_STREQ(word, L"probably won");
+    GetWindowTextW(window.Control(kAlliedResultLabel), word, 32);
+    EXPECT_STREQ(word, L"left the match");
+    EXPECT_STREQ(Item(kAlliedList, 0, 3).pszText, L"13.8");
+    wchar_t title[128]{};
+    GetWindowTextW(window.Handle(), title, 128);
+    EXPECT_STREQ(title, L"Tarnwick 0.9.2 - nsv-2v2-duclair.rec");
+}
+
+// A map without a picture of its own is drawn as a plain field of the map's shape, and every mark
+// lies on it; the picture shows no part of the cover.
+TEST_F(AnalysisViewTest, CustomMapIsAFieldWithEveryMarkOnIt) {
+    TARNWICK_REQUIRE_REAL_REPLAY(path, "nsv-2v2-custom-beaux.rec");
+    Open(std::filesystem::absolute(path));
+    const AnalysisResult& analysis = window.State().session.opened->analysis;
+    ASSERT_FALSE(analysis.map.mapKnown);
+    const MapEntry& field = analysis.map.currentMap;
+    EXPECT_GT(field.yMargin, 0) << "416 x 256: wider than high";
+    ASSERT_FALSE(analysis.marks.empty());
+    for (const MapMark& mark : analysis.marks) {
+        EXPECT_GE(mark.x, field.xMargin);
+        EXPECT_LT(mark.x, kMapPictureSize - field.xMargin);
+        EXPECT_GE(mark.y, field.yMargin);
+        EXPECT_LT(mark.y, kMapPictureSize - field.yMargin);
+    }
 }
 
 }  // namespace

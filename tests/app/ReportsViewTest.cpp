@@ -76,7 +76,12 @@ void Replay(const std::vector<DrawCall>& calls, Canvas& canvas) {
         case DrawKind::Polygon: canvas.Polygon(c.points, c.pen, c.fill); break;
         case DrawKind::Ellipse: canvas.Ellipse(c.rect, c.pen, c.fill); break;
         case DrawKind::Pixel: canvas.Pixel(c.points[0], c.colour); break;
-        case DrawKind::Text: canvas.Text(c.points[0], c.text, c.font, c.colour, c.fill); break;
+        case DrawKind::Text:
+            if (c.wideText.empty())
+                canvas.Text(c.points[0], c.text, c.font, c.colour, c.fill);
+            else
+                canvas.TextWide(c.points[0], c.wideText, c.font, c.colour, c.fill);
+            break;
         }
     }
 }
