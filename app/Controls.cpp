@@ -47,8 +47,8 @@ constexpr std::array<ControlRow, 21> kControls{{
     {kAlliedList, WC_LISTVIEWW, L"Allies", kShown | LVS_REPORT | LVS_SHAREIMAGELISTS, 0, {220, 75, 340, 88}},
     {kAxisList, WC_LISTVIEWW, L"Axis", kShown | LVS_REPORT | LVS_SHAREIMAGELISTS, 0, {220, 192, 340, 88}},
     // On the right of the team headings: who probably won; drawn over the pictures.
-    {kAlliedResultLabel, L"STATIC", L"", kShown | SS_RIGHT, 0, {400, 58, 155, 14}},
-    {kAxisResultLabel, L"STATIC", L"", kShown | SS_RIGHT, 0, {400, 175, 155, 14}},
+    {kAlliedResultLabel, L"STATIC", L"", kChild | SS_CENTER | SS_CENTERIMAGE, 0, {465, 58, 90, 15}},
+    {kAxisResultLabel, L"STATIC", L"", kChild | SS_CENTER | SS_CENTERIMAGE, 0, {465, 175, 90, 15}},
     {kChatLogView, L"RichEdit20W", L"", kChild | kRichText, WS_EX_STATICEDGE, {}},
     {kCommandLogView, L"RichEdit20W", L"", kChild | kRichText, WS_EX_STATICEDGE, {}},
     {kReadmeView, L"RichEdit20A", L"", kShown | kRichText, WS_EX_STATICEDGE, {}},

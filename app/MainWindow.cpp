@@ -111,8 +111,10 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT MainWindow::OnCreate() {
     AddBitmapPicture(instance_, IDB_BANNER, 0, 0, window_);
     AddBitmapPicture(instance_, IDB_GAME_SETUP_HEADING, 10, 223, window_);
-    AddBitmapPicture(instance_, IDB_ALLIED_HEADING, 220, 55, window_);
-    AddBitmapPicture(instance_, IDB_AXIS_HEADING, 220, 172, window_);
+    // The result badges lie on the team headings; the pictures must not paint over them.
+    for (HWND heading : {AddBitmapPicture(instance_, IDB_ALLIED_HEADING, 220, 55, window_),
+                         AddBitmapPicture(instance_, IDB_AXIS_HEADING, 220, 172, window_)})
+        SetWindowLongPtrW(heading, GWL_STYLE, GetWindowLongPtrW(heading, GWL_STYLE) | WS_CLIPSIBLINGS);
     RECT client{};
     GetClientRect(window_, &client);
     CreateMainControls(window_, instance_, client.right, client.bottom);
@@ -176,9 +178,11 @@ LRESULT MainWindow::OnNotify(NMHDR& header) {
 LRESULT MainWindow::OnControlColour(HDC dc, HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
     const int id = GetDlgCtrlID(control);
     if (id == kAlliedResultLabel || id == kAxisResultLabel) {
-        SetTextColor(dc, TeamResultColour(control));
-        SetBkMode(dc, TRANSPARENT);
-        return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
+        const COLORREF badge = TeamResultColour(control);
+        SetTextColor(dc, RGB(255, 255, 255));
+        SetBkColor(dc, badge);
+        SetDCBrushColor(dc, badge);
+        return reinterpret_cast<LRESULT>(GetStockObject(DC_BRUSH));
     }
     if (GetDlgCtrlID(control) != kShowLagCheckBox) return DefWindowProcW(window_, message, wParam, lParam);
     SetBkMode(dc, TRANSPARENT);

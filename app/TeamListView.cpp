@@ -33,19 +33,15 @@ void FillTeamList(HWND list, const std::vector<TeamRow>& rows, const std::vector
 
 void ShowTeamResult(HWND label, NarrowView word) {
     SetWindowTextW(label, WideFrom1252(word).c_str());
-    // The label is drawn over the heading picture without a background of its own: the picture
-    // repaints the old text away first.
-    HWND parent = GetParent(label);
-    RECT place{};
-    GetWindowRect(label, &place);
-    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&place), 2);
-    RedrawWindow(parent, &place, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    // Without a result the heading shows no badge at all.
+    ShowWindow(label, word.empty() ? SW_HIDE : SW_SHOWNA);
+    InvalidateRect(label, nullptr, TRUE);
 }
 
 COLORREF TeamResultColour(HWND label) {
     wchar_t text[32]{};
     GetWindowTextW(label, text, 32);
-    return std::wstring_view(text) == L"probably won" ? RGB(150, 225, 140) : RGB(235, 165, 150);
+    return std::wstring_view(text) == L"probably won" ? RGB(46, 125, 50) : RGB(160, 50, 40);
 }
 
 LRESULT AnswerTeamListDraw(NMLVCUSTOMDRAW& draw) {

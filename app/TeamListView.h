@@ -23,7 +23,7 @@ void FillTeamList(HWND list, const std::vector<TeamRow>& rows, const std::vector
 
 // The word on a team's heading ("probably won", "left the match" or nothing).
 void ShowTeamResult(HWND label, NarrowView word);
-// Its text colour: green for the probable winner, red for the team that left.
+// Its badge colour: green for the probable winner, red for the team that left.
 COLORREF TeamResultColour(HWND label);
 
 // The answer to a team list's NM_CUSTOMDRAW: column 0 of a row gets its player's colour as text
