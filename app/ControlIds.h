@@ -20,6 +20,9 @@ enum ControlId : int {
     kTabStrip = 322,
     kAxisTree = 327,
     kStatsHeaderLine = 331,
+    kBuildOrderPlayer = 341,
+    kBuildOrderTimings = 342,
+    kBuildOrderList = 343,
     kGraphArea = 1001,
     kAlliedList = 6665,
     kAxisList = 6666,
@@ -28,6 +31,8 @@ enum ControlId : int {
 };
 
 // Tabs of the tab strip, in their order.
-enum TabIndex : int { kChatLogTab = 0, kCommandLogTab = 1, kStatisticsTab = 2, kCpmGraphTab = 3, kReadmeTab = 4 };
+enum TabIndex : int {
+    kChatLogTab = 0, kCommandLogTab = 1, kStatisticsTab = 2, kCpmGraphTab = 3, kReadmeTab = 4, kBuildOrderTab = 5
+};
 
 }  // namespace tarnwick::app

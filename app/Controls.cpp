@@ -34,7 +34,7 @@ constexpr DWORD kShown = WS_CHILD | WS_VISIBLE;
 constexpr DWORD kRichText = ES_MULTILINE | ES_READONLY | WS_VSCROLL | ES_AUTOVSCROLL;
 
 // In creation order; a later control lies below an earlier one where they overlap.
-constexpr std::array<ControlRow, 21> kControls{{
+constexpr std::array<ControlRow, 24> kControls{{
     // Owner-drawn: the window copies the CPM Graph picture into it whenever it paints.
     {kGraphArea, L"STATIC", L"", kChild | SS_OWNERDRAW, 0, {}},
     {kOpenReplayButton, L"BUTTON", L"Open replay...", kShown | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, {10, 55, 200, 45}},
@@ -57,13 +57,16 @@ constexpr std::array<ControlRow, 21> kControls{{
     {kAxisTree, WC_TREEVIEWW, L"Tree View2", kChild | TVS_HASLINES | TVS_HASBUTTONS | TVS_DISABLEDRAGDROP, WS_EX_STATICEDGE, {}},
     {kPlayerFilter, WC_COMBOBOXW, nullptr, kChild | CBS_DROPDOWNLIST | WS_VSCROLL, 0, {20, 325, 120, 300}},
     {kClassFilter, WC_COMBOBOXW, nullptr, kChild | CBS_DROPDOWNLIST | WS_VSCROLL, 0, {20, 350, 120, 300}},
+    {kBuildOrderPlayer, WC_COMBOBOXW, nullptr, kChild | CBS_DROPDOWNLIST | WS_VSCROLL, 0, {20, 325, 160, 300}},
+    {kBuildOrderTimings, L"EDIT", L"", kChild | ES_READONLY | ES_AUTOHSCROLL, 0, {}},
+    {kBuildOrderList, WC_LISTBOXW, nullptr, kChild | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL, WS_EX_CLIENTEDGE, {}},
     // Clipping its siblings keeps the strip from painting over the views that lie on it.
     {kTabStrip, WC_TABCONTROLW, nullptr, kShown | WS_CLIPSIBLINGS, 0, {}},
     {kStatusBar, STATUSCLASSNAMEW, nullptr, kShown | SBARS_TOOLTIPS, 0, {}},
 }};
 
 // In the order of the table, so they move as they always did.
-constexpr std::array<ResizableControl, 8> kResizable{{
+constexpr std::array<ResizableControl, 10> kResizable{{
     {kGraphArea, &MainWindowLayout::graphArea},
     {kChatLogView, &MainWindowLayout::chatLog},
     {kCommandLogView, &MainWindowLayout::commandLog},
@@ -72,6 +75,8 @@ constexpr std::array<ResizableControl, 8> kResizable{{
     {kAlliedTree, &MainWindowLayout::alliedTree},
     {kAxisTree, &MainWindowLayout::axisTree},
     {kTabStrip, &MainWindowLayout::tabStrip},
+    {kBuildOrderTimings, &MainWindowLayout::buildOrderTimings},
+    {kBuildOrderList, &MainWindowLayout::buildOrderList},
 }};
 
 ControlPlace PlaceOf(const ControlRow& row, const MainWindowLayout& layout) {
@@ -88,11 +93,12 @@ struct TabMembers {
 };
 
 // Which controls each tab shows; the CPM Graph tab shows none of these.
-constexpr std::array<TabMembers, 4> kTabMembers{{
+constexpr std::array<TabMembers, 5> kTabMembers{{
     {kChatLogTab, {kChatLogView, kShowLagCheckBox, 0, 0}},
     {kCommandLogTab, {kCommandLogView, kFilterCommandLogButton, kPlayerFilter, kClassFilter}},
     {kStatisticsTab, {kStatsHeaderLine, kAlliedTree, kAxisTree, 0}},
     {kReadmeTab, {kReadmeView, 0, 0, 0}},
+    {kBuildOrderTab, {kBuildOrderPlayer, kBuildOrderTimings, kBuildOrderList, 0}},
 }};
 
 void SetUpPlayerList(HWND list, Rgb background) {
@@ -105,7 +111,7 @@ void SetUpPlayerList(HWND list, Rgb background) {
 }
 
 void SetUpTabs(HWND tabs) {
-    const wchar_t* const names[] = {L"Chat Log", L"Command Log", L"Command Statistics", L"CPM Graph", L"Readme"};
+    const wchar_t* const names[] = {L"Chat Log", L"Command Log", L"Command Statistics", L"CPM Graph", L"Readme", L"Build Order"};
     int index = 0;
     for (const wchar_t* name : names) Tab_Add(tabs, index++, name);
 }

@@ -10,6 +10,8 @@
 #include "app/AboutDialog.h"
 #include "app/AnalysisDisplay.h"
 #include "app/AnalysisProgress.h"
+#include "app/BuildOrderView.h"
+#include "app/ClassFilter.h"
 #include "app/ControlIds.h"
 #include "app/Controls.h"
 #include "app/IdDataExport.h"
@@ -95,7 +97,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CREATE: return OnCreate();
     case WM_SIZE: OnSize(LOWORD(lParam), HIWORD(lParam)); return 0;
     case WM_GETMINMAXINFO: OnMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam)); return 0;
-    case WM_COMMAND: OnCommand(LOWORD(wParam)); return 0;
+    case WM_COMMAND: OnCommand(LOWORD(wParam), HIWORD(wParam)); return 0;
     case WM_NOTIFY: return OnNotify(*reinterpret_cast<NMHDR*>(lParam));
     case WM_DRAWITEM: OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
     case WM_DROPFILES: OnDropFiles(reinterpret_cast<HDROP>(wParam)); return 0;
@@ -149,7 +151,9 @@ void MainWindow::OnMinMaxInfo(MINMAXINFO& info) const {
     info.ptMinTrackSize = {kInitialWidth, kInitialHeight};
 }
 
-void MainWindow::OnCommand(int id) {
+void MainWindow::OnCommand(int id, int code) {
+    if (id == kBuildOrderPlayer && code == CBN_SELCHANGE) return ShowSelectedBuildOrder();
+    if (id == kBuildOrderList && code == LBN_DBLCLK) return ShowBuildStepInCommandLog();
     // The version popup first: its range grows with the bands of tarnwick.dat.
     if (const auto choice = VersionOverrideFromMenuCommand(id, state_.gameData.bandNames)) return Reanalyse(*choice);
     switch (id) {
@@ -247,6 +251,8 @@ void MainWindow::Analyse(const AnalysisOptions& options, bool batch) {
     if (batch) return;
     ShowStatistics(window_, BuildViews(result).statistics, [&progress] { progress.Step(); });
     cpmGraph_.Draw(Control(kGraphArea), result);
+    FillBuildOrder(window_, result);
+    logFilter_ = {};
     progress.Step(playerCount);  // the graph's lines
     SelectTab(TabAfterAnalysis(result));
 }
@@ -260,6 +266,7 @@ void MainWindow::CloseReplay(const std::wstring& message) {
     showLag_ = false;
     ShowNoReplay(window_, message);
     ClearStatistics(window_);
+    ClearBuildOrder(window_);
     cpmGraph_.Clear();
     Window_Show(Control(kGraphArea), false);
     mapPicture_->UseMap(IDB_COVER);
@@ -315,7 +322,43 @@ void MainWindow::Reanalyse(const VersionOverride& choice) {
 }
 
 void MainWindow::FilterCommandLog() {
-    if (state_.session.opened) ShowFilteredCommandLog(window_, state_.session.opened->analysis);
+    if (!state_.session.opened) return;
+    ShowFilteredCommandLog(window_, state_.session.opened->analysis);
+    const int playerRow = ComboBox_Selected(Control(kPlayerFilter));
+    logFilter_ = {playerRow < 0 ? kAllPlayers : playerRow, ClassOfFilterRow(ComboBox_Selected(Control(kClassFilter)))};
+}
+
+void MainWindow::ShowSelectedBuildOrder() {
+    if (state_.session.opened) ShowBuildOrder(window_, state_.session.opened->analysis);
+}
+
+// The step's line in the Command Log: found by its place among the lines the log shows, the
+// whole log shown first when the step's line is filtered out.
+void MainWindow::ShowBuildStepInCommandLog() {
+    if (!state_.session.opened) return;
+    const AnalysisResult& analysis = state_.session.opened->analysis;
+    const std::optional<Pos> position = SelectedBuildStep(window_, analysis);
+    if (!position) return;
+    const auto lineOf = [&]() -> std::optional<long> {
+        long line = 0;
+        for (const LogEntry& entry : analysis.logEntries) {
+            if (logFilter_.player != kAllPlayers && logFilter_.player != entry.playerNumber) continue;
+            if (logFilter_.commandClass && *logFilter_.commandClass != entry.commandClass) continue;
+            if (entry.position == *position) return line;
+            ++line;
+        }
+        return std::nullopt;
+    };
+    std::optional<long> line = lineOf();
+    if (!line) {
+        ComboBox_Select(Control(kPlayerFilter), 0);
+        ComboBox_Select(Control(kClassFilter), 0);
+        FilterCommandLog();
+        line = lineOf();
+    }
+    if (!line) return;
+    SelectTab(kCommandLogTab);
+    RichEdit_SelectParagraph(Control(kCommandLogView), *line);
 }
 
 void MainWindow::ToggleLagMessages() {
@@ -335,7 +378,7 @@ void MainWindow::ShowLoadFailure(const Problem& problem) {
 }
 
 void MainWindow::EnableReplayControls(bool enabled) {
-    for (const int id : {kFilterCommandLogButton, kPlayerFilter, kClassFilter, kOpenMapViewButton})
+    for (const int id : {kFilterCommandLogButton, kPlayerFilter, kClassFilter, kOpenMapViewButton, kBuildOrderPlayer})
         Window_Enable(Control(id), enabled);
     if (mapView_) mapView_->EnableFilters(enabled);
     EnableReplayMenuItems(window_, enabled);

@@ -61,7 +61,7 @@ public:
 private:
     LRESULT OnCreate();
     void OnSize(int clientWidth, int clientHeight);
-    void OnCommand(int id);
+    void OnCommand(int id, int code);
     LRESULT OnNotify(NMHDR& header);
     LRESULT OnControlColour(HDC dc, HWND control, UINT message, WPARAM wParam, LPARAM lParam);
     void OnMinMaxInfo(MINMAXINFO& info) const;
@@ -74,6 +74,8 @@ private:
     void Analyse(const AnalysisOptions& options, bool batch);
     void Reanalyse(const VersionOverride& choice);
     void FilterCommandLog();
+    void ShowSelectedBuildOrder();
+    void ShowBuildStepInCommandLog();
     void ToggleLagMessages();
     void CloseReplay(const std::wstring& message);
     void DrawCpmGraphIfOpen();
@@ -102,6 +104,11 @@ private:
     int selectedTab_ = -1;
     bool cpmGraphShowing_ = false;
     bool showLag_ = false;
+    struct LogFilter {
+        int player = kAllPlayers;
+        std::optional<CommandClass> commandClass;  // nothing: every class
+    };
+    LogFilter logFilter_;  // the filter the Command Log shows, applied by "Filter Command Log"
 };
 
 }  // namespace tarnwick::app

@@ -4,6 +4,9 @@
 #include <commdlg.h>
 #include <richedit.h>
 
+#include <algorithm>
+#include <string>
+
 #include "win/RichTextStream.h"
 #include "win/WideText.h"
 
@@ -167,6 +170,27 @@ long RichEdit_FindWholeWord(HWND edit, const std::wstring& word, long start) {
     search.chrg = {start, -1};
     search.lpstrText = word.c_str();
     return static_cast<long>(SendMessageW(edit, EM_FINDTEXTEXW, FR_DOWN | FR_WHOLEWORD, reinterpret_cast<LPARAM>(&search)));
+}
+
+void RichEdit_SelectParagraph(HWND edit, long paragraph) {
+    // The text as the view counts its characters: one CR ends a paragraph.
+    GETTEXTLENGTHEX length{GTL_NUMCHARS | GTL_PRECISE, 1200};
+    const auto units = SendMessageW(edit, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0);
+    std::wstring text(static_cast<std::size_t>(units) + 1, L'\0');
+    GETTEXTEX get{static_cast<DWORD>(text.size() * sizeof(wchar_t)), GT_DEFAULT, 1200, nullptr, nullptr};
+    text.resize(static_cast<std::size_t>(SendMessageW(edit, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&get),
+                                                      reinterpret_cast<LPARAM>(text.data()))));
+    std::size_t start = 0;
+    for (long p = 0; p < paragraph && start != std::wstring::npos; ++p) {
+        start = text.find(L'\r', start);
+        if (start != std::wstring::npos) ++start;
+    }
+    if (start == std::wstring::npos) return;
+    const std::size_t end = std::min(text.find(L'\r', start), text.size());
+    RichEdit_ScrollLineToTop(edit, static_cast<long>(start));
+    CHARRANGE range{static_cast<LONG>(start), static_cast<LONG>(end)};
+    SendMessageW(edit, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+    SendMessageW(edit, EM_HIDESELECTION, FALSE, 0);
 }
 
 void RichEdit_ScrollLineToTop(HWND edit, long position) {

@@ -13,6 +13,10 @@
 #include "app/Controls.h"
 #include "app/MainWindow.h"
 #include "gamedata/IdExport.h"
+#include "reports/BuildOrder.h"
+#include "reports/CommandLogView.h"
+#include "reports/GameTime.h"
+#include "win/WideText.h"
 #include "resources/ResourceIds.h"
 #include "tests/app/ShellFixtures.h"
 #include "tests/app/ShellTestSupport.h"
@@ -355,6 +359,49 @@ TEST_F(AnalysisViewTest, RealTwoVersusTwoFillsListsAndLog) {
     wchar_t title[128]{};
     GetWindowTextW(window.Handle(), title, 128);
     EXPECT_STREQ(title, L"Tarnwick 0.9.2 - nsv-2v2-duclair.rec");
+}
+
+// The Build Order tab lists what `tarnwick-cli build-order` lists for the chosen player, with the
+// key timings above; a double-click shows the step's line in the Command Log, selected.
+TEST_F(AnalysisViewTest, BuildOrderTabListsTheStepsAndFindsThemInTheLog) {
+    TARNWICK_REQUIRE_REAL_REPLAY(path, "nsv-2v2-duclair.rec");
+    Open(std::filesystem::absolute(path));
+    const AnalysisResult& analysis = window.State().session.opened->analysis;
+    HWND players = window.Control(kBuildOrderPlayer);
+    HWND list = window.Control(kBuildOrderList);
+    ASSERT_EQ(SendMessageW(players, CB_GETCOUNT, 0, 0), 4);
+    SendMessageW(players, CB_SETCURSEL, 2, 0);  // the third player
+    SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(kBuildOrderPlayer, CBN_SELCHANGE), reinterpret_cast<LPARAM>(players));
+    const std::vector<BuildOrderEntry> order = BuildOrder(analysis.logEntries, analysis.tables, 3);
+    ASSERT_FALSE(order.empty());
+    ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), static_cast<LRESULT>(order.size()));
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        wchar_t line[256]{};
+        SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(line));
+        const std::wstring expected = win::WideFrom1252(FormatGameTime(order[i].seconds) + " " + BuildOrderStepText(order[i]));
+        EXPECT_EQ(std::wstring(line), expected) << i;
+    }
+    wchar_t timings[256]{};
+    GetWindowTextW(window.Control(kBuildOrderTimings), timings, 256);
+    EXPECT_TRUE(std::wstring(timings).starts_with(L"Doctrine at ")) << testing::PrintToString(std::wstring(timings));
+
+    // A log filtered to another player is shown whole again to find the step.
+    SendMessageW(window.Control(kPlayerFilter), CB_SETCURSEL, 1, 0);
+    Command(kFilterCommandLogButton);
+    const std::size_t step = order.size() / 2;
+    SendMessageW(list, LB_SETCURSEL, step, 0);
+    SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(kBuildOrderList, LBN_DBLCLK), reinterpret_cast<LPARAM>(list));
+    EXPECT_EQ(window.SelectedTab(), kCommandLogTab);
+    HWND log = window.Control(kCommandLogView);
+    CHARRANGE selection{};
+    SendMessageW(log, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
+    std::wstring selected(static_cast<std::size_t>(selection.cpMax - selection.cpMin) + 1, L'\0');
+    selected.resize(static_cast<std::size_t>(SendMessageW(log, EM_GETSELTEXT, 0, reinterpret_cast<LPARAM>(selected.data()))));
+    const auto entry = std::find_if(analysis.logEntries.begin(), analysis.logEntries.end(),
+                                    [&](const LogEntry& e) { return e.position == order[step].position; });
+    ASSERT_NE(entry, analysis.logEntries.end());
+    EXPECT_EQ(selected, win::WideFrom1252(ReportLogLine(*entry)));
+    EXPECT_GT(SendMessageW(log, EM_GETFIRSTVISIBLELINE, 0, 0), 0) << "scrolled to the step";
 }
 
 // A map without a picture of its own is drawn as a plain field of the map's shape, and every mark
