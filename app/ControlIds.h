@@ -34,5 +34,6 @@ enum ControlId : int {
 enum TabIndex : int {
     kChatLogTab = 0, kCommandLogTab = 1, kStatisticsTab = 2, kCpmGraphTab = 3, kReadmeTab = 4, kBuildOrderTab = 5
 };
+inline constexpr int kTabCount = 6;
 
 }  // namespace tarnwick::app

@@ -26,6 +26,7 @@
 #include "app/TeamListView.h"
 #include "app/VersionMenu.h"
 #include "win/BitmapPicture.h"
+#include "win/Clipboard.h"
 #include "win/CommonControls.h"
 #include "win/RichEdit.h"
 #include "win/WideText.h"
@@ -100,6 +101,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND: OnCommand(LOWORD(wParam), HIWORD(wParam)); return 0;
     case WM_NOTIFY: return OnNotify(*reinterpret_cast<NMHDR*>(lParam));
     case WM_DRAWITEM: OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
+    case WM_CONTEXTMENU: OnContextMenu(reinterpret_cast<HWND>(wParam), lParam); return 0;
     case WM_DROPFILES: OnDropFiles(reinterpret_cast<HDROP>(wParam)); return 0;
     case WM_CTLCOLORSTATIC: return OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), message, wParam, lParam);
     case WM_PAINT: { PaintDc dc(window_); Paint(dc.Get()); return 0; }
@@ -154,6 +156,7 @@ void MainWindow::OnMinMaxInfo(MINMAXINFO& info) const {
 void MainWindow::OnCommand(int id, int code) {
     if (id == kBuildOrderPlayer && code == CBN_SELCHANGE) return ShowSelectedBuildOrder();
     if (id == kBuildOrderList && code == LBN_DBLCLK) return ShowBuildStepInCommandLog();
+    if (id >= IDM_SHOW_TAB_FIRST && id < IDM_SHOW_TAB_FIRST + kTabCount) return SelectTab(id - IDM_SHOW_TAB_FIRST);
     // The version popup first: its range grows with the bands of tarnwick.dat.
     if (const auto choice = VersionOverrideFromMenuCommand(id, state_.gameData.bandNames)) return Reanalyse(*choice);
     switch (id) {
@@ -168,6 +171,9 @@ void MainWindow::OnCommand(int id, int code) {
     case IDM_COPY_TO_PLAYBACK: CopyReplayToPlaybackFolder(window_, dialogs_, services_.game, state_, false); break;
     case IDM_COPY_AND_START_GAME: CopyReplayToPlaybackFolder(window_, dialogs_, services_.game, state_, true); break;
     case IDM_ASSOCIATE_FILES: ToggleReplayAssociation(window_, dialogs_, services_.associations, programPath_); break;
+    case IDM_REANALYSE: Reanalyse(lastOverride_); break;
+    case IDM_COPY: CopyFromControl(ContextTarget()); break;
+    case IDM_SELECT_ALL: SelectAllIn(ContextTarget()); break;
     default: break;
     }
 }
@@ -230,6 +236,7 @@ void MainWindow::UseGameData(GameData gameData) {
 void MainWindow::OpenReplay(bool batch) {
     const Result<> loaded = state_.session.Load(std::filesystem::path(state_.replayPath));
     if (!loaded) return ShowLoadFailure(loaded.Failure());
+    lastOverride_ = {};
     Analyse(AnalysisOptions{}, batch);
     EnableReplayControls(true);
     SetWindowTextW(window_, WindowTitleFor(state_.replayPath).c_str());
@@ -317,6 +324,7 @@ void MainWindow::CloseMapView() {
 
 void MainWindow::Reanalyse(const VersionOverride& choice) {
     if (!state_.session.opened) return;  // the popup is greyed then; a command sent anyway finds no replay
+    lastOverride_ = choice;
     Analyse(AnalysisOptions{choice.active, choice.band}, false);
     RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
@@ -326,6 +334,42 @@ void MainWindow::FilterCommandLog() {
     ShowFilteredCommandLog(window_, state_.session.opened->analysis);
     const int playerRow = ComboBox_Selected(Control(kPlayerFilter));
     logFilter_ = {playerRow < 0 ? kAllPlayers : playerRow, ClassOfFilterRow(ComboBox_Selected(Control(kClassFilter)))};
+}
+
+// The logs and the team lists offer Copy and Select all on a right click.
+void MainWindow::OnContextMenu(HWND control, LPARAM where) {
+    const int id = GetDlgCtrlID(control);
+    if (id != kChatLogView && id != kCommandLogView && id != kAlliedList && id != kAxisList) return;
+    contextTarget_ = control;
+    POINT at{GET_X_LPARAM(where), GET_Y_LPARAM(where)};
+    if (at.x == -1 && at.y == -1) {  // from the keyboard: at the control's corner
+        at = {0, 0};
+        ClientToScreen(control, &at);
+    }
+    win::UniqueMenu menu(CreatePopupMenu());
+    AppendMenuW(menu.Get(), MF_STRING, IDM_COPY, L"&Copy\tCtrl+C");
+    AppendMenuW(menu.Get(), MF_STRING, IDM_SELECT_ALL, L"Select &all\tCtrl+A");
+    TrackPopupMenu(menu.Get(), TPM_RIGHTBUTTON, at.x, at.y, 0, window_, nullptr);
+}
+
+// The control a Copy or Select all acts on: the focused log or list, else the one last right-clicked.
+HWND MainWindow::ContextTarget() const {
+    HWND focus = GetFocus();
+    for (const int id : {kChatLogView, kCommandLogView, kAlliedList, kAxisList})
+        if (focus != nullptr && focus == Control(id)) return focus;
+    return contextTarget_;
+}
+
+void MainWindow::CopyFromControl(HWND control) {
+    const int id = GetDlgCtrlID(control);
+    if (id == kChatLogView || id == kCommandLogView) return RichEdit_CopyLines(control);
+    if (id == kAlliedList || id == kAxisList) CopyToClipboard(window_, ListView_SelectedTexts(control, 1));
+}
+
+void MainWindow::SelectAllIn(HWND control) {
+    const int id = GetDlgCtrlID(control);
+    if (id == kChatLogView || id == kCommandLogView) SendMessageW(control, EM_SETSEL, 0, -1);
+    if (id == kAlliedList || id == kAxisList) ListView_SelectAll(control);
 }
 
 void MainWindow::ShowSelectedBuildOrder() {

@@ -75,6 +75,10 @@ private:
     void Reanalyse(const VersionOverride& choice);
     void FilterCommandLog();
     void ShowSelectedBuildOrder();
+    void OnContextMenu(HWND control, LPARAM where);
+    HWND ContextTarget() const;
+    void CopyFromControl(HWND control);
+    void SelectAllIn(HWND control);
     void ShowBuildStepInCommandLog();
     void ToggleLagMessages();
     void CloseReplay(const std::wstring& message);
@@ -108,7 +112,9 @@ private:
         int player = kAllPlayers;
         std::optional<CommandClass> commandClass;  // nothing: every class
     };
-    LogFilter logFilter_;  // the filter the Command Log shows, applied by "Filter Command Log"
+    LogFilter logFilter_;
+    VersionOverride lastOverride_;  // how the open replay was last analysed, for F5
+    HWND contextTarget_ = nullptr;  // the control last right-clicked  // the filter the Command Log shows, applied by "Filter Command Log"
 };
 
 }  // namespace tarnwick::app

@@ -28,3 +28,7 @@
 #define IDM_PARSE_WITH_BAND_FIRST 5100
 #define IDM_AUTO_DETECT_BAND 5199
 #define IDM_EXPORT_ID_DATA 6000
+#define IDM_SHOW_TAB_FIRST 7001  /* Ctrl+1 ... Ctrl+6: the tabs in their order */
+#define IDM_REANALYSE 7010
+#define IDM_COPY 7020
+#define IDM_SELECT_ALL 7021

@@ -193,6 +193,19 @@ void RichEdit_SelectParagraph(HWND edit, long paragraph) {
     SendMessageW(edit, EM_HIDESELECTION, FALSE, 0);
 }
 
+void RichEdit_CopyLines(HWND edit) {
+    CHARRANGE selection{};
+    SendMessageW(edit, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
+    if (selection.cpMin == selection.cpMax) {
+        const auto line = SendMessageW(edit, EM_EXLINEFROMCHAR, 0, selection.cpMin);
+        const auto start = SendMessageW(edit, EM_LINEINDEX, static_cast<WPARAM>(line), 0);
+        const auto length = SendMessageW(edit, EM_LINELENGTH, static_cast<WPARAM>(start), 0);
+        CHARRANGE whole{static_cast<LONG>(start), static_cast<LONG>(start + length)};
+        SendMessageW(edit, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&whole));
+    }
+    SendMessageW(edit, WM_COPY, 0, 0);
+}
+
 void RichEdit_ScrollLineToTop(HWND edit, long position) {
     const auto line = SendMessageW(edit, EM_LINEFROMCHAR, static_cast<WPARAM>(position), 0);
     const auto lineStart = SendMessageW(edit, EM_LINEINDEX, static_cast<WPARAM>(line), 0);

@@ -404,6 +404,52 @@ TEST_F(AnalysisViewTest, BuildOrderTabListsTheStepsAndFindsThemInTheLog) {
     EXPECT_GT(SendMessageW(log, EM_GETFIRSTVISIBLELINE, 0, 0), 0) << "scrolled to the step";
 }
 
+std::wstring ClipboardText() {
+    std::wstring text;
+    if (!OpenClipboard(nullptr)) return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = units;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+// Copy and Select all of the right-click menu, on a log and a team list.
+TEST_F(AnalysisViewTest, CopyTakesTheSelectedLinesOrNames) {
+    OpenChatFreeMatch();
+    HWND log = window.Control(kCommandLogView);
+    SetFocus(log);
+    CHARRANGE firstTwo{0, 0};
+    firstTwo.cpMax = static_cast<LONG>(SendMessageW(log, EM_LINEINDEX, 2, 0)) - 1;
+    SendMessageW(log, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&firstTwo));
+    Command(IDM_COPY);
+    EXPECT_EQ(ClipboardText(), L"00:01:05 Able starts producing \r\n00:01:05 Baker retreats a squad")
+        << testing::PrintToString(ClipboardText());
+    CHARRANGE caret{3, 3};  // nothing selected: the caret's line
+    SendMessageW(log, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&caret));
+    Command(IDM_COPY);
+    EXPECT_EQ(ClipboardText().rfind(L"00:01:05 Able starts producing", 0), 0u) << testing::PrintToString(ClipboardText());
+
+    HWND allies = window.Control(kAlliedList);
+    SetFocus(allies);
+    Command(IDM_SELECT_ALL);
+    Command(IDM_COPY);
+    EXPECT_EQ(ClipboardText(), L"Able\r\nBaker");
+}
+
+TEST_F(AnalysisViewTest, ShortcutsChooseTabsAndAnalyseAgain) {
+    OpenChatFreeMatch();
+    for (int tab = 0; tab < kTabCount; ++tab) {
+        Command(IDM_SHOW_TAB_FIRST + tab);
+        EXPECT_EQ(window.SelectedTab(), tab);
+    }
+    Command(IDM_REANALYSE);
+    EXPECT_EQ(window.SelectedTab(), kCommandLogTab) << "as after the first analysis";
+}
+
 // A map without a picture of its own is drawn as a plain field of the map's shape, and every mark
 // lies on it; the picture shows no part of the cover.
 TEST_F(AnalysisViewTest, CustomMapIsAFieldWithEveryMarkOnIt) {
