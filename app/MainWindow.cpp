@@ -74,13 +74,20 @@ MainWindow::MainWindow(HINSTANCE instance, Dialogs& dialogs, Shell& shell)
       shell_(shell),
       ownServices_(std::make_unique<SystemServices>()),
       services_(ownServices_->View()),
-      programPath_(ProgramModulePath()) {}
+      programPath_(ProgramModulePath()),
+      findMessage_(RegisterWindowMessageW(FINDMSGSTRINGW)) {}
 
 MainWindow::MainWindow(HINSTANCE instance, Dialogs& dialogs, Shell& shell, Services services)
-    : instance_(instance), dialogs_(dialogs), shell_(shell), services_(services), programPath_(ProgramModulePath()) {}
+    : instance_(instance),
+      dialogs_(dialogs),
+      shell_(shell),
+      services_(services),
+      programPath_(ProgramModulePath()),
+      findMessage_(RegisterWindowMessageW(FINDMSGSTRINGW)) {}
 
 MainWindow::~MainWindow() {
     mapView_.reset();
+    if (findDialog_ != nullptr) DestroyWindow(findDialog_);
     if (window_ != nullptr) DestroyWindow(window_);
 }
 
@@ -94,6 +101,7 @@ bool MainWindow::Create() {
 }
 
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == findMessage_ && findMessage_ != 0) return OnFindDialog(*reinterpret_cast<FINDREPLACEW*>(lParam));
     switch (message) {
     case WM_CREATE: return OnCreate();
     case WM_SIZE: OnSize(LOWORD(lParam), HIWORD(lParam)); return 0;
@@ -172,6 +180,9 @@ void MainWindow::OnCommand(int id, int code) {
     case IDM_COPY_AND_START_GAME: CopyReplayToPlaybackFolder(window_, dialogs_, services_.game, state_, true); break;
     case IDM_ASSOCIATE_FILES: ToggleReplayAssociation(window_, dialogs_, services_.associations, programPath_); break;
     case IDM_REANALYSE: Reanalyse(lastOverride_); break;
+    case IDM_FIND: OpenFindDialog(); break;
+    case IDM_FIND_NEXT: FindAgain(true); break;
+    case IDM_FIND_PREVIOUS: FindAgain(false); break;
     case IDM_COPY: CopyFromControl(ContextTarget()); break;
     case IDM_SELECT_ALL: SelectAllIn(ContextTarget()); break;
     default: break;
@@ -334,6 +345,42 @@ void MainWindow::FilterCommandLog() {
     ShowFilteredCommandLog(window_, state_.session.opened->analysis);
     const int playerRow = ComboBox_Selected(Control(kPlayerFilter));
     logFilter_ = {playerRow < 0 ? kAllPlayers : playerRow, ClassOfFilterRow(ComboBox_Selected(Control(kClassFilter)))};
+}
+
+// Ctrl+F: the system's Find dialog, for the Chat Log when it shows, else the Command Log.
+void MainWindow::OpenFindDialog() {
+    if (findDialog_ != nullptr) {
+        SetFocus(findDialog_);
+        return;
+    }
+    if (selectedTab_ != kChatLogTab && selectedTab_ != kCommandLogTab) SelectTab(kCommandLogTab);
+    findRequest_ = FINDREPLACEW{};
+    findRequest_.lStructSize = sizeof findRequest_;
+    findRequest_.hwndOwner = window_;
+    findRequest_.Flags = FR_DOWN | FR_HIDEWHOLEWORD;
+    findRequest_.lpstrFindWhat = findText_.data();
+    findRequest_.wFindWhatLen = static_cast<WORD>(findText_.size());
+    findDialog_ = FindTextW(&findRequest_);
+    if (findDialog_ != nullptr) state_.modelessDialogs.Add(findDialog_);
+}
+
+LRESULT MainWindow::OnFindDialog(const FINDREPLACEW& request) {
+    if ((request.Flags & FR_DIALOGTERM) != 0) {
+        state_.modelessDialogs.Remove(findDialog_);
+        findDialog_ = nullptr;
+        return 0;
+    }
+    if ((request.Flags & FR_FINDNEXT) != 0) FindAgain((request.Flags & FR_DOWN) != 0);
+    return 0;
+}
+
+// F3 and the dialog's Find Next: the text in the log that shows, wrapping round its end.
+void MainWindow::FindAgain(bool down) {
+    const std::wstring text(findText_.data());
+    if (text.empty()) return OpenFindDialog();
+    HWND view = Control(selectedTab_ == kChatLogTab ? kChatLogView : kCommandLogView);
+    if (selectedTab_ != kChatLogTab && selectedTab_ != kCommandLogTab) SelectTab(kCommandLogTab);
+    if (!RichEdit_FindAndSelect(view, text, down, (findRequest_.Flags & FR_MATCHCASE) != 0)) MessageBeep(MB_ICONASTERISK);
 }
 
 // The logs and the team lists offer Copy and Select all on a right click.

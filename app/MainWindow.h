@@ -4,6 +4,9 @@
 #include <windows.h>
 
 #include <shellapi.h>
+#include <commdlg.h>
+
+#include <array>
 
 #include <memory>
 #include <optional>
@@ -49,6 +52,8 @@ public:
     void ShowError(const std::wstring& text) { dialogs_.ShowError(window_, text); }
     void EnableReplayControls(bool enabled);
     void SelectTab(int tab);
+    // The open Find dialog, or null.
+    HWND FindDialog() const noexcept { return findDialog_; }
     // The open Map View Player, or null.
     mapview::MapViewDialog* MapView() noexcept { return mapView_.get(); }
     // How the Map View Player's playback timer is started; tests drive ticks themselves.
@@ -76,6 +81,9 @@ private:
     void FilterCommandLog();
     void ShowSelectedBuildOrder();
     void OnContextMenu(HWND control, LPARAM where);
+    void OpenFindDialog();
+    LRESULT OnFindDialog(const FINDREPLACEW& request);
+    void FindAgain(bool down);
     HWND ContextTarget() const;
     void CopyFromControl(HWND control);
     void SelectAllIn(HWND control);
@@ -114,7 +122,11 @@ private:
     };
     LogFilter logFilter_;
     VersionOverride lastOverride_;  // how the open replay was last analysed, for F5
-    HWND contextTarget_ = nullptr;  // the control last right-clicked  // the filter the Command Log shows, applied by "Filter Command Log"
+    HWND contextTarget_ = nullptr;  // the control last right-clicked
+    UINT findMessage_ = 0;          // what the Find dialog sends
+    HWND findDialog_ = nullptr;     // the open Find dialog, or null
+    FINDREPLACEW findRequest_{};    // lives while the dialog does
+    std::array<wchar_t, 256> findText_{};  // the filter the Command Log shows, applied by "Filter Command Log"
 };
 
 }  // namespace tarnwick::app

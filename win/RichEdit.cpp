@@ -5,6 +5,7 @@
 #include <richedit.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "win/RichTextStream.h"
@@ -191,6 +192,41 @@ void RichEdit_SelectParagraph(HWND edit, long paragraph) {
     CHARRANGE range{static_cast<LONG>(start), static_cast<LONG>(end)};
     SendMessageW(edit, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
     SendMessageW(edit, EM_HIDESELECTION, FALSE, 0);
+}
+
+bool RichEdit_FindAndSelect(HWND edit, const std::wstring& text, bool down, bool matchCase) {
+    if (text.empty()) return false;
+    CHARRANGE selection{};
+    SendMessageW(edit, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
+    const WPARAM flags = FR_DOWN | (matchCase ? FR_MATCHCASE : 0);
+    const auto search = [&](LONG from, LONG to) {
+        FINDTEXTEXW find{};
+        find.chrg = {from, to};
+        find.lpstrText = text.c_str();
+        return SendMessageW(edit, EM_FINDTEXTEXW, flags, reinterpret_cast<LPARAM>(&find)) >= 0
+                   ? std::optional<CHARRANGE>(find.chrgText)
+                   : std::nullopt;
+    };
+    // Down: from the selection's end to the end, then from the start. Up: the last hit before the
+    // selection, else the last of all; found by searching down, since Wine's upward search
+    // returns the first hit of the range.
+    std::optional<CHARRANGE> found;
+    if (down) {
+        found = search(selection.cpMax, -1);
+        if (!found) found = search(0, -1);
+    } else {
+        std::optional<CHARRANGE> before;
+        for (std::optional<CHARRANGE> hit = search(0, -1); hit && hit->cpMax > hit->cpMin; hit = search(hit->cpMax, -1)) {
+            if (hit->cpMin < selection.cpMin) before = hit;
+            found = hit;
+        }
+        if (before) found = before;
+    }
+    if (!found) return false;
+    SendMessageW(edit, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&*found));
+    SendMessageW(edit, EM_HIDESELECTION, FALSE, 0);
+    SendMessageW(edit, EM_SCROLLCARET, 0, 0);
+    return true;
 }
 
 void RichEdit_CopyLines(HWND edit) {

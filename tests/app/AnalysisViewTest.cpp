@@ -440,6 +440,34 @@ TEST_F(AnalysisViewTest, CopyTakesTheSelectedLinesOrNames) {
     EXPECT_EQ(ClipboardText(), L"Able\r\nBaker");
 }
 
+// Ctrl+F's dialog finds the text in the Command Log and selects it; F3 finds the next, wrapping
+// round the end; Shift+F3 goes back.
+TEST_F(AnalysisViewTest, FindSelectsTheTextAndF3TheNext) {
+    OpenChatFreeMatch();
+    HWND log = window.Control(kCommandLogView);
+    Command(IDM_FIND);
+    HWND dialog = window.FindDialog();
+    ASSERT_NE(dialog, nullptr);
+    SetDlgItemTextW(dialog, 0x480, L"00:01:05");  // the dialog's text box (edt1)
+    SendMessageW(dialog, WM_COMMAND, IDOK, 0);     // "Find Next"
+    const auto selectedLine = [log] {
+        CHARRANGE selection{};
+        SendMessageW(log, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
+        EXPECT_EQ(selection.cpMax - selection.cpMin, 8);
+        return SendMessageW(log, EM_EXLINEFROMCHAR, 0, selection.cpMin);
+    };
+    EXPECT_EQ(selectedLine(), 0);
+    for (const LRESULT line : {1, 2, 0}) {
+        Command(IDM_FIND_NEXT);
+        EXPECT_EQ(selectedLine(), line);
+    }
+    Command(IDM_FIND_PREVIOUS);
+    EXPECT_EQ(selectedLine(), 2) << "back round the start";
+    SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    PumpPendingMessages();
+    EXPECT_EQ(window.FindDialog(), nullptr);
+}
+
 TEST_F(AnalysisViewTest, ShortcutsChooseTabsAndAnalyseAgain) {
     OpenChatFreeMatch();
     for (int tab = 0; tab < kTabCount; ++tab) {

@@ -272,12 +272,14 @@ TEST(Shortcuts, CtrlOOpensCtrlDigitsChooseTabsF5AnalysesAgain) {
     ASSERT_NE(table, nullptr);
     ACCEL entries[16]{};
     const int count = CopyAcceleratorTableW(table, entries, 16);
-    ASSERT_EQ(count, 8);
+    ASSERT_EQ(count, 11);
     struct Expected { WORD key; BYTE modifiers; WORD command; } expected[] = {
         {'O', FVIRTKEY | FCONTROL, IDM_OPEN_REPLAY}, {'1', FVIRTKEY | FCONTROL, IDM_SHOW_TAB_FIRST},
         {'2', FVIRTKEY | FCONTROL, IDM_SHOW_TAB_FIRST + 1}, {'3', FVIRTKEY | FCONTROL, IDM_SHOW_TAB_FIRST + 2},
         {'4', FVIRTKEY | FCONTROL, IDM_SHOW_TAB_FIRST + 3}, {'5', FVIRTKEY | FCONTROL, IDM_SHOW_TAB_FIRST + 4},
         {'6', FVIRTKEY | FCONTROL, IDM_SHOW_TAB_FIRST + 5}, {VK_F5, FVIRTKEY, IDM_REANALYSE},
+        {'F', FVIRTKEY | FCONTROL, IDM_FIND}, {VK_F3, FVIRTKEY, IDM_FIND_NEXT},
+        {VK_F3, FVIRTKEY | FSHIFT, IDM_FIND_PREVIOUS},
     };
     for (int i = 0; i < count; ++i) {
         EXPECT_EQ(entries[i].key, expected[i].key) << i;
