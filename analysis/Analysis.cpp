@@ -133,6 +133,7 @@ AnalysisResult RunAnalysis(const Replay& replay, const AnalysisOptions& options,
     result.matchLastCommandSeconds = last.matchLastSeconds;
     result.teams = BuildTeamLists(result.players, match.operationKind);
     result.takeoverSeconds = TakeoverSeconds(replay, clock, result.players);
+    result.probableResult = FindProbableResult(result.players, result.takeoverSeconds, UsesNewLayout(match.versionBand));
     result.cpmGraphScale = PrepareCpmGraph(result.players, match.lengthMinutes);
 
     ReadNames(replay, match, cursor);
@@ -143,7 +144,7 @@ AnalysisResult RunAnalysis(const Replay& replay, const AnalysisOptions& options,
 
 AnalysisViews BuildViews(const AnalysisResult& result) {
     return BuildViews(ViewFacts{result.match, result.settings, result.players, result.tables,
-                                result.matchLastCommandSeconds, result.takeoverSeconds});
+                                result.matchLastCommandSeconds, result.takeoverSeconds, result.probableResult});
 }
 
 }  // namespace tarnwick

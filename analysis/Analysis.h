@@ -15,6 +15,7 @@
 #include "reports/AnalysisViews.h"
 #include "reports/CommandLog.h"
 #include "reports/PlayerColours.h"
+#include "reports/ProbableResult.h"
 #include "reports/TeamLists.h"
 
 namespace tarnwick {
@@ -43,6 +44,7 @@ struct AnalysisResult {
     std::uint32_t scanElapsedMs = 0;
     int matchLastCommandSeconds = 0;
     std::vector<int> takeoverSeconds;   // game time of each player's AI takeover, 0 without one
+    ProbableResult probableResult;      // who probably won, from who left
     TeamLists teams;
     int cpmGraphScale = 0;              // the CPM Graph's count scale
 };

@@ -56,6 +56,8 @@ void ShowAnalysisResult(HWND window, const AnalysisResult& result, const std::ws
     ShowRuns(window, kGameSettingsBox, views.settingsText);
     FillTeamList(item(kAlliedList), result.teams.allies, result.players, result.colours);
     FillTeamList(item(kAxisList), result.teams.axis, result.players, result.colours);
+    ShowTeamResult(item(kAlliedResultLabel), TeamResultWord(result.probableResult, Side::Allies));
+    ShowTeamResult(item(kAxisResultLabel), TeamResultWord(result.probableResult, Side::Axis));
     FillPlayerFilter(item(kPlayerFilter), result.players);
     ComboBox_Select(item(kClassFilter), 0);
     if (!batch) {
@@ -89,6 +91,7 @@ void ShowNoReplay(HWND window, const std::wstring& message) {
     ShowRuns(window, kMatchInfoBox, WideRuns{{ToUtf16(message), kBlack}});
     ShowRuns(window, kGameSettingsBox, NarrowRuns{});
     for (const int id : {kAlliedList, kAxisList}) ListView_Clear(item(id));
+    for (const int id : {kAlliedResultLabel, kAxisResultLabel}) ShowTeamResult(item(id), "");
     ComboBox_Clear(item(kPlayerFilter));
     ComboBox_Select(item(kClassFilter), -1);
     ShowLagCheckBox(item(kShowLagCheckBox), L"Show lag messages", false);

@@ -20,12 +20,20 @@ enum ControlId : int {
     kTabStrip = 322,
     kAxisTree = 327,
     kStatsHeaderLine = 331,
+    kBuildOrderPlayer = 341,
+    kBuildOrderTimings = 342,
+    kBuildOrderList = 343,
     kGraphArea = 1001,
     kAlliedList = 6665,
     kAxisList = 6666,
+    kAlliedResultLabel = 6667,
+    kAxisResultLabel = 6668,
 };
 
 // Tabs of the tab strip, in their order.
-enum TabIndex : int { kChatLogTab = 0, kCommandLogTab = 1, kStatisticsTab = 2, kCpmGraphTab = 3, kReadmeTab = 4 };
+enum TabIndex : int {
+    kChatLogTab = 0, kCommandLogTab = 1, kStatisticsTab = 2, kCpmGraphTab = 3, kReadmeTab = 4, kBuildOrderTab = 5
+};
+inline constexpr int kTabCount = 6;
 
 }  // namespace tarnwick::app

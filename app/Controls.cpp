@@ -21,6 +21,7 @@ namespace {
 using namespace tarnwick::win;
 
 constexpr int kProgressBarId = 1;
+constexpr int kStatusTimingWidth = 130;  // room for "analysed in 12345 ms"
 
 // The controls whose place comes from the layout function rather than their row.
 struct ResizableControl {
@@ -33,7 +34,7 @@ constexpr DWORD kShown = WS_CHILD | WS_VISIBLE;
 constexpr DWORD kRichText = ES_MULTILINE | ES_READONLY | WS_VSCROLL | ES_AUTOVSCROLL;
 
 // In creation order; a later control lies below an earlier one where they overlap.
-constexpr std::array<ControlRow, 19> kControls{{
+constexpr std::array<ControlRow, 24> kControls{{
     // Owner-drawn: the window copies the CPM Graph picture into it whenever it paints.
     {kGraphArea, L"STATIC", L"", kChild | SS_OWNERDRAW, 0, {}},
     {kOpenReplayButton, L"BUTTON", L"Open replay...", kShown | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, {10, 55, 200, 45}},
@@ -45,6 +46,9 @@ constexpr std::array<ControlRow, 19> kControls{{
     // The lists share one image list, which the window owns.
     {kAlliedList, WC_LISTVIEWW, L"Allies", kShown | LVS_REPORT | LVS_SHAREIMAGELISTS, 0, {220, 75, 340, 88}},
     {kAxisList, WC_LISTVIEWW, L"Axis", kShown | LVS_REPORT | LVS_SHAREIMAGELISTS, 0, {220, 192, 340, 88}},
+    // On the right of the team headings: who probably won; drawn over the pictures.
+    {kAlliedResultLabel, L"STATIC", L"", kChild | SS_CENTER | SS_CENTERIMAGE, 0, {465, 58, 90, 15}},
+    {kAxisResultLabel, L"STATIC", L"", kChild | SS_CENTER | SS_CENTERIMAGE, 0, {465, 175, 90, 15}},
     {kChatLogView, L"RichEdit20W", L"", kChild | kRichText, WS_EX_STATICEDGE, {}},
     {kCommandLogView, L"RichEdit20W", L"", kChild | kRichText, WS_EX_STATICEDGE, {}},
     {kReadmeView, L"RichEdit20A", L"", kShown | kRichText, WS_EX_STATICEDGE, {}},
@@ -53,13 +57,16 @@ constexpr std::array<ControlRow, 19> kControls{{
     {kAxisTree, WC_TREEVIEWW, L"Tree View2", kChild | TVS_HASLINES | TVS_HASBUTTONS | TVS_DISABLEDRAGDROP, WS_EX_STATICEDGE, {}},
     {kPlayerFilter, WC_COMBOBOXW, nullptr, kChild | CBS_DROPDOWNLIST | WS_VSCROLL, 0, {20, 325, 120, 300}},
     {kClassFilter, WC_COMBOBOXW, nullptr, kChild | CBS_DROPDOWNLIST | WS_VSCROLL, 0, {20, 350, 120, 300}},
+    {kBuildOrderPlayer, WC_COMBOBOXW, nullptr, kChild | CBS_DROPDOWNLIST | WS_VSCROLL, 0, {20, 325, 160, 300}},
+    {kBuildOrderTimings, L"EDIT", L"", kChild | ES_READONLY | ES_AUTOHSCROLL, 0, {}},
+    {kBuildOrderList, WC_LISTBOXW, nullptr, kChild | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL, WS_EX_CLIENTEDGE, {}},
     // Clipping its siblings keeps the strip from painting over the views that lie on it.
     {kTabStrip, WC_TABCONTROLW, nullptr, kShown | WS_CLIPSIBLINGS, 0, {}},
     {kStatusBar, STATUSCLASSNAMEW, nullptr, kShown | SBARS_TOOLTIPS, 0, {}},
 }};
 
 // In the order of the table, so they move as they always did.
-constexpr std::array<ResizableControl, 8> kResizable{{
+constexpr std::array<ResizableControl, 10> kResizable{{
     {kGraphArea, &MainWindowLayout::graphArea},
     {kChatLogView, &MainWindowLayout::chatLog},
     {kCommandLogView, &MainWindowLayout::commandLog},
@@ -68,6 +75,8 @@ constexpr std::array<ResizableControl, 8> kResizable{{
     {kAlliedTree, &MainWindowLayout::alliedTree},
     {kAxisTree, &MainWindowLayout::axisTree},
     {kTabStrip, &MainWindowLayout::tabStrip},
+    {kBuildOrderTimings, &MainWindowLayout::buildOrderTimings},
+    {kBuildOrderList, &MainWindowLayout::buildOrderList},
 }};
 
 ControlPlace PlaceOf(const ControlRow& row, const MainWindowLayout& layout) {
@@ -84,28 +93,31 @@ struct TabMembers {
 };
 
 // Which controls each tab shows; the CPM Graph tab shows none of these.
-constexpr std::array<TabMembers, 4> kTabMembers{{
+constexpr std::array<TabMembers, 5> kTabMembers{{
     {kChatLogTab, {kChatLogView, kShowLagCheckBox, 0, 0}},
     {kCommandLogTab, {kCommandLogView, kFilterCommandLogButton, kPlayerFilter, kClassFilter}},
     {kStatisticsTab, {kStatsHeaderLine, kAlliedTree, kAxisTree, 0}},
     {kReadmeTab, {kReadmeView, 0, 0, 0}},
+    {kBuildOrderTab, {kBuildOrderPlayer, kBuildOrderTimings, kBuildOrderList, 0}},
 }};
 
 void SetUpPlayerList(HWND list, Rgb background) {
+    // The CPM column takes its room from the name and doctrine columns: the list keeps its width.
     ListView_AddColumn(list, 0, L"", 53, LVCFMT_CENTER);
-    ListView_AddColumn(list, 1, L"Player", 135, LVCFMT_LEFT);
-    ListView_AddColumn(list, 2, L"Command Tree", 152, LVCFMT_LEFT);
+    ListView_AddColumn(list, 1, L"Player", 120, LVCFMT_LEFT);
+    ListView_AddColumn(list, 2, L"Command Tree", 125, LVCFMT_LEFT);
+    ListView_AddColumn(list, 3, L"CPM", 42, LVCFMT_RIGHT);
     ListView_SetColours(list, kWhite, background);
 }
 
 void SetUpTabs(HWND tabs) {
-    const wchar_t* const names[] = {L"Chat Log", L"Command Log", L"Command Statistics", L"CPM Graph", L"Readme"};
+    const wchar_t* const names[] = {L"Chat Log", L"Command Log", L"Command Statistics", L"CPM Graph", L"Readme", L"Build Order"};
     int index = 0;
     for (const wchar_t* name : names) Tab_Add(tabs, index++, name);
 }
 
 void SetUpStatusBar(HWND status, HINSTANCE instance) {
-    const int rightEdges[] = {45, -1};
+    const int rightEdges[] = {kStatusTimingWidth, -1};
     StatusBar_SetParts(status, rightEdges, 2);
     CreateWindowExW(0, PROGRESS_CLASSW, nullptr, WS_CHILD, 0, 0, 0, 0, status,
                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(kProgressBarId)), instance, nullptr);
@@ -127,6 +139,8 @@ void CreateMainControls(HWND parent, HINSTANCE instance, int clientWidth, int cl
     SetUpStatusBar(item(kStatusBar), instance);
 
     SetChildFonts(parent, MainWindowFont(), false);
+    for (const int id : {kAlliedResultLabel, kAxisResultLabel})
+        SetWindowPos(item(id), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     Button_FitCheckBoxToText(item(kShowLagCheckBox));
     HWND readme = item(kReadmeView);
     RichEdit_DetectUrls(readme);

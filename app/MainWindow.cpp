@@ -10,6 +10,8 @@
 #include "app/AboutDialog.h"
 #include "app/AnalysisDisplay.h"
 #include "app/AnalysisProgress.h"
+#include "app/BuildOrderView.h"
+#include "app/ClassFilter.h"
 #include "app/ControlIds.h"
 #include "app/Controls.h"
 #include "app/IdDataExport.h"
@@ -20,9 +22,11 @@
 #include "app/ReplayFileCommands.h"
 #include "app/ReplayPath.h"
 #include "app/StatisticsTrees.h"
+#include "app/StatusTexts.h"
 #include "app/TeamListView.h"
 #include "app/VersionMenu.h"
 #include "win/BitmapPicture.h"
+#include "win/Clipboard.h"
 #include "win/CommonControls.h"
 #include "win/RichEdit.h"
 #include "win/WideText.h"
@@ -70,13 +74,20 @@ MainWindow::MainWindow(HINSTANCE instance, Dialogs& dialogs, Shell& shell)
       shell_(shell),
       ownServices_(std::make_unique<SystemServices>()),
       services_(ownServices_->View()),
-      programPath_(ProgramModulePath()) {}
+      programPath_(ProgramModulePath()),
+      findMessage_(RegisterWindowMessageW(FINDMSGSTRINGW)) {}
 
 MainWindow::MainWindow(HINSTANCE instance, Dialogs& dialogs, Shell& shell, Services services)
-    : instance_(instance), dialogs_(dialogs), shell_(shell), services_(services), programPath_(ProgramModulePath()) {}
+    : instance_(instance),
+      dialogs_(dialogs),
+      shell_(shell),
+      services_(services),
+      programPath_(ProgramModulePath()),
+      findMessage_(RegisterWindowMessageW(FINDMSGSTRINGW)) {}
 
 MainWindow::~MainWindow() {
     mapView_.reset();
+    if (findDialog_ != nullptr) DestroyWindow(findDialog_);
     if (window_ != nullptr) DestroyWindow(window_);
 }
 
@@ -90,13 +101,15 @@ bool MainWindow::Create() {
 }
 
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == findMessage_ && findMessage_ != 0) return OnFindDialog(*reinterpret_cast<FINDREPLACEW*>(lParam));
     switch (message) {
     case WM_CREATE: return OnCreate();
     case WM_SIZE: OnSize(LOWORD(lParam), HIWORD(lParam)); return 0;
     case WM_GETMINMAXINFO: OnMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam)); return 0;
-    case WM_COMMAND: OnCommand(LOWORD(wParam)); return 0;
+    case WM_COMMAND: OnCommand(LOWORD(wParam), HIWORD(wParam)); return 0;
     case WM_NOTIFY: return OnNotify(*reinterpret_cast<NMHDR*>(lParam));
     case WM_DRAWITEM: OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
+    case WM_CONTEXTMENU: OnContextMenu(reinterpret_cast<HWND>(wParam), lParam); return 0;
     case WM_DROPFILES: OnDropFiles(reinterpret_cast<HDROP>(wParam)); return 0;
     case WM_CTLCOLORSTATIC: return OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), message, wParam, lParam);
     case WM_PAINT: { PaintDc dc(window_); Paint(dc.Get()); return 0; }
@@ -110,8 +123,10 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT MainWindow::OnCreate() {
     AddBitmapPicture(instance_, IDB_BANNER, 0, 0, window_);
     AddBitmapPicture(instance_, IDB_GAME_SETUP_HEADING, 10, 223, window_);
-    AddBitmapPicture(instance_, IDB_ALLIED_HEADING, 220, 55, window_);
-    AddBitmapPicture(instance_, IDB_AXIS_HEADING, 220, 172, window_);
+    // The result badges lie on the team headings; the pictures must not paint over them.
+    for (HWND heading : {AddBitmapPicture(instance_, IDB_ALLIED_HEADING, 220, 55, window_),
+                         AddBitmapPicture(instance_, IDB_AXIS_HEADING, 220, 172, window_)})
+        SetWindowLongPtrW(heading, GWL_STYLE, GetWindowLongPtrW(heading, GWL_STYLE) | WS_CLIPSIBLINGS);
     RECT client{};
     GetClientRect(window_, &client);
     CreateMainControls(window_, instance_, client.right, client.bottom);
@@ -146,7 +161,10 @@ void MainWindow::OnMinMaxInfo(MINMAXINFO& info) const {
     info.ptMinTrackSize = {kInitialWidth, kInitialHeight};
 }
 
-void MainWindow::OnCommand(int id) {
+void MainWindow::OnCommand(int id, int code) {
+    if (id == kBuildOrderPlayer && code == CBN_SELCHANGE) return ShowSelectedBuildOrder();
+    if (id == kBuildOrderList && code == LBN_DBLCLK) return ShowBuildStepInCommandLog();
+    if (id >= IDM_SHOW_TAB_FIRST && id < IDM_SHOW_TAB_FIRST + kTabCount) return SelectTab(id - IDM_SHOW_TAB_FIRST);
     // The version popup first: its range grows with the bands of tarnwick.dat.
     if (const auto choice = VersionOverrideFromMenuCommand(id, state_.gameData.bandNames)) return Reanalyse(*choice);
     switch (id) {
@@ -161,6 +179,12 @@ void MainWindow::OnCommand(int id) {
     case IDM_COPY_TO_PLAYBACK: CopyReplayToPlaybackFolder(window_, dialogs_, services_.game, state_, false); break;
     case IDM_COPY_AND_START_GAME: CopyReplayToPlaybackFolder(window_, dialogs_, services_.game, state_, true); break;
     case IDM_ASSOCIATE_FILES: ToggleReplayAssociation(window_, dialogs_, services_.associations, programPath_); break;
+    case IDM_REANALYSE: Reanalyse(lastOverride_); break;
+    case IDM_FIND: OpenFindDialog(); break;
+    case IDM_FIND_NEXT: FindAgain(true); break;
+    case IDM_FIND_PREVIOUS: FindAgain(false); break;
+    case IDM_COPY: CopyFromControl(ContextTarget()); break;
+    case IDM_SELECT_ALL: SelectAllIn(ContextTarget()); break;
     default: break;
     }
 }
@@ -173,6 +197,14 @@ LRESULT MainWindow::OnNotify(NMHDR& header) {
 }
 
 LRESULT MainWindow::OnControlColour(HDC dc, HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+    const int id = GetDlgCtrlID(control);
+    if (id == kAlliedResultLabel || id == kAxisResultLabel) {
+        const COLORREF badge = TeamResultColour(control);
+        SetTextColor(dc, RGB(255, 255, 255));
+        SetBkColor(dc, badge);
+        SetDCBrushColor(dc, badge);
+        return reinterpret_cast<LRESULT>(GetStockObject(DC_BRUSH));
+    }
     if (GetDlgCtrlID(control) != kShowLagCheckBox) return DefWindowProcW(window_, message, wParam, lParam);
     SetBkMode(dc, TRANSPARENT);
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
@@ -215,8 +247,10 @@ void MainWindow::UseGameData(GameData gameData) {
 void MainWindow::OpenReplay(bool batch) {
     const Result<> loaded = state_.session.Load(std::filesystem::path(state_.replayPath));
     if (!loaded) return ShowLoadFailure(loaded.Failure());
+    lastOverride_ = {};
     Analyse(AnalysisOptions{}, batch);
     EnableReplayControls(true);
+    SetWindowTextW(window_, WindowTitleFor(state_.replayPath).c_str());
     RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
@@ -235,6 +269,8 @@ void MainWindow::Analyse(const AnalysisOptions& options, bool batch) {
     if (batch) return;
     ShowStatistics(window_, BuildViews(result).statistics, [&progress] { progress.Step(); });
     cpmGraph_.Draw(Control(kGraphArea), result);
+    FillBuildOrder(window_, result);
+    logFilter_ = {};
     progress.Step(playerCount);  // the graph's lines
     SelectTab(TabAfterAnalysis(result));
 }
@@ -248,10 +284,12 @@ void MainWindow::CloseReplay(const std::wstring& message) {
     showLag_ = false;
     ShowNoReplay(window_, message);
     ClearStatistics(window_);
+    ClearBuildOrder(window_);
     cpmGraph_.Clear();
     Window_Show(Control(kGraphArea), false);
     mapPicture_->UseMap(IDB_COVER);
     EnableReplayControls(false);
+    SetWindowTextW(window_, WindowTitleFor({}).c_str());
     InvalidateRect(window_, nullptr, FALSE);
 }
 
@@ -262,7 +300,10 @@ void MainWindow::DrawCpmGraphIfOpen() {
 // The whole match, every player and kind, on the analysed map.
 void MainWindow::DrawMatchMap() {
     const AnalysisResult& analysis = state_.session.opened->analysis;
-    mapPicture_->UseMap(analysis.map.currentMap.bitmapId);
+    if (analysis.map.mapKnown)
+        mapPicture_->UseMap(analysis.map.currentMap.bitmapId);
+    else
+        mapPicture_->UseField(analysis.map.currentMap);
     const std::vector<Rgb> colours = MarkColours(analysis.colours, analysis.players);
     mapPicture_->Draw({analysis.marks, colours, analysis.tables, state_.mapViewFlags},
                       {0, 0, analysis.match.lengthSeconds, 0, true});
@@ -294,12 +335,121 @@ void MainWindow::CloseMapView() {
 
 void MainWindow::Reanalyse(const VersionOverride& choice) {
     if (!state_.session.opened) return;  // the popup is greyed then; a command sent anyway finds no replay
+    lastOverride_ = choice;
     Analyse(AnalysisOptions{choice.active, choice.band}, false);
     RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 void MainWindow::FilterCommandLog() {
-    if (state_.session.opened) ShowFilteredCommandLog(window_, state_.session.opened->analysis);
+    if (!state_.session.opened) return;
+    ShowFilteredCommandLog(window_, state_.session.opened->analysis);
+    const int playerRow = ComboBox_Selected(Control(kPlayerFilter));
+    logFilter_ = {playerRow < 0 ? kAllPlayers : playerRow, ClassOfFilterRow(ComboBox_Selected(Control(kClassFilter)))};
+}
+
+// Ctrl+F: the system's Find dialog, for the Chat Log when it shows, else the Command Log.
+void MainWindow::OpenFindDialog() {
+    if (findDialog_ != nullptr) {
+        SetFocus(findDialog_);
+        return;
+    }
+    if (selectedTab_ != kChatLogTab && selectedTab_ != kCommandLogTab) SelectTab(kCommandLogTab);
+    findRequest_ = FINDREPLACEW{};
+    findRequest_.lStructSize = sizeof findRequest_;
+    findRequest_.hwndOwner = window_;
+    findRequest_.Flags = FR_DOWN | FR_HIDEWHOLEWORD;
+    findRequest_.lpstrFindWhat = findText_.data();
+    findRequest_.wFindWhatLen = static_cast<WORD>(findText_.size());
+    findDialog_ = FindTextW(&findRequest_);
+    if (findDialog_ != nullptr) state_.modelessDialogs.Add(findDialog_);
+}
+
+LRESULT MainWindow::OnFindDialog(const FINDREPLACEW& request) {
+    if ((request.Flags & FR_DIALOGTERM) != 0) {
+        state_.modelessDialogs.Remove(findDialog_);
+        findDialog_ = nullptr;
+        return 0;
+    }
+    if ((request.Flags & FR_FINDNEXT) != 0) FindAgain((request.Flags & FR_DOWN) != 0);
+    return 0;
+}
+
+// F3 and the dialog's Find Next: the text in the log that shows, wrapping round its end.
+void MainWindow::FindAgain(bool down) {
+    const std::wstring text(findText_.data());
+    if (text.empty()) return OpenFindDialog();
+    HWND view = Control(selectedTab_ == kChatLogTab ? kChatLogView : kCommandLogView);
+    if (selectedTab_ != kChatLogTab && selectedTab_ != kCommandLogTab) SelectTab(kCommandLogTab);
+    if (!RichEdit_FindAndSelect(view, text, down, (findRequest_.Flags & FR_MATCHCASE) != 0)) MessageBeep(MB_ICONASTERISK);
+}
+
+// The logs and the team lists offer Copy and Select all on a right click.
+void MainWindow::OnContextMenu(HWND control, LPARAM where) {
+    const int id = GetDlgCtrlID(control);
+    if (id != kChatLogView && id != kCommandLogView && id != kAlliedList && id != kAxisList) return;
+    contextTarget_ = control;
+    POINT at{GET_X_LPARAM(where), GET_Y_LPARAM(where)};
+    if (at.x == -1 && at.y == -1) {  // from the keyboard: at the control's corner
+        at = {0, 0};
+        ClientToScreen(control, &at);
+    }
+    win::UniqueMenu menu(CreatePopupMenu());
+    AppendMenuW(menu.Get(), MF_STRING, IDM_COPY, L"&Copy\tCtrl+C");
+    AppendMenuW(menu.Get(), MF_STRING, IDM_SELECT_ALL, L"Select &all\tCtrl+A");
+    TrackPopupMenu(menu.Get(), TPM_RIGHTBUTTON, at.x, at.y, 0, window_, nullptr);
+}
+
+// The control a Copy or Select all acts on: the focused log or list, else the one last right-clicked.
+HWND MainWindow::ContextTarget() const {
+    HWND focus = GetFocus();
+    for (const int id : {kChatLogView, kCommandLogView, kAlliedList, kAxisList})
+        if (focus != nullptr && focus == Control(id)) return focus;
+    return contextTarget_;
+}
+
+void MainWindow::CopyFromControl(HWND control) {
+    const int id = GetDlgCtrlID(control);
+    if (id == kChatLogView || id == kCommandLogView) return RichEdit_CopyLines(control);
+    if (id == kAlliedList || id == kAxisList) CopyToClipboard(window_, ListView_SelectedTexts(control, 1));
+}
+
+void MainWindow::SelectAllIn(HWND control) {
+    const int id = GetDlgCtrlID(control);
+    if (id == kChatLogView || id == kCommandLogView) SendMessageW(control, EM_SETSEL, 0, -1);
+    if (id == kAlliedList || id == kAxisList) ListView_SelectAll(control);
+}
+
+void MainWindow::ShowSelectedBuildOrder() {
+    if (state_.session.opened) ShowBuildOrder(window_, state_.session.opened->analysis);
+}
+
+// The step's line in the Command Log: found by its place among the lines the log shows, the
+// whole log shown first when the step's line is filtered out.
+void MainWindow::ShowBuildStepInCommandLog() {
+    if (!state_.session.opened) return;
+    const AnalysisResult& analysis = state_.session.opened->analysis;
+    const std::optional<Pos> position = SelectedBuildStep(window_, analysis);
+    if (!position) return;
+    const auto lineOf = [&]() -> std::optional<long> {
+        long line = 0;
+        for (const LogEntry& entry : analysis.logEntries) {
+            if (logFilter_.player != kAllPlayers && logFilter_.player != entry.playerNumber) continue;
+            if (logFilter_.commandClass && *logFilter_.commandClass != entry.commandClass) continue;
+            if (entry.position == *position) return line;
+            ++line;
+        }
+        return std::nullopt;
+    };
+    std::optional<long> line = lineOf();
+    if (!line) {
+        ComboBox_Select(Control(kPlayerFilter), 0);
+        ComboBox_Select(Control(kClassFilter), 0);
+        FilterCommandLog();
+        line = lineOf();
+    }
+    if (!line) return;
+    SelectTab(kCommandLogTab);
+    RichEdit_SelectParagraph(Control(kCommandLogView), *line);
 }
 
 void MainWindow::ToggleLagMessages() {
@@ -319,7 +469,7 @@ void MainWindow::ShowLoadFailure(const Problem& problem) {
 }
 
 void MainWindow::EnableReplayControls(bool enabled) {
-    for (const int id : {kFilterCommandLogButton, kPlayerFilter, kClassFilter, kOpenMapViewButton})
+    for (const int id : {kFilterCommandLogButton, kPlayerFilter, kClassFilter, kOpenMapViewButton, kBuildOrderPlayer})
         Window_Enable(Control(id), enabled);
     if (mapView_) mapView_->EnableFilters(enabled);
     EnableReplayMenuItems(window_, enabled);

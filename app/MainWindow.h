@@ -4,6 +4,9 @@
 #include <windows.h>
 
 #include <shellapi.h>
+#include <commdlg.h>
+
+#include <array>
 
 #include <memory>
 #include <optional>
@@ -49,6 +52,8 @@ public:
     void ShowError(const std::wstring& text) { dialogs_.ShowError(window_, text); }
     void EnableReplayControls(bool enabled);
     void SelectTab(int tab);
+    // The open Find dialog, or null.
+    HWND FindDialog() const noexcept { return findDialog_; }
     // The open Map View Player, or null.
     mapview::MapViewDialog* MapView() noexcept { return mapView_.get(); }
     // How the Map View Player's playback timer is started; tests drive ticks themselves.
@@ -61,7 +66,7 @@ public:
 private:
     LRESULT OnCreate();
     void OnSize(int clientWidth, int clientHeight);
-    void OnCommand(int id);
+    void OnCommand(int id, int code);
     LRESULT OnNotify(NMHDR& header);
     LRESULT OnControlColour(HDC dc, HWND control, UINT message, WPARAM wParam, LPARAM lParam);
     void OnMinMaxInfo(MINMAXINFO& info) const;
@@ -74,6 +79,15 @@ private:
     void Analyse(const AnalysisOptions& options, bool batch);
     void Reanalyse(const VersionOverride& choice);
     void FilterCommandLog();
+    void ShowSelectedBuildOrder();
+    void OnContextMenu(HWND control, LPARAM where);
+    void OpenFindDialog();
+    LRESULT OnFindDialog(const FINDREPLACEW& request);
+    void FindAgain(bool down);
+    HWND ContextTarget() const;
+    void CopyFromControl(HWND control);
+    void SelectAllIn(HWND control);
+    void ShowBuildStepInCommandLog();
     void ToggleLagMessages();
     void CloseReplay(const std::wstring& message);
     void DrawCpmGraphIfOpen();
@@ -102,6 +116,17 @@ private:
     int selectedTab_ = -1;
     bool cpmGraphShowing_ = false;
     bool showLag_ = false;
+    struct LogFilter {
+        int player = kAllPlayers;
+        std::optional<CommandClass> commandClass;  // nothing: every class
+    };
+    LogFilter logFilter_;
+    VersionOverride lastOverride_;  // how the open replay was last analysed, for F5
+    HWND contextTarget_ = nullptr;  // the control last right-clicked
+    UINT findMessage_ = 0;          // what the Find dialog sends
+    HWND findDialog_ = nullptr;     // the open Find dialog, or null
+    FINDREPLACEW findRequest_{};    // lives while the dialog does
+    std::array<wchar_t, 256> findText_{};  // the filter the Command Log shows, applied by "Filter Command Log"
 };
 
 }  // namespace tarnwick::app

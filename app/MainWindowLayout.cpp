@@ -20,6 +20,9 @@ MainWindowLayout LayOutMainWindow(int clientWidth, int clientHeight) {
     layout.alliedTree = {20, 345, treeWidth, h - 385};
     layout.axisTree = {axisTreeX, 345, treeWidth, h - 385};
     layout.readme = {20, 325, w - 40, h - 365};
+    // The Build Order tab: the player box at (20, 325), its key timings beside it, the steps below.
+    layout.buildOrderTimings = {190, 328, w - 210, 18};
+    layout.buildOrderList = {20, 352, w - 40, h - 392};
     return layout;
 }
 

@@ -16,6 +16,8 @@ struct MainWindowLayout {
     LayoutRect alliedTree;
     LayoutRect axisTree;
     LayoutRect readme;
+    LayoutRect buildOrderTimings;
+    LayoutRect buildOrderList;
 };
 
 MainWindowLayout LayOutMainWindow(int clientWidth, int clientHeight);

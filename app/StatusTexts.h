@@ -2,13 +2,18 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "replay/TextEncoding.h"
 
 namespace tarnwick::app {
 
-// " 12ms            ." and "Parsed n commands in 12ms (r commands per second)"; r is 0 for 0 ms.
+// "analysed in 12 ms" and "Parsed n commands in 12ms (r commands per second)"; r is 0 for 0 ms.
 NarrowText ScanTimingText(std::uint32_t elapsedMs);
 NarrowText ScanTimingTooltip(int commandCount, std::uint32_t elapsedMs);
+
+// The main window's title: the program's name and version, then " - " and the open replay's file
+// name when one is open.
+std::wstring WindowTitleFor(const std::wstring& replayPath);
 
 }  // namespace tarnwick::app

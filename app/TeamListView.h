@@ -21,6 +21,11 @@ inline constexpr int kFactionPictureHeight = 16;
 void FillTeamList(HWND list, const std::vector<TeamRow>& rows, const std::vector<PlayerRecord>& players,
                   const ColourTable& colours);
 
+// The word on a team's heading ("probably won", "left the match" or nothing).
+void ShowTeamResult(HWND label, NarrowView word);
+// Its badge colour: green for the probable winner, red for the team that left.
+COLORREF TeamResultColour(HWND label);
+
 // The answer to a team list's NM_CUSTOMDRAW: column 0 of a row gets its player's colour as text
 // background, the other columns the list's own background.
 LRESULT AnswerTeamListDraw(NMLVCUSTOMDRAW& draw);

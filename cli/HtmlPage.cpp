@@ -16,6 +16,7 @@
 #include "reports/ChatLog.h"
 #include "reports/CommandClasses.h"
 #include "reports/GameTime.h"
+#include "reports/ProbableResult.h"
 #include "reports/SettingsText.h"
 
 namespace tarnwick::cli {
@@ -93,12 +94,16 @@ std::string MatchFacts(const AnalysedReplay& analysed) {
     html += FactRow("Version", Utf8FromWindows1252(BandName(analysed.gameData->bandNames, match.versionBand)));
     html += FactRow("Operation", Utf8FromWindows1252(OperationName(match.operationKind)));
     html += FactRow("Recorded by", ShownName(match.recordedBy));
+    html += FactRow("Result", Utf8FromUtf16(DescribeProbableResult(result.probableResult, result.players)));
     html += "</table>\n<h2>Settings</h2>\n<pre>" + HtmlEscaped(PlainText(BuildViews(result).settingsText)) + "</pre>\n";
     return html;
 }
 
 std::string TeamTable(const AnalysisResult& result, Side side, std::string_view title) {
-    std::string html = "<div><h3>" + HtmlEscaped(title) + "</h3>\n<table>\n"
+    const NarrowText word = TeamResultWord(result.probableResult, side);
+    std::string html = "<div><h3>" + HtmlEscaped(title) +
+                       (word.empty() ? std::string() : " <small>(" + Utf8FromWindows1252(word) + ")</small>") +
+                       "</h3>\n<table>\n"
                        "<tr><th></th><th>Player</th><th>Faction</th><th>Doctrine</th><th>CPM</th></tr>\n";
     for (const PlayerRecord& player : result.players) {
         if (player.side != side) continue;

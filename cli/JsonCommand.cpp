@@ -13,6 +13,7 @@
 #include "reports/ChatLog.h"
 #include "reports/CommandClasses.h"
 #include "reports/GameTime.h"
+#include "reports/ProbableResult.h"
 #include "reports/SettingsText.h"
 #include "reports/Statistics.h"
 #include "replay/VisibleText.h"
@@ -58,6 +59,25 @@ void WriteSettings(JsonWriter& json, const AnalysisResult& result, const Analysi
     json.EndObject();
 }
 
+// A guess from who left, with its reason; `probableWinner` is null when it cannot be told.
+void WriteProbableResult(JsonWriter& json, const AnalysisResult& result) {
+    const ProbableResult& probable = result.probableResult;
+    json.Key("result").BeginObject();
+    Team(json, "probableWinner", probable.winner);
+    json.Key("reason").String(ResultReasonKey(probable.reason));
+    Text(json, "text", DescribeProbableResult(probable, result.players));
+    json.Key("leavings").BeginArray();
+    for (const PlayerLeaving& leaving : probable.leavings) {
+        json.BeginObject(JsonLayout::Inline);
+        json.Key("playerNumber").Int(result.players[static_cast<std::size_t>(leaving.playerIndex)].playerNumber);
+        Text(json, "time", FormatGameTime(leaving.seconds));
+        json.Key("seconds").Int(leaving.seconds);
+        json.EndObject();
+    }
+    json.EndArray();
+    json.EndObject();
+}
+
 void WriteMatch(JsonWriter& json, const AnalysedReplay& analysed, const AnalysisViews& views) {
     const AnalysisResult& result = analysed.result;
     const MatchInfo& match = result.match;
@@ -83,6 +103,7 @@ void WriteMatch(JsonWriter& json, const AnalysedReplay& analysed, const Analysis
     json.Key("alliedCount").Int(match.alliedCount);
     json.Key("axisCount").Int(match.axisCount);
     json.Key("emptySlotCount").Int(match.emptySlotCount);
+    WriteProbableResult(json, result);
     json.EndObject();
 }
 
@@ -112,6 +133,15 @@ void WriteIdentifierCounts(JsonWriter& json, const PlayerRecord& player, const I
     json.EndObject();
 }
 
+// The game time the AI took the seat over, null while the player stayed.
+void LeftSeconds(JsonWriter& json, const PlayerRecord& player, const AnalysisResult& result) {
+    const auto index = static_cast<std::size_t>(&player - result.players.data());
+    if (player.tally.aiTakeoverPosition != 0 && index < result.takeoverSeconds.size())
+        json.Key("leftSeconds").Int(result.takeoverSeconds[index]);
+    else
+        json.Key("leftSeconds").Null();
+}
+
 void WritePlayer(JsonWriter& json, const PlayerRecord& player, const AnalysisResult& result) {
     json.BeginObject();
     json.Key("number").Int(player.playerNumber);
@@ -132,6 +162,7 @@ void WritePlayer(JsonWriter& json, const PlayerRecord& player, const AnalysisRes
     json.Key("commandsFound").Int(player.tally.commandsFound);
     json.Key("lastCommandSeconds").Int(player.lastCommandSeconds);
     json.Key("aiTakeoverPosition").Int(player.tally.aiTakeoverPosition);
+    LeftSeconds(json, player, result);
     json.Key("learnedFromChat").Bool(player.learnedFromChat);
     Text(json, "cpm", FormatCpm(player));
     json.Key("commandsPerMinute").BeginArray(JsonLayout::Inline);

@@ -23,11 +23,13 @@ void TextOrNull(JsonWriter& json, std::string_view key, NarrowView windows1252) 
         Text(json, key, windows1252);
 }
 
-void Team(JsonWriter& json, Side side) {
+void Team(JsonWriter& json, Side side) { Team(json, "team", side); }
+
+void Team(JsonWriter& json, std::string_view key, Side side) {
     switch (side) {
-        case Side::Allies: json.Key("team").String("allies"); break;
-        case Side::Axis: json.Key("team").String("axis"); break;
-        case Side::None: json.Key("team").Null(); break;
+        case Side::Allies: json.Key(key).String("allies"); break;
+        case Side::Axis: json.Key(key).String("axis"); break;
+        case Side::None: json.Key(key).Null(); break;
     }
 }
 

@@ -20,6 +20,8 @@ void Text(JsonWriter& json, std::string_view key, std::u16string_view utf16);
 
 // "allies", "axis", or null without a side.
 void Team(JsonWriter& json, Side side);
+// The same under another key.
+void Team(JsonWriter& json, std::string_view key, Side side);
 // {"code": 0-3, "name": "None" | "Stonewall" | "Panzerkrieg" | "Assault"}
 void Operation(JsonWriter& json, OperationKind kind);
 

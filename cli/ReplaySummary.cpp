@@ -9,6 +9,7 @@
 
 #include "gamedata/BandNames.h"
 #include "replay/TextEncoding.h"
+#include "reports/ProbableResult.h"
 #include "reports/Statistics.h"
 
 namespace tarnwick::cli {
@@ -78,6 +79,9 @@ SummaryRow SummariseReplay(const std::filesystem::path& file, const CommonOption
                                Utf8FromWindows1252(player.faction), player.side,
                                Utf8FromWindows1252(player.doctrine), Utf8FromWindows1252(FormatCpm(player))});
     }
+    row.probableWinner = result.probableResult.winner;
+    row.resultReason = ResultReasonKey(result.probableResult.reason);
+    row.result = Utf8FromUtf16(DescribeProbableResult(result.probableResult, result.players));
     return row;
 }
 

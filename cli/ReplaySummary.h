@@ -38,6 +38,9 @@ struct SummaryRow {
     OperationKind operation = kNoOperation;
     std::string recordedBy;
     std::vector<SummaryPlayer> players;  // header order
+    Side probableWinner = Side::None;    // None when the result cannot be told
+    std::string resultReason;            // as the JSON document names it
+    std::string result;                  // the match information's "Result: " line without its label
 };
 
 // The files to summarise: every path named as a file, and the .rec files of every named folder

@@ -60,6 +60,7 @@ void WriteSummaryText(const std::vector<SummaryRow>& rows, std::ostream& out) {
             << '\n';
         for (const SummaryPlayer& player : row.players)
             out << "  " << player.number << ' ' << TerminalText(PlayerText(player)) << '\n';
+        out << "  Result: " << TerminalText(row.result) << '\n';
     }
 }
 
@@ -69,7 +70,7 @@ void WriteSummaryCsv(const std::vector<SummaryRow>& rows, std::ostream& out) {
         const std::string prefix = "player" + std::to_string(p);
         for (const char* field : {"Name", "Faction", "Team", "Doctrine", "Cpm"}) out << ',' << prefix << field;
     }
-    out << "\r\n";
+    out << ",probableWinner,resultReason,result\r\n";
     for (const SummaryRow& row : rows) {
         out << CsvField(row.file.string()) << ',' << CsvField(row.error);
         if (row.error.empty()) {
@@ -89,6 +90,10 @@ void WriteSummaryCsv(const std::vector<SummaryRow>& rows, std::ostream& out) {
                 out << ",,,,,";
             }
         }
+        if (row.error.empty())
+            out << ',' << TeamName(row.probableWinner) << ',' << row.resultReason << ',' << CsvField(row.result);
+        else
+            out << ",,,";
         out << "\r\n";
     }
 }
@@ -117,6 +122,11 @@ void WriteSummaryJson(const std::vector<SummaryRow>& rows, std::ostream& out) {
         json.Key("bandName").String(row.bandName);
         Operation(json, row.operation);
         json.Key("recordedBy").String(row.recordedBy);
+        json.Key("result").BeginObject(JsonLayout::Inline);
+        Team(json, "probableWinner", row.probableWinner);
+        json.Key("reason").String(row.resultReason);
+        json.Key("text").String(row.result);
+        json.EndObject();
         json.EndObject();
         json.Key("players").BeginArray();
         for (const SummaryPlayer& player : row.players) {

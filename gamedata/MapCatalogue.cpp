@@ -1,6 +1,8 @@
 // The map catalogue, and reading the replay's map file name and playable size.
 #include "gamedata/MapCatalogue.h"
 
+#include <algorithm>
+
 
 namespace tarnwick {
 namespace {
@@ -71,6 +73,20 @@ MapEntry LookUpMap(NarrowView internalName) {
     return {NarrowText(internalName), 0, 0, kUnlistedMapBitmapId};
 }
 
+// A map without a picture of its own is drawn as a plain field with the map's proportions,
+// centred in the picture: the longer side spans it, the shorter one gets equal margins.
+MapEntry SizedToExtent(MapEntry map, const MapExtent& extent) {
+    if (extent.width <= 0 || extent.height <= 0) return map;
+    // At least a pixel, so that even a sliver of a map leaves a field to draw on.
+    const int shortSide = std::max(1, static_cast<int>(static_cast<long long>(kMapPictureSize) *
+                                                       std::min(extent.width, extent.height) /
+                                                       std::max(extent.width, extent.height)));
+    const int margin = (kMapPictureSize - shortSide + 1) / 2;
+    map.xMargin = extent.width < extent.height ? margin : 0;
+    map.yMargin = extent.height < extent.width ? margin : 0;
+    return map;
+}
+
 MapIdentification IdentifyMap(const Replay& replay, VersionBand band) {
     MapIdentification result;
     result.internalName = FindMapInternalName(replay);
@@ -78,6 +94,7 @@ MapIdentification IdentifyMap(const Replay& replay, VersionBand band) {
     result.mapName = result.currentMap.displayName;
     result.mapKnown = result.currentMap.bitmapId != kUnlistedMapBitmapId;
     result.extent = ReadMapExtent(replay, band);
+    if (!result.mapKnown) result.currentMap = SizedToExtent(result.currentMap, result.extent);
     return result;
 }
 

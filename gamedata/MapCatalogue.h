@@ -51,6 +51,9 @@ std::span<const MapCatalogueRow> MapCatalogue();
 // that name.
 MapEntry LookUpMap(NarrowView internalName);
 
+// An unlisted map's margins from its size in world units, so that its field has the map's shape.
+MapEntry SizedToExtent(MapEntry map, const MapExtent& extent);
+
 MapIdentification IdentifyMap(const Replay& replay, VersionBand band);
 
 }  // namespace tarnwick

@@ -7,7 +7,7 @@ namespace tarnwick {
 
 AnalysisViews BuildViews(const ViewFacts& facts) {
     AnalysisViews views;
-    views.headerText = BuildHeaderText(facts.match);
+    views.headerText = BuildHeaderText(facts.match, DescribeProbableResult(facts.probableResult, facts.players));
     views.settingsWords = DescribeSettings(facts.settings);
     views.settingsText = BuildSettingsText(facts.settings, facts.match.reversalSuffix);
     const StatisticsInput statisticsInput{facts.tables, facts.match.lengthSeconds, facts.matchLastCommandSeconds,

@@ -9,6 +9,7 @@
 #include "replay/MatchHeader.h"
 #include "replay/PlayerRecord.h"
 #include "reports/ColoredText.h"
+#include "reports/ProbableResult.h"
 #include "reports/SettingsText.h"
 #include "reports/Statistics.h"
 
@@ -22,6 +23,7 @@ struct ViewFacts {
     const IdTables& tables;
     int matchLastCommandSeconds = 0;
     const std::vector<int>& takeoverSeconds;  // per player in list order, 0 without a takeover
+    const ProbableResult& probableResult;
 };
 
 struct AnalysisViews {

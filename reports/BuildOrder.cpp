@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
+
+#include "reports/GameTime.h"
 
 namespace tarnwick {
 namespace {
@@ -45,11 +48,76 @@ std::vector<BuildOrderEntry> BuildOrder(const std::vector<LogEntry>& entries, co
             name += " #";
             name += DecimalText(entry.identifier);
         }
-        order.push_back({entry.seconds, entry.playerNumber, entry.commandClass, entry.identifier, verb, std::move(name)});
+        order.push_back({entry.seconds, entry.playerNumber, entry.commandClass, entry.identifier, verb, std::move(name),
+                         entry.position});
     }
     std::stable_sort(order.begin(), order.end(),
                      [](const BuildOrderEntry& a, const BuildOrderEntry& b) { return a.seconds < b.seconds; });
     return order;
+}
+
+NarrowText BuildOrderStepText(const BuildOrderEntry& step) {
+    NarrowText text(step.verb.data(), step.verb.size());
+    text += ' ';
+    text += step.name;
+    return text;
+}
+
+namespace {
+
+// The buildings that open a faction's tiers, by their names in the identifier data.
+constexpr NarrowView kTierBuildings[] = {
+    "Barracks", "Weapons Support Center", "Motor Pool", "Tank Depot",                          // US
+    "Wehrmacht Quarters", "Krieg Barracks", "Sturm Armory", "Panzer Command",                  // WM
+    "Kampfgruppe Kompanie", "Panzer-Jager Kommand", "Panzer-Support Kommand", "Kampfkraft Centre",  // PE
+};
+
+// Words that name a vehicle among the units produced; infantry names hold none of them.
+constexpr NarrowView kVehicleWords[] = {
+    "Jeep", "Halftrack", "Armored Car", "Armoured Car", "Sherman", "Hellcat", "Stuart", "Staghound", "Light Tank", "Support Tank",
+    "Kangaroo", "Carrier", "Priest", "Cromwell", "Churchill", "Firefly", "Tetrarch", "Pershing", "Jackson",
+    "Wolverine", "M10", "M26", "Sdkfz", "Puma", "Motorcycle", "Schwimmwagen", "Kettenkrad", "Hetzer", "Marder",
+    "Stug", "StuG", "Panzer IV", "Panther", "Tiger", "Ostwind", "Wirbelwind", "Flakpanzer", "Nashorn", "Hummel",
+    "Geschutzwagen", "Jagdpanther", "Brummbar", "Bergetiger", "Truck",
+};
+
+bool NamesVehicle(NarrowView name) {
+    for (const NarrowView word : kVehicleWords)
+        if (name.find(word) != NarrowView::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+KeyTimings FindKeyTimings(const std::vector<BuildOrderEntry>& order) {
+    KeyTimings timings;
+    for (const BuildOrderEntry& step : order) {
+        const std::optional<BuildOrderClass> kind = BuildOrderClassOf(step.commandClass);
+        if (!kind) continue;
+        if (kind->key == "doctrineChoice" && !timings.doctrineSeconds) timings.doctrineSeconds = step.seconds;
+        if ((kind->key == "production" || step.verb == "calls in") && !timings.firstVehicleSeconds && NamesVehicle(step.name))
+            timings.firstVehicleSeconds = step.seconds;
+        if (kind->key != "building") continue;
+        const bool tier = std::find(std::begin(kTierBuildings), std::end(kTierBuildings), step.name) != std::end(kTierBuildings);
+        const bool seen = std::any_of(timings.tierBuildings.begin(), timings.tierBuildings.end(),
+                                      [&](const auto& built) { return built.second == step.name; });
+        if (tier && !seen) timings.tierBuildings.emplace_back(step.seconds, step.name);
+    }
+    return timings;
+}
+
+NarrowText KeyTimingsText(const KeyTimings& timings) {
+    NarrowText text = timings.doctrineSeconds ? "Doctrine at " + FormatShortGameTime(*timings.doctrineSeconds)
+                                              : NarrowText("No doctrine");
+    text += timings.firstVehicleSeconds ? ", first vehicle at " + FormatShortGameTime(*timings.firstVehicleSeconds)
+                                        : NarrowText(", no vehicle");
+    for (const auto& [seconds, name] : timings.tierBuildings) {
+        text += ", ";
+        text += name;
+        text += " at ";
+        text += FormatShortGameTime(seconds);
+    }
+    return text;
 }
 
 }  // namespace tarnwick

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "gamedata/IdTables.h"
@@ -20,7 +21,21 @@ struct BuildOrderEntry {
     std::uint32_t identifier = 0;
     std::string_view verb;  // the class's, or the Command Log's own words ("calls in")
     NarrowText name;        // "building #1554" when the tables have no name, so that orders stay comparable
+    Pos position = 0;       // the Command Log entry's, to find its line
 };
+
+// "produces Riflemen": the step as the build order lists it, without time and player.
+NarrowText BuildOrderStepText(const BuildOrderEntry& step);
+
+// The moments a player's build order is judged by; nothing where the order has none.
+struct KeyTimings {
+    std::optional<int> doctrineSeconds;       // the command tree chosen
+    std::optional<int> firstVehicleSeconds;   // the first vehicle produced or called in
+    std::vector<std::pair<int, NarrowText>> tierBuildings;  // each tier building's first construction
+};
+KeyTimings FindKeyTimings(const std::vector<BuildOrderEntry>& order);
+// "Doctrine at 05:12, first vehicle at 08:30, Barracks at 01:10, ..." or "No doctrine, ..." pieces.
+NarrowText KeyTimingsText(const KeyTimings& timings);
 
 // The classes a build order takes, how it names them ("produces", "builds", ...) and where their
 // identifiers' names live; nothing for other classes.

@@ -61,6 +61,11 @@ public:
     // Windows-1252 text with its top-left corner at `topLeft`; an opaque background when given.
     virtual void Text(Point topLeft, NarrowView text, const Font& font, Rgb colour,
                       std::optional<Rgb> background) = 0;
+    // UTF-16 text (players' names); a surface that cannot show it whole shows its Windows-1252 form.
+    virtual void TextWide(Point topLeft, std::u16string_view text, const Font& font, Rgb colour,
+                          std::optional<Rgb> background) {
+        Text(topLeft, ToWindows1252(text), font, colour, background);
+    }
 
 protected:
     Canvas() = default;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <string>
 
+#include "replay/VisibleText.h"
+
 namespace tarnwick {
 namespace {
 
@@ -14,6 +16,8 @@ int Trunc(double value) { return static_cast<int>(std::clamp(value, -1e9, 1e9));
 int LastMinute(int lengthMinutes) { return std::min(lengthMinutes, static_cast<int>(kMinutesCounted) - 1); }
 
 constexpr Pen kAxisPen{kBlack, 1};
+constexpr int kLegendWidth = 170;
+constexpr int kLegendRow = 16;
 
 // Closer than this, the count labels run into one another.
 constexpr double kMinLabelSpacing = 14.0;
@@ -64,6 +68,23 @@ void DrawCountAxis(Canvas& canvas, int height, int scale, double yScale) {
     }
 }
 
+// Which line is whose: the player's colour and name, one row each in list order, in a box at
+// the top right that hides the lines behind it.
+void DrawLegend(Canvas& canvas, int width, const CpmGraphInput& input) {
+    if (input.players.empty()) return;
+    const int rows = static_cast<int>(input.players.size());
+    const int left = std::max(width - kLegendWidth - 6, 0);
+    const Rect box{left, 6, left + kLegendWidth, 6 + rows * kLegendRow + 6};
+    canvas.FillRect(box, kWhite);
+    canvas.FrameRect(box, Rgb{160, 160, 160});
+    int y = box.top + 3;
+    for (const PlayerRecord& player : input.players) {
+        canvas.FillRect({left + 6, y + 6, left + 24, y + 9}, PlayerColour(input.colours, player));
+        canvas.TextWide({left + 30, y}, VisibleName(player.name), Font{}, kBlack, std::nullopt);
+        y += kLegendRow;
+    }
+}
+
 }  // namespace
 
 int CountAxisStep(int scale, int height) {
@@ -92,6 +113,7 @@ void DrawCpmGraph(Canvas& canvas, int width, int height, const CpmGraphInput& in
         DrawPlayerLines(canvas, height, input, xScale, yScale);
         DrawTimeAxis(canvas, height, input.lengthMinutes, xScale);
         DrawCountAxis(canvas, height, input.scale, yScale);
+        DrawLegend(canvas, width, input);
     }
     Label(canvas, {60, 3}, "x: minutes");
     Label(canvas, {60, 20}, "y: commands");

@@ -27,7 +27,8 @@ int CountAxisStep(int scale, int height);
 
 // Draws the whole picture of `width` x `height` pixels. Positions come from floating-point
 // scale factors truncated toward zero. A match of 0 minutes or a scale of 0 gives the white
-// framed picture with the two captions only.
+// framed picture with the two captions only. A legend of the players' colours and names sits at
+// the top right.
 void DrawCpmGraph(Canvas& canvas, int width, int height, const CpmGraphInput& input);
 
 }  // namespace tarnwick

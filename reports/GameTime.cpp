@@ -27,4 +27,9 @@ NarrowText FormatGameTime(int seconds) {
     return text;
 }
 
+NarrowText FormatShortGameTime(int seconds) {
+    const NarrowText text = FormatGameTime(seconds);
+    return seconds < 3600 ? text.substr(3) : text;
+}
+
 }  // namespace tarnwick

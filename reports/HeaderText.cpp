@@ -11,7 +11,7 @@ constexpr Rgb kLabelGrey{100, 100, 100};
 
 }  // namespace
 
-WideRuns BuildHeaderText(const MatchInfo& match) {
+WideRuns BuildHeaderText(const MatchInfo& match, const WideText& resultText) {
     WideRuns runs;
     auto line = [&runs](const char16_t* label, WideText value) {
         runs.push_back({label, kLabelGrey});
@@ -26,6 +26,10 @@ WideRuns BuildHeaderText(const MatchInfo& match) {
     line(u"\nMap: ", FromWindows1252(match.mapName));
     runs.push_back({u"\nRecorded by: ", kLabelGrey});
     runs.push_back({VisibleName(match.recordedBy), kBlack});
+    if (!resultText.empty()) {
+        runs.push_back({u"\nResult: ", kLabelGrey});
+        runs.push_back({resultText, kBlack});  // names already made visible
+    }
     return runs;
 }
 

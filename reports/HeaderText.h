@@ -6,7 +6,8 @@
 
 namespace tarnwick {
 
-// "Name: ", "Match: " ... "Recorded by: " with grey labels and black values.
-WideRuns BuildHeaderText(const MatchInfo& match);
+// "Name: ", "Match: " ... "Recorded by: " with grey labels and black values, then "Result: " with
+// `resultText` when it is not empty.
+WideRuns BuildHeaderText(const MatchInfo& match, const WideText& resultText = {});
 
 }  // namespace tarnwick

@@ -3,6 +3,7 @@
 
 #include "replay/WorldPosition.h"
 
+#include <algorithm>
 #include <string>
 
 namespace tarnwick {
@@ -30,6 +31,12 @@ void ToPixels(WorldPoint point, const MapExtent& extent, const MapEntry& map, in
     const double yScale = (kMapPictureSize - 2.0 * map.yMargin) / AtLeastOne(extent.height);
     pixelX = static_cast<int>(point.x * xScale + map.xMargin);
     pixelY = static_cast<int>((kMapPictureSize - map.yMargin) - point.y * yScale);
+    // A map without a picture is drawn as a bare field; a position off its playable area (a
+    // spawn, or a size read wrongly) is kept on the field's edge instead of outside it.
+    if (map.bitmapId == kUnlistedMapBitmapId) {
+        pixelX = std::clamp(pixelX, map.xMargin, kMapPictureSize - 1 - map.xMargin);
+        pixelY = std::clamp(pixelY, map.yMargin, kMapPictureSize - 1 - map.yMargin);
+    }
 }
 
 // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about a chain of string additions.

@@ -60,4 +60,10 @@ void RecordingCanvas::Text(Point topLeft, NarrowView text, const Font& font, Rgb
     call.font = font;
 }
 
+void RecordingCanvas::TextWide(Point topLeft, std::u16string_view text, const Font& font, Rgb colour,
+                               std::optional<Rgb> background) {
+    Text(topLeft, ToWindows1252(text), font, colour, background);
+    calls_.back().wideText = WideText(text);
+}
+
 }  // namespace tarnwick

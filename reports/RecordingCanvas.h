@@ -20,7 +20,8 @@ struct DrawCall {
     Pen pen;                     // Line, Polygon, Ellipse
     Rgb colour;                  // FillRect, FrameRect, Pixel, Text
     std::optional<Rgb> fill;     // Polygon, Ellipse; the background of Text
-    NarrowText text;
+    NarrowText text;             // Text; for TextWide its Windows-1252 form
+    WideText wideText;           // TextWide only
     Font font;
     friend bool operator==(const DrawCall&, const DrawCall&) = default;
 };
@@ -35,6 +36,8 @@ public:
     void Pixel(Point at, Rgb colour) override;
     void Text(Point topLeft, NarrowView text, const Font& font, Rgb colour,
               std::optional<Rgb> background) override;
+    void TextWide(Point topLeft, std::u16string_view text, const Font& font, Rgb colour,
+                  std::optional<Rgb> background) override;
 
     const std::vector<DrawCall>& Calls() const { return calls_; }
 

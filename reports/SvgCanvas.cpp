@@ -96,12 +96,21 @@ void SvgCanvas::Pixel(Point at, Rgb colour) {
 
 void SvgCanvas::Text(Point topLeft, NarrowView text, const Font& font, Rgb colour,
                      std::optional<Rgb> background) {
+    AddText(topLeft, Utf8FromWindows1252(text), text.size(), font, colour, background);
+}
+
+void SvgCanvas::TextWide(Point topLeft, std::u16string_view text, const Font& font, Rgb colour,
+                         std::optional<Rgb> background) {
+    AddText(topLeft, Utf8FromUtf16(text), text.size(), font, colour, background);
+}
+
+void SvgCanvas::AddText(Point topLeft, const std::string& utf8, std::size_t characters, const Font& font, Rgb colour,
+                        std::optional<Rgb> background) {
     const int cell = font.height > 0 ? font.height : kSvgDefaultFontHeight;
     const double size = cell * 0.8;
-    const std::string utf8 = Utf8FromWindows1252(text);
     if (background) {
         // No text measuring here: an average width of about half the font size covers digits and most words.
-        const double width = static_cast<double>(text.size()) * size * 0.56;
+        const double width = static_cast<double>(characters) * size * 0.56;
         body_ += "<rect x=\"" + Num(topLeft.x) + "\" y=\"" + Num(topLeft.y) + "\" width=\"" + Num(width) +
                  "\" height=\"" + Num(cell) + "\"" + FillOnly(*background) + "/>\n";
     }

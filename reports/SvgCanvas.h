@@ -21,11 +21,16 @@ public:
     void Pixel(Point at, Rgb colour) override;
     void Text(Point topLeft, NarrowView text, const Font& font, Rgb colour,
               std::optional<Rgb> background) override;
+    void TextWide(Point topLeft, std::u16string_view text, const Font& font, Rgb colour,
+                  std::optional<Rgb> background) override;
 
     // The whole document, UTF-8.
     std::string Document() const;
 
 private:
+    void AddText(Point topLeft, const std::string& utf8, std::size_t characters, const Font& font, Rgb colour,
+                 std::optional<Rgb> background);
+
     int width_;
     int height_;
     std::string body_;

@@ -28,3 +28,10 @@
 #define IDM_PARSE_WITH_BAND_FIRST 5100
 #define IDM_AUTO_DETECT_BAND 5199
 #define IDM_EXPORT_ID_DATA 6000
+#define IDM_SHOW_TAB_FIRST 7001  /* Ctrl+1 ... Ctrl+6: the tabs in their order */
+#define IDM_REANALYSE 7010
+#define IDM_FIND 7011
+#define IDM_FIND_NEXT 7012
+#define IDM_FIND_PREVIOUS 7013
+#define IDM_COPY 7020
+#define IDM_SELECT_ALL 7021

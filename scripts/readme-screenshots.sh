@@ -19,7 +19,7 @@ wineserver -w
 # On drive C:, so the status bar shows a short path that stays the same from run to run.
 ./build/native/tests/tarnwick_sample_replay "$WINEPREFIX/drive_c/sample.rec" >/dev/null
 wine build/mingw/app/tarnwick.exe 'C:\sample.rec' >/dev/null 2>&1 &
-main=$(timeout 60 xdotool search --sync --name '^Tarnwick [0-9.]*$' | head -n1)
+main=$(timeout 60 xdotool search --sync --name '^Tarnwick [0-9.]+( - .*)?$' | head -n1)
 sleep 2
 
 shot() {  # WINDOW FILE: the window's frame as it is on the screen

@@ -18,7 +18,7 @@ done
 wineserver -w
 
 wine build/mingw/app/tarnwick.exe "$(winepath -w "$replay")" >/dev/null 2>&1 &
-window=$(timeout 60 xdotool search --sync --name '^Tarnwick [0-9.]*$' | head -n1)
+window=$(timeout 60 xdotool search --sync --name '^Tarnwick [0-9.]+( - .*)?$' | head -n1)
 sleep 2  # let the first paint finish; this is a picture for people, not a test
 eval "$(xdotool getwindowgeometry --shell "$window")"
 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out"

@@ -28,6 +28,28 @@ void ListView_SetColours(HWND list, Rgb text, Rgb background) {
 
 void ListView_Clear(HWND list) { SendMessageW(list, LVM_DELETEALLITEMS, 0, 0); }
 
+std::wstring ListView_SelectedTexts(HWND list, int column) {
+    std::wstring texts;
+    for (int row = -1; (row = static_cast<int>(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(row), LVNI_SELECTED))) >= 0;) {
+        wchar_t text[512]{};
+        LVITEMW cell{};
+        cell.iSubItem = column;
+        cell.pszText = text;
+        cell.cchTextMax = 512;
+        SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
+        if (!texts.empty()) texts += L"\r\n";
+        texts += text;
+    }
+    return texts;
+}
+
+void ListView_SelectAll(HWND list) {
+    LVITEMW state{};
+    state.stateMask = LVIS_SELECTED;
+    state.state = LVIS_SELECTED;
+    SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&state));
+}
+
 void ListView_AddRow(HWND list, int image, const std::wstring* texts, int textCount, LPARAM data) {
     LVITEMW item{};
     item.mask = LVIF_IMAGE | LVIF_PARAM | LVIF_TEXT;

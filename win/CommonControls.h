@@ -29,6 +29,10 @@ void Tab_Add(HWND tabs, int index, const wchar_t* text);
 void Tab_Select(HWND tabs, int index);
 int Tab_Selected(HWND tabs);
 
+// The texts of a column of the selected rows, one line each (CR LF between them).
+std::wstring ListView_SelectedTexts(HWND list, int column);
+void ListView_SelectAll(HWND list);
+
 void ComboBox_Add(HWND combo, const wchar_t* text);
 void ComboBox_Select(HWND combo, int index);
 void ComboBox_Clear(HWND combo);

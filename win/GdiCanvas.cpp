@@ -79,16 +79,25 @@ void GdiCanvas::Ellipse(const Rect& bounds, const Pen& pen, std::optional<Rgb> f
 
 void GdiCanvas::Pixel(Point at, Rgb colour) { SetPixelV(dc_, at.x, at.y, ToColorRef(colour)); }
 
+// Wide output: the text is Windows-1252 whatever the system's ANSI code page is.
 void GdiCanvas::Text(Point topLeft, NarrowView text, const Font& font, Rgb colour,
                      std::optional<Rgb> background) {
+    PutText(topLeft, WideFrom1252(text), font, colour, background);
+}
+
+void GdiCanvas::TextWide(Point topLeft, std::u16string_view text, const Font& font, Rgb colour,
+                         std::optional<Rgb> background) {
+    PutText(topLeft, ToWide(text), font, colour, background);
+}
+
+void GdiCanvas::PutText(Point topLeft, const std::wstring& wide, const Font& font, Rgb colour,
+                         std::optional<Rgb> background) {
     HFONT gdiFont = FontFor(font);
     const SelectScope fontScope(dc_, gdiFont != nullptr ? static_cast<HGDIOBJ>(gdiFont) : GetCurrentObject(dc_, OBJ_FONT));
     SetTextColor(dc_, ToColorRef(colour));
     SetBkMode(dc_, background ? OPAQUE : TRANSPARENT);
     if (background) SetBkColor(dc_, ToColorRef(*background));
     SetTextAlign(dc_, TA_LEFT | TA_TOP | TA_NOUPDATECP);
-    // Wide output: the text is Windows-1252 whatever the system's ANSI code page is.
-    const std::wstring wide = WideFrom1252(text);
     TextOutW(dc_, topLeft.x, topLeft.y, wide.c_str(), static_cast<int>(wide.size()));
 }
 

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <optional>
+#include <string>
 
 #include "win/UniqueHandle.h"
 #include "reports/Canvas.h"
@@ -29,8 +30,11 @@ public:
     void Pixel(Point at, Rgb colour) override;
     void Text(Point topLeft, NarrowView text, const Font& font, Rgb colour,
               std::optional<Rgb> background) override;
+    void TextWide(Point topLeft, std::u16string_view text, const Font& font, Rgb colour,
+                  std::optional<Rgb> background) override;
 
 private:
+    void PutText(Point topLeft, const std::wstring& wide, const Font& font, Rgb colour, std::optional<Rgb> background);
     // The font to select for `font`; null for the DC's own font (an empty face).
     HFONT FontFor(const Font& font);
 

@@ -50,6 +50,7 @@ using UniqueBitmap = UniqueHandle<ClosedBy<HBITMAP, &DeleteObject>>;
 using UniqueDc = UniqueHandle<ClosedBy<HDC, &DeleteDC>>;
 using UniqueWindow = UniqueHandle<ClosedBy<HWND, &DestroyWindow>>;
 using UniqueModule = UniqueHandle<ClosedBy<HMODULE, &FreeLibrary>>;
+using UniqueMenu = UniqueHandle<ClosedBy<HMENU, &DestroyMenu>>;
 using UniqueKey = UniqueHandle<ClosedBy<HKEY, &RegCloseKey>>;
 // A kernel object such as an open file; CreateFile's INVALID_HANDLE_VALUE is never stored in one.
 using UniqueKernelHandle = UniqueHandle<ClosedBy<HANDLE, &CloseHandle>>;

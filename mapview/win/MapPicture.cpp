@@ -1,6 +1,8 @@
 // MapPicture: the bare map copied in from its bitmap resource, marks drawn through the GDI canvas.
 #include "mapview/win/MapPicture.h"
 
+#include "mapview/MapField.h"
+
 namespace tarnwick::mapview {
 namespace {
 
@@ -19,6 +21,7 @@ MapPicture::MapPicture(HINSTANCE instance, int coverBitmapId)
 }
 
 void MapPicture::UseMap(int bitmapId) {
+    field_.reset();
     if (bitmapId != mapBitmapId_ || !map_) {
         map_.Reset(LoadBitmapResource(instance_, bitmapId));
         if (!map_) map_.Reset(LoadBitmapResource(instance_, coverBitmapId_));
@@ -27,7 +30,13 @@ void MapPicture::UseMap(int bitmapId) {
     PutMapBitmap();
 }
 
+void MapPicture::UseField(MapEntry map) {
+    field_ = std::move(map);
+    PutMapBitmap();
+}
+
 void MapPicture::PutMapBitmap() {
+    if (field_) return DrawMapField(canvas_, *field_);
     win::UniqueDc source(CreateCompatibleDC(picture_.Dc()));
     if (!source || !map_) return;
     win::SelectScope selection(source.Get(), map_.Get());

@@ -4,9 +4,12 @@
 
 #include <windows.h>
 
+#include <optional>
+
 #include "win/GdiCanvas.h"
 #include "win/MemoryPicture.h"
 #include "win/UniqueHandle.h"
+#include "gamedata/MapCatalogue.h"
 #include "mapview/MapMarks.h"
 
 namespace tarnwick::mapview {
@@ -19,6 +22,8 @@ public:
 
     // Takes the map's bitmap (the cover when the resource is missing) as the bare map and shows it.
     void UseMap(int bitmapId);
+    // A map without a picture of its own: the plain field in the map's proportions is the bare map.
+    void UseField(MapEntry map);
     void PutMapBitmap() override;
     Canvas& Surface() override { return canvas_; }
 
@@ -33,6 +38,7 @@ private:
     HINSTANCE instance_;
     int coverBitmapId_;
     int mapBitmapId_ = 0;
+    std::optional<MapEntry> field_;  // set while the bare map is a plain field
     win::UniqueBitmap map_;
     win::MemoryPicture picture_;
     win::GdiCanvas canvas_;  // after the picture: it restores the picture's DC before that goes

@@ -104,6 +104,7 @@ void MapViewDialog::OnInit() {
     ComboBox_Select(Control(kMapViewCommandFilter), 0);
     ComboBox_Select(Control(kTimeRangeList), 0);
     ShowButtons();
+    AddButtonTips();
     context_.flags = {};
     syncOn_ = false;
     SetText(Control(kTimeLabel), MakeTimeLabel(playback_.lengthSeconds, 0, playback_.lengthSeconds).text);
@@ -154,6 +155,26 @@ void MapViewDialog::OnSize(int clientWidth, int clientHeight) {
 
 void MapViewDialog::Paint(HDC dc) const {
     context_.picture.PaintScaled(dc, kMapViewPictureOrigin, kMapViewPictureOrigin, pictureSidePixels_);
+}
+
+// The playback buttons show symbols only; their tips say what they do.
+void MapViewDialog::AddButtonTips() {
+    tips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, dialog_, nullptr, context_.instance, nullptr);
+    if (tips_ == nullptr) return;
+    const struct { int id; const wchar_t* text; } buttons[] = {
+        {kPlayButton, L"Play"}, {kFastButton, L"Play faster"}, {kFastestButton, L"Play fastest"},
+        {kPauseButton, L"Pause"}, {kStopButton, L"Stop and show the whole match"},
+    };
+    for (const auto& button : buttons) {
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = dialog_;
+        tool.uId = reinterpret_cast<UINT_PTR>(Control(button.id));
+        tool.lpszText = const_cast<wchar_t*>(button.text);
+        SendMessageW(tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
 }
 
 void MapViewDialog::ShowButtons() {

@@ -56,6 +56,8 @@ public:
 
     HWND Handle() const noexcept { return dialog_; }
     HWND Control(int id) const noexcept { return GetDlgItem(dialog_, id); }
+    // The playback buttons' tooltips (owned by the dialog, which destroys them).
+    HWND ButtonTips() const noexcept { return tips_; }
     const Playback& State() const noexcept { return playback_; }
 
     // A new analysis: paused at its end, the trackbar over its length, the time label and picture
@@ -69,6 +71,7 @@ public:
 
 private:
     void OnInit();
+    void AddButtonTips();
     void OnSize(int clientWidth, int clientHeight);
     void OnCommand(int id, int code);
     void OnTrackbar(int code);
@@ -90,6 +93,7 @@ private:
     MapViewContext context_;
     const AnalysisResult* analysis_;
     HWND dialog_ = nullptr;
+    HWND tips_ = nullptr;  // the playback buttons' tooltips
     Playback playback_;
     SyncMemory sync_;
     bool syncOn_ = false;

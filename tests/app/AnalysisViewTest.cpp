@@ -13,11 +13,16 @@
 #include "app/Controls.h"
 #include "app/MainWindow.h"
 #include "gamedata/IdExport.h"
+#include "reports/BuildOrder.h"
+#include "reports/CommandLogView.h"
+#include "reports/GameTime.h"
+#include "win/WideText.h"
 #include "resources/ResourceIds.h"
 #include "tests/app/ShellFixtures.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/support/RealReplays.h"
 #include "tests/support/TempFolder.h"
+#include "version/TarnwickVersion.h"
 
 namespace tarnwick::app {
 namespace {
@@ -115,8 +120,8 @@ TEST_F(AnalysisViewTest, HostileNamesShowStandInsAndAddNoLines) {
 TEST_F(AnalysisViewTest, StatusBarProgressBarAndFilters) {
     OpenChatFreeMatch();
     const std::wstring timing = StatusText(0);
-    EXPECT_EQ(timing.front(), L' ');
-    EXPECT_TRUE(timing.ends_with(L"ms            .")) << testing::PrintToString(timing);
+    EXPECT_TRUE(timing.starts_with(L"analysed in ")) << testing::PrintToString(timing);
+    EXPECT_TRUE(timing.ends_with(L" ms")) << testing::PrintToString(timing);
     EXPECT_EQ(StatusText(0, SB_GETTIPTEXTW).rfind(L"Parsed 3 commands in ", 0), 0u);
     EXPECT_EQ(StatusText(1), window.State().replayPath);
     EXPECT_FALSE(IsWindowVisible(ProgressBarOf(window.Handle())));
@@ -153,6 +158,7 @@ TEST_F(AnalysisViewTest, TeamListsHoldPictureNameAndDoctrine) {
         EXPECT_EQ(static_cast<COLORREF>(picture.lParam), r.colour) << r.name;
         EXPECT_STREQ(Item(r.list, r.row, 1).pszText, r.name);
         EXPECT_STREQ(Item(r.list, r.row, 2).pszText, L"None") << r.name;
+        EXPECT_STRNE(Item(r.list, r.row, 3).pszText, L"") << r.name << ": the CPM the statistics show";
     }
 }
 
@@ -205,6 +211,44 @@ TEST_F(AnalysisViewTest, FilterButtonAppliesPlayerAndClass) {
         const std::wstring log = Text(kCommandLogView);
         for (const wchar_t* text : c.shown) EXPECT_NE(log.find(text), std::wstring::npos) << c.playerRow << c.classRow;
         for (const wchar_t* text : c.hidden) EXPECT_EQ(log.find(text), std::wstring::npos) << c.playerRow << c.classRow;
+    }
+}
+
+// The format of the Command Log's first character: face, size and effects.
+struct LineFormat {
+    std::wstring face;
+    LONG height = 0;
+    DWORD effects = 0;
+    friend bool operator==(const LineFormat&, const LineFormat&) = default;
+};
+
+LineFormat FirstLineFormat(HWND view) {
+    CHARRANGE first{0, 1};
+    SendMessageW(view, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&first));
+    CHARFORMAT2W format{};
+    format.cbSize = sizeof format;
+    SendMessageW(view, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+    CHARRANGE none{0, 0};
+    SendMessageW(view, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&none));
+    return {format.szFaceName, format.yHeight, format.dwEffects & (CFE_BOLD | CFE_ITALIC | CFE_UNDERLINE)};
+}
+
+// Filtering refills the view; its lines keep the font they were shown in, short log or long.
+TEST_F(AnalysisViewTest, FilteredCommandLogKeepsTheViewsFont) {
+    OpenChatFreeMatch();
+    const LineFormat before = FirstLineFormat(window.Control(kCommandLogView));
+    EXPECT_EQ(before.effects & CFE_BOLD, 0u);
+    for (const int classRow : {1, 0}) {
+        SendMessageW(window.Control(kClassFilter), CB_SETCURSEL, static_cast<WPARAM>(classRow), 0);
+        Command(kFilterCommandLogButton);
+        EXPECT_EQ(FirstLineFormat(window.Control(kCommandLogView)), before) << classRow;
+    }
+    if (const std::filesystem::path path = test::RealReplayPath("nsv-2v2-duclair.rec"); !path.empty()) {
+        Open(std::filesystem::absolute(path));
+        EXPECT_EQ(FirstLineFormat(window.Control(kCommandLogView)), before);
+        SendMessageW(window.Control(kPlayerFilter), CB_SETCURSEL, 3, 0);
+        Command(kFilterCommandLogButton);
+        EXPECT_EQ(FirstLineFormat(window.Control(kCommandLogView)), before) << "after a long log";
     }
 }
 
@@ -303,6 +347,154 @@ TEST_F(AnalysisViewTest, RealTwoVersusTwoFillsListsAndLog) {
     for (const int view : {kChatLogView, kCommandLogView})
         EXPECT_EQ(SendMessageW(window.Control(view), EM_GETFIRSTVISIBLELINE, 0, 0), 0) << "shown from the start";
     for (int row = 0; row < RowCount(kAlliedList); ++row) EXPECT_STRNE(Item(kAlliedList, row, 1).pszText, L"");
+
+    // Both allies left: the axis probably won, said in the match facts and on the team headings.
+    EXPECT_NE(Text(kMatchInfoBox).find(L"Result: Axis probably won: ACsHouse and bjeepin420 (allies) left at 22:44 and 25:59"),
+              std::wstring::npos);
+    wchar_t word[32]{};
+    GetWindowTextW(window.Control(kAxisResultLabel), word, 32);
+    EXPECT_STREQ(word, L"probably won");
+    GetWindowTextW(window.Control(kAlliedResultLabel), word, 32);
+    EXPECT_STREQ(word, L"left the match");
+    EXPECT_STREQ(Item(kAlliedList, 0, 3).pszText, L"13.8");
+    wchar_t title[128]{};
+    GetWindowTextW(window.Handle(), title, 128);
+    EXPECT_STREQ(title, L"Tarnwick " TARNWICK_VERSION_W L" - nsv-2v2-duclair.rec");
+}
+
+// The Build Order tab lists what `tarnwick-cli build-order` lists for the chosen player, with the
+// key timings above; a double-click shows the step's line in the Command Log, selected.
+TEST_F(AnalysisViewTest, BuildOrderTabListsTheStepsAndFindsThemInTheLog) {
+    TARNWICK_REQUIRE_REAL_REPLAY(path, "nsv-2v2-duclair.rec");
+    Open(std::filesystem::absolute(path));
+    const AnalysisResult& analysis = window.State().session.opened->analysis;
+    HWND players = window.Control(kBuildOrderPlayer);
+    HWND list = window.Control(kBuildOrderList);
+    ASSERT_EQ(SendMessageW(players, CB_GETCOUNT, 0, 0), 4);
+    SendMessageW(players, CB_SETCURSEL, 2, 0);  // the third player
+    SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(kBuildOrderPlayer, CBN_SELCHANGE), reinterpret_cast<LPARAM>(players));
+    const std::vector<BuildOrderEntry> order = BuildOrder(analysis.logEntries, analysis.tables, 3);
+    ASSERT_FALSE(order.empty());
+    ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), static_cast<LRESULT>(order.size()));
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        wchar_t line[256]{};
+        SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(line));
+        const std::wstring expected = win::WideFrom1252(FormatGameTime(order[i].seconds) + " " + BuildOrderStepText(order[i]));
+        EXPECT_EQ(std::wstring(line), expected) << i;
+    }
+    wchar_t timings[256]{};
+    GetWindowTextW(window.Control(kBuildOrderTimings), timings, 256);
+    EXPECT_TRUE(std::wstring(timings).starts_with(L"Doctrine at ")) << testing::PrintToString(std::wstring(timings));
+
+    // A log filtered to another player is shown whole again to find the step.
+    SendMessageW(window.Control(kPlayerFilter), CB_SETCURSEL, 1, 0);
+    Command(kFilterCommandLogButton);
+    const std::size_t step = order.size() / 2;
+    SendMessageW(list, LB_SETCURSEL, step, 0);
+    SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(kBuildOrderList, LBN_DBLCLK), reinterpret_cast<LPARAM>(list));
+    EXPECT_EQ(window.SelectedTab(), kCommandLogTab);
+    HWND log = window.Control(kCommandLogView);
+    CHARRANGE selection{};
+    SendMessageW(log, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
+    std::wstring selected(static_cast<std::size_t>(selection.cpMax - selection.cpMin) + 1, L'\0');
+    selected.resize(static_cast<std::size_t>(SendMessageW(log, EM_GETSELTEXT, 0, reinterpret_cast<LPARAM>(selected.data()))));
+    const auto entry = std::find_if(analysis.logEntries.begin(), analysis.logEntries.end(),
+                                    [&](const LogEntry& e) { return e.position == order[step].position; });
+    ASSERT_NE(entry, analysis.logEntries.end());
+    EXPECT_EQ(selected, win::WideFrom1252(ReportLogLine(*entry)));
+    EXPECT_GT(SendMessageW(log, EM_GETFIRSTVISIBLELINE, 0, 0), 0) << "scrolled to the step";
+}
+
+std::wstring ClipboardText() {
+    std::wstring text;
+    if (!OpenClipboard(nullptr)) return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = units;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+// Copy and Select all of the right-click menu, on a log and a team list.
+TEST_F(AnalysisViewTest, CopyTakesTheSelectedLinesOrNames) {
+    OpenChatFreeMatch();
+    HWND log = window.Control(kCommandLogView);
+    SetFocus(log);
+    CHARRANGE firstTwo{0, 0};
+    firstTwo.cpMax = static_cast<LONG>(SendMessageW(log, EM_LINEINDEX, 2, 0)) - 1;
+    SendMessageW(log, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&firstTwo));
+    Command(IDM_COPY);
+    EXPECT_EQ(ClipboardText(), L"00:01:05 Able starts producing \r\n00:01:05 Baker retreats a squad")
+        << testing::PrintToString(ClipboardText());
+    CHARRANGE caret{3, 3};  // nothing selected: the caret's line
+    SendMessageW(log, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&caret));
+    Command(IDM_COPY);
+    EXPECT_EQ(ClipboardText().rfind(L"00:01:05 Able starts producing", 0), 0u) << testing::PrintToString(ClipboardText());
+
+    HWND allies = window.Control(kAlliedList);
+    SetFocus(allies);
+    Command(IDM_SELECT_ALL);
+    Command(IDM_COPY);
+    EXPECT_EQ(ClipboardText(), L"Able\r\nBaker");
+}
+
+// Ctrl+F's dialog finds the text in the Command Log and selects it; F3 finds the next, wrapping
+// round the end; Shift+F3 goes back.
+TEST_F(AnalysisViewTest, FindSelectsTheTextAndF3TheNext) {
+    OpenChatFreeMatch();
+    HWND log = window.Control(kCommandLogView);
+    Command(IDM_FIND);
+    HWND dialog = window.FindDialog();
+    ASSERT_NE(dialog, nullptr);
+    SetDlgItemTextW(dialog, 0x480, L"00:01:05");  // the dialog's text box (edt1)
+    SendMessageW(dialog, WM_COMMAND, IDOK, 0);     // "Find Next"
+    const auto selectedLine = [log] {
+        CHARRANGE selection{};
+        SendMessageW(log, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
+        EXPECT_EQ(selection.cpMax - selection.cpMin, 8);
+        return SendMessageW(log, EM_EXLINEFROMCHAR, 0, selection.cpMin);
+    };
+    EXPECT_EQ(selectedLine(), 0);
+    for (const LRESULT line : {1, 2, 0}) {
+        Command(IDM_FIND_NEXT);
+        EXPECT_EQ(selectedLine(), line);
+    }
+    Command(IDM_FIND_PREVIOUS);
+    EXPECT_EQ(selectedLine(), 2) << "back round the start";
+    SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    PumpPendingMessages();
+    EXPECT_EQ(window.FindDialog(), nullptr);
+}
+
+TEST_F(AnalysisViewTest, ShortcutsChooseTabsAndAnalyseAgain) {
+    OpenChatFreeMatch();
+    for (int tab = 0; tab < kTabCount; ++tab) {
+        Command(IDM_SHOW_TAB_FIRST + tab);
+        EXPECT_EQ(window.SelectedTab(), tab);
+    }
+    Command(IDM_REANALYSE);
+    EXPECT_EQ(window.SelectedTab(), kCommandLogTab) << "as after the first analysis";
+}
+
+// A map without a picture of its own is drawn as a plain field of the map's shape, and every mark
+// lies on it; the picture shows no part of the cover.
+TEST_F(AnalysisViewTest, CustomMapIsAFieldWithEveryMarkOnIt) {
+    TARNWICK_REQUIRE_REAL_REPLAY(path, "nsv-2v2-custom-beaux.rec");
+    Open(std::filesystem::absolute(path));
+    const AnalysisResult& analysis = window.State().session.opened->analysis;
+    ASSERT_FALSE(analysis.map.mapKnown);
+    const MapEntry& field = analysis.map.currentMap;
+    EXPECT_GT(field.yMargin, 0) << "416 x 256: wider than high";
+    ASSERT_FALSE(analysis.marks.empty());
+    for (const MapMark& mark : analysis.marks) {
+        EXPECT_GE(mark.x, field.xMargin);
+        EXPECT_LT(mark.x, kMapPictureSize - field.xMargin);
+        EXPECT_GE(mark.y, field.yMargin);
+        EXPECT_LT(mark.y, kMapPictureSize - field.yMargin);
+    }
 }
 
 }  // namespace

@@ -103,6 +103,23 @@ protected:
     int liveTimers = 0;
 };
 
+TEST_F(MapViewTest, PlaybackButtonsHaveTips) {
+    Open(folder.Write("match.rec", test::ChatFreeMatchReplay()));
+    OpenMapView();
+    ASSERT_NE(Dialog(), nullptr);
+    HWND tips = window.MapView()->ButtonTips();
+    ASSERT_NE(tips, nullptr);
+    EXPECT_EQ(SendMessageW(tips, TTM_GETTOOLCOUNT, 0, 0), 5);
+    wchar_t text[80]{};
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = Dialog();
+    tool.uId = reinterpret_cast<UINT_PTR>(window.MapView()->Control(kPauseButton));
+    tool.lpszText = text;
+    SendMessageW(tips, TTM_GETTEXTW, 80, reinterpret_cast<LPARAM>(&tool));
+    EXPECT_STREQ(text, L"Pause");
+}
+
 TEST_F(MapViewTest, OpensPausedAtTheEndOnceAndClosingStopsTheTimer) {
     Open(folder.Write("match.rec", test::ChatFreeMatchReplay()));
     const int length = window.State().session.opened->analysis.match.lengthSeconds;

@@ -72,7 +72,12 @@ void Replay(const std::vector<DrawCall>& calls, Canvas& canvas) {
         case DrawKind::Polygon: canvas.Polygon(c.points, c.pen, c.fill); break;
         case DrawKind::Ellipse: canvas.Ellipse(c.rect, c.pen, c.fill); break;
         case DrawKind::Pixel: canvas.Pixel(c.points[0], c.colour); break;
-        case DrawKind::Text: canvas.Text(c.points[0], c.text, c.font, c.colour, c.fill); break;
+        case DrawKind::Text:
+            if (c.wideText.empty())
+                canvas.Text(c.points[0], c.text, c.font, c.colour, c.fill);
+            else
+                canvas.TextWide(c.points[0], c.wideText, c.font, c.colour, c.fill);
+            break;
         }
     }
 }
@@ -258,15 +263,25 @@ TEST_F(ReportsViewTest, DroppedReplayOpens) {
     EXPECT_TRUE(IsWindowEnabled(window.Control(kOpenMapViewButton)));
 }
 
-TEST(Shortcuts, CtrlOOpensAReplay) {
+TEST(Shortcuts, CtrlOOpensCtrlDigitsChooseTabsF5AnalysesAgain) {
     HACCEL table = LoadAcceleratorsW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_SHORTCUTS));
     ASSERT_NE(table, nullptr);
-    ACCEL entries[8]{};
-    const int count = CopyAcceleratorTableW(table, entries, 8);
-    ASSERT_EQ(count, 1);
-    EXPECT_EQ(entries[0].key, 'O');
-    EXPECT_EQ(entries[0].fVirt & (FVIRTKEY | FCONTROL | FSHIFT | FALT), FVIRTKEY | FCONTROL);
-    EXPECT_EQ(entries[0].cmd, IDM_OPEN_REPLAY);
+    ACCEL entries[16]{};
+    const int count = CopyAcceleratorTableW(table, entries, 16);
+    ASSERT_EQ(count, 11);
+    struct Expected { WORD key; BYTE modifiers; WORD command; } expected[] = {
+        {'O', FVIRTKEY | FCONTROL, IDM_OPEN_REPLAY}, {'1', FVIRTKEY | FCONTROL, IDM_SHOW_TAB_FIRST},
+        {'2', FVIRTKEY | FCONTROL, IDM_SHOW_TAB_FIRST + 1}, {'3', FVIRTKEY | FCONTROL, IDM_SHOW_TAB_FIRST + 2},
+        {'4', FVIRTKEY | FCONTROL, IDM_SHOW_TAB_FIRST + 3}, {'5', FVIRTKEY | FCONTROL, IDM_SHOW_TAB_FIRST + 4},
+        {'6', FVIRTKEY | FCONTROL, IDM_SHOW_TAB_FIRST + 5}, {VK_F5, FVIRTKEY, IDM_REANALYSE},
+        {'F', FVIRTKEY | FCONTROL, IDM_FIND}, {VK_F3, FVIRTKEY, IDM_FIND_NEXT},
+        {VK_F3, FVIRTKEY | FSHIFT, IDM_FIND_PREVIOUS},
+    };
+    for (int i = 0; i < count; ++i) {
+        EXPECT_EQ(entries[i].key, expected[i].key) << i;
+        EXPECT_EQ(entries[i].fVirt & (FVIRTKEY | FCONTROL | FSHIFT | FALT), expected[i].modifiers) << i;
+        EXPECT_EQ(entries[i].cmd, expected[i].command) << i;
+    }
 }
 
 // The modal About dialog is looked at from inside its own message loop: a message posted before the

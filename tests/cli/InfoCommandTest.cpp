@@ -24,7 +24,8 @@ TEST(InfoCommand, PrintsHeaderSettingsAndPlayers) {
     EXPECT_EQ(OnReplay(path, {}, err, RunInfoCommand, out), kExitOk);
     EXPECT_EQ(out.str(),
               "Name: Final\nMatch: automatch\nVersion: 2.6+\nType: Multiplayer\nLength: 00:01:01\n"
-              "Date: 29/10/2024 22:01\nMap: Semois\nRecorded by: \u2660\n\n"
+              "Date: 29/10/2024 22:01\nMap: Semois\nRecorded by: \u2660\n"
+              "Result: unknown: nobody left before the recording ended\n\n"
               "Win condition: Victory Point (500 pts)\nStarting Location: Random\nStarting Resources: Standard\n\n"
               "Players:\n  1. \u2660 (local human, US, allies), last command 00:00:00, 0 commands found\n"
               "  2. Otto (remote human, WM, axis), last command 00:00:00, 0 commands found\n");

@@ -117,7 +117,8 @@ TEST(SummaryCommand, CsvFieldsFollowRfc4180) {
     const std::string csv = RunSummary({.paths = {league.Path() / "b.rec"}, .format = SummaryFormat::Csv}, code);
     EXPECT_NE(csv.find("," + std::string(kAwkwardNameCsv) + ",GB,allies,None,"), std::string::npos) << csv;
     const auto header = csv.substr(0, csv.find("\r\n"));
-    EXPECT_EQ(std::count(header.begin(), header.end(), ','), 11 + 5 * 8 - 1);
+    EXPECT_EQ(std::count(header.begin(), header.end(), ','), 11 + 5 * 8 + 3 - 1);
+    EXPECT_TRUE(header.ends_with(",probableWinner,resultReason,result")) << header;
 }
 
 TEST(SummaryCommand, SameRowsWithOneOrFourThreadsAndJsonParses) {

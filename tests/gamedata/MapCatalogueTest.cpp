@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "2p_semois", "Semois", 74},
         NameCase{"CustomMapUnderUppercaseMP", Built(ReplayBuilder().MapPath("DATA:Scenarios\\MP\\4P_BEAUX LOWLANDS_V0_2")
                                                         .AfterMapPath(Description(kCustomHash, u"Beaux", u"Made", 416, 256))),
-                 "4P_BEAUX LOWLANDS_V0_2", "4P_BEAUX LOWLANDS_V0_2", 59},
+                 "4P_BEAUX LOWLANDS_V0_2", "4P_BEAUX LOWLANDS_V0_2", 59, 0, 44},  // 416 x 256: 138 of 225 high
         // Without a length field the path ends at the first 0 byte.
         NameCase{"ZeroEndedWithExtension", Replay{std::string("\xff\xff\xff\xff" "DATA:scenarios\\mp\\2p_best.sgb\0junk", 38)}, "2p_best", "Best", 82, 0, 25},
         NameCase{"ZeroEndedWithoutExtensionKeptWhole", Replay{std::string("\xff" "DATA:mp\\2p_best\0", 17)}, "2p_best", "Best", 82, 0, 25},
@@ -141,6 +141,20 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"NoMapFolder", Replay{std::string("DATA:scenarios\\Mp\\2p_semois.sgb\0", 32)}, "", "", 59},
         NameCase{"EmptyReplay", Replay{}, "", "", 59}),
     [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
+
+// A map without a picture gets a field of its own shape: the longer side spans the picture.
+TEST(MapCatalogue, UnlistedMapsAreSizedToTheirExtent) {
+    struct Case { MapExtent extent; int xMargin; int yMargin; } cases[] = {
+        {{416, 256}, 0, 44}, {{256, 416}, 44, 0}, {{512, 512}, 0, 0}, {{2048, 1}, 0, 112}, {{0, 0}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.extent.width << " x " << c.extent.height);
+        const MapEntry map = SizedToExtent(LookUpMap("custom"), c.extent);
+        EXPECT_EQ(map.xMargin, c.xMargin);
+        EXPECT_EQ(map.yMargin, c.yMargin);
+        EXPECT_EQ(map.displayName, "custom");
+    }
+}
 
 // Width and height as the replay stores them: 16-bit values 4 bytes apart.
 std::string Dims(int width, int height) {

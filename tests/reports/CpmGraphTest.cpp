@@ -58,10 +58,11 @@ TEST(CpmGraph, ScaleIsTheLargestCountBelow1000WithinTheMatch) {
 
 // A 12-minute match on 600 x 400: 50 pixels a minute. The scale 150 gives 8/3 pixels a command.
 TEST(CpmGraph, TwelveMinutesWithScale150) {
-    const std::vector<PlayerRecord> players{
+    std::vector<PlayerRecord> players{
         PlayerWithCounts(Side::Allies, 0, {{1, 75}, {2, 150}, {5, 1500}}),  // 1500 leaves the top of the picture
         PlayerWithCounts(Side::Axis, 1, {{12, 30}}),
     };
+    players[0].name = u"Able";
     const ColourTable colours = BuildColourTable(1);
     ASSERT_EQ(PrepareCpmGraph(players, 12), 150);
     RecordingCanvas canvas;
@@ -115,12 +116,23 @@ TEST(CpmGraph, TwelveMinutesWithScale150) {
     const std::vector<DrawCall> texts = Kind(calls, DrawKind::Text);
     std::vector<DrawCall> expectedTexts{Label(242, 375, "5"), Label(492, 375, "10"), Label(742, 375, "15")};
     expectedTexts.push_back(Label(15, 368, "10"));
-    ASSERT_EQ(texts.size(), 3u + 16u + 2u);
+    ASSERT_EQ(texts.size(), 3u + 16u + 2u + 2u);
     EXPECT_EQ(std::vector<DrawCall>(texts.begin(), texts.begin() + 4), expectedTexts);
     EXPECT_EQ(texts[17], Label(15, -5, "150"));
     EXPECT_EQ(texts[18], Label(15, -31, "160"));
-    EXPECT_EQ(texts[19], Label(60, 3, "x: minutes"));
-    EXPECT_EQ(texts[20], Label(60, 20, "y: commands"));
+    EXPECT_EQ(texts[21], Label(60, 3, "x: minutes"));
+    EXPECT_EQ(texts[22], Label(60, 20, "y: commands"));
+
+    // The legend at the top right: a box over the lines, then per player its colour and name.
+    const std::vector<DrawCall> fills = Kind(calls, DrawKind::FillRect);
+    ASSERT_EQ(fills.size(), 4u);
+    EXPECT_EQ(fills[1], (DrawCall{.kind = DrawKind::FillRect, .rect = {424, 6, 594, 44}, .colour = kWhite}));
+    EXPECT_EQ(fills[2], (DrawCall{.kind = DrawKind::FillRect, .rect = {430, 15, 448, 18}, .colour = blue}));
+    EXPECT_EQ(fills[3], (DrawCall{.kind = DrawKind::FillRect, .rect = {430, 31, 448, 34}, .colour = red}));
+    EXPECT_EQ(texts[19].points, (std::vector<Point>{{454, 9}}));
+    EXPECT_EQ(texts[19].text, "Able");
+    EXPECT_EQ(texts[20].points, (std::vector<Point>{{454, 25}}));
+    EXPECT_EQ(texts[20].colour, kBlack);
 }
 
 TEST(CpmGraph, ScaleAbove150CountsInTwenties) {
@@ -135,7 +147,7 @@ TEST(CpmGraph, ScaleAbove150CountsInTwenties) {
     EXPECT_EQ(black[29], LineCall(0, -23, 10, -23));  // v = 160: -23.84
     EXPECT_EQ(black[30], LineCall(0, 3, 5, 3));       // -23 + 26.49
     const std::vector<DrawCall> texts = Kind(canvas.Calls(), DrawKind::Text);
-    ASSERT_EQ(texts.size(), 3u + 8u + 2u);
+    ASSERT_EQ(texts.size(), 3u + 8u + 1u + 2u);  // time, count, the legend's one name, captions
     EXPECT_EQ(texts[3], Label(15, 342, "20"));
     EXPECT_EQ(texts[10], Label(15, -28, "160"));
 }

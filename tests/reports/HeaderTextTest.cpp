@@ -30,7 +30,10 @@ TEST(HeaderText, GreyLabelsAndBlackValues) {
         {u"\nMap: ", grey},     {u"Semois", kBlack},            {u"\nRecorded by: ", grey}, {u"Red\u2122", kBlack},
     };
     EXPECT_EQ(BuildHeaderText(result.match), expected);
-    EXPECT_EQ(BuildViews(result).headerText, expected);
+    WideRuns withResult = expected;
+    withResult.push_back({u"\nResult: ", grey});
+    withResult.push_back({u"unknown: nobody left before the recording ended", kBlack});
+    EXPECT_EQ(BuildViews(result).headerText, withResult);
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ Replay Positions(std::initializer_list<float> values) {
 }
 
 TEST(DescribePosition, TextAndPixelsWithMargins) {
+    const MapEntry kListed{"Listed", 0, 0, 74};  // a catalogue map with a picture of its own
     const struct {
         const char* name;
         Replay replay;
@@ -69,11 +70,15 @@ TEST(DescribePosition, TextAndPixelsWithMargins) {
         {"Small", Positions({1.5f, 0, -0.25f}), 0, false, {400, 200}, {"m", 12, 25}, "(200 , 100)", 112, 112, 0, 0},
         {"TwoPoints", Positions({10, 1, -20, -50.5f, 1, 3}), 0, true, {400, 200}, {"m", 12, 25},
          "(210 , 80) to (149 , 103)", 117, 130, 86, 109},
-        // Outside the map the pixels go past the picture; the drawing clips them.
-        {"OutsideTheMap", Positions({300, 0, -300}), 0, false, {400, 200}, {}, "(500 , -200)", 281, 450, 0, 0},
+        // Outside a catalogue map the pixels go past the picture; the drawing clips them.
+        {"OutsideTheMap", Positions({300, 0, -300}), 0, false, {400, 200}, kListed, "(500 , -200)", 281, 450, 0, 0},
+        // A map without a picture is a bare field: its marks keep to the field's edge.
+        {"OutsideAnUnlistedField", Positions({300, 0, -300}), 0, false, {400, 200}, {"m", 12, 25}, "(500 , -200)",
+         212, 199, 0, 0},
+        {"OutsideAnUnlistedSquare", Positions({-300, 0, 300}), 0, false, {400, 200}, {}, "(-100 , 400)", 0, 0, 0, 0},
         {"PastTheEnd", Positions({10}), 0, true, {400, 200}, {}, "(210 , 100) to (200 , 100)", 118, 112, 112, 112},
         {"NegativePosition", Positions({10, 1, -20}), -40, false, {400, 200}, {}, "(200 , 100)", 112, 112, 0, 0},
-        {"UnknownExtent", Positions({10, 1, -20}), 0, false, {0, 0}, {}, "(10 , -20)", 2250, 4725, 0, 0},
+        {"UnknownExtent", Positions({10, 1, -20}), 0, false, {0, 0}, kListed, "(10 , -20)", 2250, 4725, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,3 +93,4 @@ TEST(DescribePosition, TextAndPixelsWithMargins) {
 
 }  // namespace
 }  // namespace tarnwick
+
