@@ -24,8 +24,9 @@ public:
     virtual bool AskOkCancel(HWND owner, const std::wstring& text) = 0;
     // The replay the user picked, starting from `currentPath`; nothing when cancelled.
     virtual std::optional<std::wstring> ChooseReplay(HWND owner, const std::wstring& currentPath) = 0;
-    // Where to save the identifier export, starting from `presetName`; nothing when cancelled.
-    virtual std::optional<std::wstring> ChooseIdExportPath(HWND owner, const std::wstring& presetName) = 0;
+    // Where to save a text file (the identifier export, the report), starting from `presetName`;
+    // nothing when cancelled.
+    virtual std::optional<std::wstring> ChooseTextFilePath(HWND owner, const std::wstring& presetName) = 0;
     // The modal rename dialog showing `currentName`; `change` runs when "Change" is pressed, before it closes.
     virtual void EditInternalName(HWND owner, const std::wstring& currentName, const NameChangeHandler& change) = 0;
     // The question box "Confirm name change" with OK and Cancel; true for OK.
@@ -39,7 +40,7 @@ public:
     void ShowError(HWND owner, const std::wstring& text) override;
     bool AskOkCancel(HWND owner, const std::wstring& text) override;
     std::optional<std::wstring> ChooseReplay(HWND owner, const std::wstring& currentPath) override;
-    std::optional<std::wstring> ChooseIdExportPath(HWND owner, const std::wstring& presetName) override;
+    std::optional<std::wstring> ChooseTextFilePath(HWND owner, const std::wstring& presetName) override;
     void EditInternalName(HWND owner, const std::wstring& currentName, const NameChangeHandler& change) override;
     bool ConfirmNameChange(HWND owner, const std::wstring& text) override;
 };

@@ -10,7 +10,7 @@
 namespace tarnwick::app {
 
 void ExportIdData(HWND owner, Dialogs& dialogs, const GameData& gameData) {
-    const std::optional<std::wstring> path = dialogs.ChooseIdExportPath(owner, win::WideFrom1252(Windows1252FromBytes(kDefaultIdExportFileName)));
+    const std::optional<std::wstring> path = dialogs.ChooseTextFilePath(owner, win::WideFrom1252(Windows1252FromBytes(kDefaultIdExportFileName)));
     if (!path) return;
     const NarrowText text = ExportIdText(gameData.bandNames, gameData.externalIds);
     if (!WriteFileAtomically(std::filesystem::path(*path), BytesOf(text))) dialogs.ShowError(owner, kIdExportWriteError);

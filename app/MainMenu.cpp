@@ -9,6 +9,7 @@ namespace tarnwick::app {
 void EnableReplayMenuItems(HWND window, bool enabled) {
     HMENU menu = GetMenu(window);
     const UINT state = MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED);
+    EnableMenuItem(menu, IDM_SAVE_REPORT, state);
     EnableMenuItem(menu, IDM_EDIT_INTERNAL_NAME, state);
     EnableMenuItem(menu, IDM_COPY_AND_START_GAME, state);
     EnableMenuItem(GetSubMenu(menu, kOptionsMenuPosition), kOverridePopupPosition,

@@ -21,6 +21,7 @@
 #include "app/ProgramInfo.h"
 #include "app/ReplayFileCommands.h"
 #include "app/ReplayPath.h"
+#include "app/ReportSaving.h"
 #include "app/StatisticsTrees.h"
 #include "app/StatusTexts.h"
 #include "app/TeamListView.h"
@@ -173,6 +174,7 @@ void MainWindow::OnCommand(int id, int code) {
     case kFilterCommandLogButton: FilterCommandLog(); break;
     case kShowLagCheckBox: ToggleLagMessages(); break;
     case IDM_EXPORT_ID_DATA: ExportIdData(window_, dialogs_, state_.gameData); break;
+    case IDM_SAVE_REPORT: SaveReportAs(window_, dialogs_, state_); break;
     case kOpenMapViewButton: OpenMapView(); break;
     case IDM_EDIT_INTERNAL_NAME: EditInternalReplayName(window_, dialogs_, services_.files, state_); break;
     case IDM_COPY_TO_PLAYBACK: CopyReplayToPlaybackFolder(window_, dialogs_, services_.game, state_, false); break;

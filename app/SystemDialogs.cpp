@@ -59,7 +59,7 @@ std::optional<std::wstring> SystemDialogs::ChooseReplay(HWND owner, const std::w
                          OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY);
 }
 
-std::optional<std::wstring> SystemDialogs::ChooseIdExportPath(HWND owner, const std::wstring& presetName) {
+std::optional<std::wstring> SystemDialogs::ChooseTextFilePath(HWND owner, const std::wstring& presetName) {
     return RunFileDialog(GetSaveFileNameW, owner, presetName, L"Text file\0*.txt\0", L"txt",
                          OFN_CREATEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
 }

@@ -16,6 +16,7 @@
 #include "reports/BuildOrder.h"
 #include "reports/CommandLogView.h"
 #include "reports/GameTime.h"
+#include "reports/ReportExport.h"
 #include "win/WideText.h"
 #include "resources/ResourceIds.h"
 #include "tests/app/ShellFixtures.h"
@@ -315,9 +316,9 @@ class IdExportCommandTest : public AnalysisViewTest, public testing::WithParamIn
 TEST_P(IdExportCommandTest, WritesTheFileOrSaysItCouldNot) {
     const IdExportCase& c = GetParam();
     const std::filesystem::path target = folder.Path() / (c.folderExists ? "" : "no such folder") / "ids.txt";
-    dialogs.idExportPath = target.wstring();
+    dialogs.textFilePath = target.wstring();
     Command(IDM_EXPORT_ID_DATA);
-    EXPECT_EQ(dialogs.presetIdExportName, L"tarnwick_ids.txt");
+    EXPECT_EQ(dialogs.presetTextFileName, L"tarnwick_ids.txt");
     if (c.written) {
         EXPECT_TRUE(dialogs.shown.empty());
         const GameData data = BuiltInGameData();
@@ -335,6 +336,27 @@ INSTANTIATE_TEST_SUITE_P(Table, IdExportCommandTest,
 TEST_F(AnalysisViewTest, CancelledIdExportDoesNothing) {
     Command(IDM_EXPORT_ID_DATA);
     EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// File > "Save report as...": the batch report's bytes where the user chose, or the reason it failed.
+TEST_F(AnalysisViewTest, SaveReportAsWritesTheBatchReportOrSaysWhy) {
+    const auto greyed = [&] { return (GetMenuState(GetMenu(window.Handle()), IDM_SAVE_REPORT, MF_BYCOMMAND) & MF_GRAYED) != 0; };
+    EXPECT_TRUE(greyed());
+    OpenChatFreeMatch();
+    EXPECT_FALSE(greyed());
+
+    const std::filesystem::path target = folder.Path() / "chosen.txt";
+    dialogs.textFilePath = target.wstring();
+    Command(IDM_SAVE_REPORT);
+    EXPECT_EQ(dialogs.presetTextFileName, L"match.rec.txt");
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(test::ReadFileBytes(target), std::string(BytesOf(BuildReportText(window.State().session.opened->analysis.logEntries))));
+    EXPECT_NE(test::ReadFileBytes(target).find("00:01:05 Able starts producing \r\n"), std::string::npos);
+
+    dialogs.textFilePath = (folder.Path() / "no such folder" / "r.txt").wstring();
+    Command(IDM_SAVE_REPORT);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].rfind(L"Problem writing export file.\n\n", 0), 0u) << testing::PrintToString(dialogs.shown[0]);
 }
 
 TEST_F(AnalysisViewTest, RealTwoVersusTwoFillsListsAndLog) {

@@ -25,9 +25,9 @@ public:
         return answerOk;
     }
     std::optional<std::wstring> ChooseReplay(HWND, const std::wstring&) override { return replayToChoose; }
-    std::optional<std::wstring> ChooseIdExportPath(HWND, const std::wstring& presetName) override {
-        presetIdExportName = presetName;
-        return idExportPath;
+    std::optional<std::wstring> ChooseTextFilePath(HWND, const std::wstring& presetName) override {
+        presetTextFileName = presetName;
+        return textFilePath;
     }
 
     std::vector<std::wstring> shown;
@@ -44,8 +44,8 @@ public:
     std::optional<std::wstring> replayToChoose;
     std::optional<app::NameChangeRequest> nameChange;  // what "Change" hands over; nothing: closed
     bool confirmNameChange = true;
-    std::optional<std::wstring> idExportPath;
-    std::wstring presetIdExportName;
+    std::optional<std::wstring> textFilePath;
+    std::wstring presetTextFileName;
 };
 
 // Remembers what would have been opened instead of opening it.
