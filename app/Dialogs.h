@@ -22,8 +22,10 @@ public:
     virtual void ShowInfo(HWND owner, const std::wstring& text) = 0;
     virtual void ShowError(HWND owner, const std::wstring& text) = 0;
     virtual bool AskOkCancel(HWND owner, const std::wstring& text) = 0;
-    // The replay the user picked, starting from `currentPath`; nothing when cancelled.
-    virtual std::optional<std::wstring> ChooseReplay(HWND owner, const std::wstring& currentPath) = 0;
+    // The replay the user picked, starting from `currentPath` or, without one, in `startFolder` when
+    // that folder exists; nothing when cancelled.
+    virtual std::optional<std::wstring> ChooseReplay(HWND owner, const std::wstring& currentPath,
+                                                     const std::wstring& startFolder) = 0;
     // Where to save a text file (the identifier export, the report), starting from `presetName`;
     // nothing when cancelled.
     virtual std::optional<std::wstring> ChooseTextFilePath(HWND owner, const std::wstring& presetName) = 0;
@@ -39,7 +41,8 @@ public:
     void ShowInfo(HWND owner, const std::wstring& text) override;
     void ShowError(HWND owner, const std::wstring& text) override;
     bool AskOkCancel(HWND owner, const std::wstring& text) override;
-    std::optional<std::wstring> ChooseReplay(HWND owner, const std::wstring& currentPath) override;
+    std::optional<std::wstring> ChooseReplay(HWND owner, const std::wstring& currentPath,
+                                             const std::wstring& startFolder) override;
     std::optional<std::wstring> ChooseTextFilePath(HWND owner, const std::wstring& presetName) override;
     void EditInternalName(HWND owner, const std::wstring& currentName, const NameChangeHandler& change) override;
     bool ConfirmNameChange(HWND owner, const std::wstring& text) override;

@@ -26,6 +26,7 @@
 #include "app/StatusTexts.h"
 #include "app/TeamListView.h"
 #include "app/VersionMenu.h"
+#include "integration/PlaybackLaunch.h"
 #include "win/BitmapPicture.h"
 #include "win/CommonControls.h"
 #include "win/RichEdit.h"
@@ -234,7 +235,11 @@ void MainWindow::Paint(HDC dc) const {
 }
 
 void MainWindow::ChooseAndOpenReplay() {
-    const std::optional<std::wstring> chosen = dialogs_.ChooseReplay(window_, state_.replayPath);
+    // The first open starts where the game keeps its replays.
+    std::wstring startFolder;
+    if (state_.replayPath.empty())
+        if (const auto playback = integration::LocatePlaybackFolder(services_.game)) startFolder = ToWide(*playback);
+    const std::optional<std::wstring> chosen = dialogs_.ChooseReplay(window_, state_.replayPath, startFolder);
     if (!chosen) return;
     state_.replayPath = AbsoluteReplayPath(*chosen);
     OpenReplay(false);

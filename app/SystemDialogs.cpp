@@ -35,7 +35,8 @@ using FileDialogFunction = BOOL(WINAPI*)(OPENFILENAMEW*);
 
 // The dialogs hold at most MAX_PATH units, as the stored paths do.
 std::optional<std::wstring> RunFileDialog(FileDialogFunction show, HWND owner, const std::wstring& initialName,
-                                          const wchar_t* filter, const wchar_t* defaultExtension, DWORD flags) {
+                                          const wchar_t* filter, const wchar_t* defaultExtension, DWORD flags,
+                                          const std::wstring& initialFolder = {}) {
     std::vector<wchar_t> file(MAX_PATH + 1, L'\0');
     initialName.copy(file.data(), MAX_PATH);
     OPENFILENAMEW dialog{};
@@ -45,6 +46,7 @@ std::optional<std::wstring> RunFileDialog(FileDialogFunction show, HWND owner, c
     dialog.lpstrFile = file.data();
     dialog.nMaxFile = MAX_PATH;
     dialog.lpstrDefExt = defaultExtension;
+    if (!initialFolder.empty()) dialog.lpstrInitialDir = initialFolder.c_str();
     // The dialogs would otherwise make the chosen folder the current one.
     dialog.Flags = flags | OFN_NOCHANGEDIR;
     if (!show(&dialog)) return std::nullopt;
@@ -53,10 +55,14 @@ std::optional<std::wstring> RunFileDialog(FileDialogFunction show, HWND owner, c
 
 }  // namespace
 
-std::optional<std::wstring> SystemDialogs::ChooseReplay(HWND owner, const std::wstring& currentPath) {
+std::optional<std::wstring> SystemDialogs::ChooseReplay(HWND owner, const std::wstring& currentPath,
+                                                        const std::wstring& startFolder) {
+    const DWORD attributes = startFolder.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(startFolder.c_str());
+    const bool folderExists = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
     return RunFileDialog(GetOpenFileNameW, owner, currentPath,
                          L"Company of Heroes replay files (*.rec)\0*.rec\0Replay backup files (*.bak)\0*.bak\0", L"rec",
-                         OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY);
+                         OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY,
+                         currentPath.empty() && folderExists ? startFolder : std::wstring());
 }
 
 std::optional<std::wstring> SystemDialogs::ChooseTextFilePath(HWND owner, const std::wstring& presetName) {

@@ -30,7 +30,7 @@ public:
     void ShowInfo(HWND, const std::wstring&) override {}
     void ShowError(HWND, const std::wstring&) override {}
     bool AskOkCancel(HWND, const std::wstring&) override { return false; }
-    std::optional<std::wstring> ChooseReplay(HWND, const std::wstring&) override { return path; }
+    std::optional<std::wstring> ChooseReplay(HWND, const std::wstring&, const std::wstring&) override { return path; }
     std::optional<std::wstring> ChooseTextFilePath(HWND, const std::wstring&) override { return std::nullopt; }
     void EditInternalName(HWND, const std::wstring&, const app::NameChangeHandler&) override {}
     bool ConfirmNameChange(HWND, const std::wstring&) override { return false; }

@@ -73,8 +73,23 @@ GameInstall LocateGame(GameSystem& system) {
     return none;
 }
 
+namespace {
+
+std::u16string PlaybackFolder(const std::u16string& documentsFolder, const GameInstall& install) {
+    return documentsFolder + u"\\My Games\\" + install.userFolderName + u"\\playback";
+}
+
+}  // namespace
+
 std::u16string PlaybackCopyPath(const std::u16string& documentsFolder, const GameInstall& install) {
-    return documentsFolder + u"\\My Games\\" + install.userFolderName + u"\\playback\\temp_tarnwick.rec";
+    return PlaybackFolder(documentsFolder, install) + u"\\temp_tarnwick.rec";
+}
+
+std::optional<std::u16string> LocatePlaybackFolder(GameSystem& system) {
+    const GameInstall install = LocateGame(system);
+    const std::optional<std::u16string> documents = system.DocumentsFolder();
+    if (!install.found || !documents || documents->empty()) return std::nullopt;
+    return PlaybackFolder(*documents, install);
 }
 
 void CopyReplayToPlayback(GameSystem& system, PlaybackPrompts& prompts, const std::u16string& replayPath, bool start) {

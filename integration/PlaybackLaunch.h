@@ -1,6 +1,7 @@
 // Finding the game (retail install or Steam's Relaunch) and copying a replay into its playback folder.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "integration/GameSystem.h"
@@ -28,6 +29,10 @@ GameInstall LocateGame(GameSystem& system);
 
 // Where the copy goes: documents + "\My Games\" + the install's user folder + "\playback\temp_tarnwick.rec".
 std::u16string PlaybackCopyPath(const std::u16string& documentsFolder, const GameInstall& install);
+
+// The game's playback folder, where its replays lie; nothing when the game or the documents folder
+// cannot be found. Whether the folder exists is for the caller to see.
+std::optional<std::u16string> LocatePlaybackFolder(GameSystem& system);
 
 // The messages go to the user through these, as information, error and OK/Cancel boxes.
 class PlaybackPrompts {

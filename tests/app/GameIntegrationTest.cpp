@@ -88,6 +88,27 @@ TEST(WindowsGameSystem, CopiesOverAnEarlierCopyAndFailsWithoutTheFolder) {
     EXPECT_TRUE(system.DocumentsFolder().has_value());
 }
 
+// Ctrl+O before any replay starts where the game keeps replays; later, at the open replay.
+TEST(OpenDialog, StartsInThePlaybackFolderUntilAReplayIsOpen) {
+    for (const bool gameInstalled : {true, false}) {
+        test::FakeDialogs dialogs;
+        test::FakeShell shell;
+        test::FakeReplayFiles files;
+        test::FakeGameSystem game;
+        integration::win::RegistryAssociationStore associations(HKEY_CURRENT_USER, L"Software\\TarnwickTests\\none");
+        if (gameInstalled)
+            game.SetString(RegistryRoot::LocalMachine, integration::kRetailUninstallKey, u"InstallLocation", u"C:\\CoH");
+        MainWindow window{GetModuleHandleW(nullptr), dialogs, shell, Services{files, game, associations}};
+        ASSERT_TRUE(window.Create());
+        SendMessageW(window.Handle(), WM_COMMAND, IDM_OPEN_REPLAY, 0);
+        EXPECT_EQ(dialogs.replayStartFolder,
+                  gameInstalled ? L"C:\\Users\\Pat\\Documents\\My Games\\Company of Heroes\\playback" : L"");
+        window.State().replayPath = L"C:\\replays\\last.rec";
+        SendMessageW(window.Handle(), WM_COMMAND, IDM_OPEN_REPLAY, 0);
+        EXPECT_EQ(dialogs.replayStartFolder, L"");
+    }
+}
+
 // The menu commands 129 and 130 with a system of tables: the messages the user sees.
 TEST(PlaybackCommands, CopyOnlyAndCopyAndStart) {
     test::TempFolder folder;

@@ -24,7 +24,10 @@ public:
         shown.push_back(text);
         return answerOk;
     }
-    std::optional<std::wstring> ChooseReplay(HWND, const std::wstring&) override { return replayToChoose; }
+    std::optional<std::wstring> ChooseReplay(HWND, const std::wstring&, const std::wstring& startFolder) override {
+        replayStartFolder = startFolder;
+        return replayToChoose;
+    }
     std::optional<std::wstring> ChooseTextFilePath(HWND, const std::wstring& presetName) override {
         presetTextFileName = presetName;
         return textFilePath;
@@ -42,6 +45,7 @@ public:
     }
 
     std::optional<std::wstring> replayToChoose;
+    std::wstring replayStartFolder;
     std::optional<app::NameChangeRequest> nameChange;  // what "Change" hands over; nothing: closed
     bool confirmNameChange = true;
     std::optional<std::wstring> textFilePath;
