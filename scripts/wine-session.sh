@@ -2,6 +2,10 @@
 # a temporary folder ($work), both removed when the sourcing script exits.
 # After sourcing: DISPLAY, WINEPREFIX (= $work/prefix), WINEDEBUG, WINEARCH, WINEDLLOVERRIDES are set.
 
+# Windows programs get a valid standard input even where the caller closed it (CI may): under Wine
+# with standard input closed, the NSIS uninstaller exits with code 2 and removes nothing.
+exec </dev/null
+
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarnwick-wine.XXXXXX")
 xvfb_pid=""
 wine_session_cleanup() {
