@@ -19,6 +19,7 @@
 #include "app/MainMenu.h"
 #include "app/MainWindowLayout.h"
 #include "app/ProgramInfo.h"
+#include "app/RecentReplaysMenu.h"
 #include "app/ReplayFileCommands.h"
 #include "app/ReplayPath.h"
 #include "app/ReportSaving.h"
@@ -26,6 +27,7 @@
 #include "app/StatusTexts.h"
 #include "app/TeamListView.h"
 #include "app/VersionMenu.h"
+#include "app/WindowPlacement.h"
 #include "integration/PlaybackLaunch.h"
 #include "win/BitmapPicture.h"
 #include "win/CommonControls.h"
@@ -98,7 +100,9 @@ bool MainWindow::Create() {
     if (!RegisterMainClass(instance_)) return false;
     CreateWindowExW(0, kWindowClassName, kWindowTitle, WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN,
                     CW_USEDEFAULT, CW_USEDEFAULT, kInitialWidth, kInitialHeight, nullptr, nullptr, instance_, this);
-    return window_ != nullptr;
+    if (window_ == nullptr) return false;
+    RestoreWindowPlace(window_, integration::ReadWindowPlace(*settings_), {kInitialWidth, kInitialHeight});
+    return true;
 }
 
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -115,7 +119,10 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORSTATIC: return OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), message, wParam, lParam);
     case WM_PAINT: { PaintDc dc(window_); Paint(dc.Get()); return 0; }
     case WM_PRINTCLIENT: Paint(reinterpret_cast<HDC>(wParam)); return 0;
-    case WM_DESTROY: PostQuitMessage(0); return 0;
+    case WM_DESTROY:
+        integration::WriteWindowPlace(*settings_, CurrentWindowPlace(window_));
+        PostQuitMessage(0);
+        return 0;
     case mapview::kMapViewClosedMessage: CloseMapView(); return 0;
     default: return DefWindowProcW(window_, message, wParam, lParam);
     }
@@ -137,6 +144,8 @@ LRESULT MainWindow::OnCreate() {
         SendMessageW(Control(id), LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(factionPictures_.Get()));
     mapPicture_ = std::make_unique<mapview::MapPicture>(instance_, IDB_COVER);
     ShowBandMenuItems(window_, state_.gameData.bandNames);
+    recentReplays_ = integration::ReadRecentReplays(*settings_);
+    ShowRecentReplays(window_, recentReplays_);
     EnableReplayControls(false);
     Button_SetCheck(Control(kShowLagCheckBox), BST_UNCHECKED);
     SelectTab(kReadmeTab);
@@ -166,6 +175,8 @@ void MainWindow::OnCommand(int id, int code) {
     if (id == kBuildOrderPlayer && code == CBN_SELCHANGE) return ShowSelectedBuildOrder();
     if (id == kBuildOrderList && code == LBN_DBLCLK) return ShowBuildStepInCommandLog();
     if (id >= IDM_SHOW_TAB_FIRST && id < IDM_SHOW_TAB_FIRST + kTabCount) return SelectTab(id - IDM_SHOW_TAB_FIRST);
+    if (id >= IDM_RECENT_FIRST && id < IDM_RECENT_FIRST + static_cast<int>(integration::kRecentReplayCount))
+        return OpenRecentReplay(static_cast<std::size_t>(id - IDM_RECENT_FIRST));
     // The version popup first: its range grows with the bands of tarnwick.dat.
     if (const auto choice = VersionOverrideFromMenuCommand(id, state_.gameData.bandNames)) return Reanalyse(*choice);
     switch (id) {
@@ -245,6 +256,26 @@ void MainWindow::ChooseAndOpenReplay() {
     OpenReplay(false);
 }
 
+// A replay that is gone leaves the list at once; opening it anyway says why as any other open does.
+void MainWindow::OpenRecentReplay(std::size_t index) {
+    if (index >= recentReplays_.size()) return;
+    const std::wstring path = ToWide(recentReplays_[index]);
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::path(path), ec)) {
+        recentReplays_ = integration::WithoutRecentReplay(std::move(recentReplays_), ToUtf16(path));
+        integration::WriteRecentReplays(*settings_, recentReplays_);
+        ShowRecentReplays(window_, recentReplays_);
+    }
+    state_.replayPath = path;
+    OpenReplay(false);
+}
+
+void MainWindow::RememberOpenedReplay() {
+    recentReplays_ = integration::WithRecentReplayFirst(std::move(recentReplays_), ToUtf16(state_.replayPath));
+    integration::WriteRecentReplays(*settings_, recentReplays_);
+    ShowRecentReplays(window_, recentReplays_);
+}
+
 void MainWindow::UseGameData(GameData gameData) {
     state_.gameData = std::move(gameData);
     ShowBandMenuItems(window_, state_.gameData.bandNames);
@@ -256,6 +287,8 @@ void MainWindow::OpenReplay(bool batch) {
     lastOverride_ = {};
     Analyse(AnalysisOptions{}, batch);
     EnableReplayControls(true);
+    // A batch run is a script's, not the player's choice.
+    if (!batch) RememberOpenedReplay();
     SetWindowTextW(window_, WindowTitleFor(state_.replayPath).c_str());
     RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }

@@ -18,6 +18,8 @@
 #include "app/Services.h"
 #include "app/Shell.h"
 #include "gamedata/VersionSelection.h"
+#include "integration/RecentReplays.h"
+#include "integration/Settings.h"
 #include "mapview/win/MapPicture.h"
 #include "mapview/win/MapViewDialog.h"
 #include "win/ImageList.h"
@@ -43,6 +45,11 @@ public:
     AppState& State() noexcept { return state_; }
     int SelectedTab() const noexcept { return selectedTab_; }
     const CpmGraphView& CpmGraph() const noexcept { return cpmGraph_; }
+
+    // Where the recent replays and the window's place are kept; before Create, and outliving the
+    // window. Without it they last as long as the window (tests).
+    void UseSettings(integration::SettingsStore& settings) noexcept { settings_ = &settings; }
+    const integration::RecentReplays& RecentReplays() const noexcept { return recentReplays_; }
 
     // Keeps the game data read at start-up and adds the menu items of its extra bands.
     void UseGameData(GameData gameData);
@@ -75,6 +82,8 @@ private:
     void Paint(HDC dc) const;
 
     void ChooseAndOpenReplay();
+    void OpenRecentReplay(std::size_t index);
+    void RememberOpenedReplay();
     void ShowLoadFailure(const Problem& problem);
     void Analyse(const AnalysisOptions& options, bool batch);
     void Reanalyse(const VersionOverride& choice);
@@ -104,6 +113,9 @@ private:
     Shell& shell_;
     std::unique_ptr<SystemServices> ownServices_;  // only when no services were handed in
     Services services_;
+    integration::MemorySettingsStore ownSettings_;
+    integration::SettingsStore* settings_ = &ownSettings_;
+    integration::RecentReplays recentReplays_;
     std::wstring programPath_;  // full module path, for the file association
     HWND window_ = nullptr;
     win::UniqueModule richEdit_;  // outlives the window: the destructor destroys the window first

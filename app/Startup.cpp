@@ -6,6 +6,7 @@
 #include "app/MainWindow.h"
 #include "app/ReplayPath.h"
 #include "gamedata/ExternalIdData.h"
+#include "integration/win/RegistrySettingsStore.h"
 #include "win/CommandLineWords.h"
 #include "resources/ResourceIds.h"
 
@@ -48,7 +49,9 @@ int RunMessageLoop(const win::ModelessDialogs& dialogs, HWND mainWindow, HACCEL 
 
 int RunApplication(HINSTANCE instance, const wchar_t* commandLine, Dialogs& dialogs, Shell& shell,
                    const ReportExport& exportReport) {
+    integration::win::RegistrySettingsStore settings;  // outlives the window, which writes its place when destroyed
     MainWindow window(instance, dialogs, shell);
+    window.UseSettings(settings);
     // Without a window there is nothing to show or export: a failure the caller can see.
     if (!window.Create()) return kNoWindowExitCode;
     const CommandLine line = ParseCommandLine(win::SplitCommandLine(commandLine));

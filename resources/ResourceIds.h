@@ -36,3 +36,5 @@
 #define IDM_COPY 7020
 #define IDM_SELECT_ALL 7021
 #define IDM_SAVE_REPORT 7030
+#define IDM_RECENT_FIRST 7040  /* ... 7047: the recent replays, newest first */
+#define IDM_RECENT_NONE 7049

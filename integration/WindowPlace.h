@@ -1,0 +1,24 @@
+// Where the main window was when it closed, so that it opens there again.
+#pragma once
+
+#include <optional>
+
+#include "integration/Settings.h"
+
+namespace tarnwick::integration {
+
+// The window's restored frame in screen pixels, and whether it was maximized over it.
+struct WindowPlace {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool maximized = false;
+    friend bool operator==(const WindowPlace&, const WindowPlace&) = default;
+};
+
+// Nothing when the value is missing or is not five whole numbers with a sensible size.
+std::optional<WindowPlace> ReadWindowPlace(SettingsStore& store);
+bool WriteWindowPlace(SettingsStore& store, const WindowPlace& place);
+
+}  // namespace tarnwick::integration

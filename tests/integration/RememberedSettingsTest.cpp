@@ -1,0 +1,68 @@
+// The recent replays and the window's place as stored values: order, limits and what a damaged value gives.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "integration/RecentReplays.h"
+#include "integration/WindowPlace.h"
+
+namespace tarnwick::integration {
+namespace {
+
+TEST(RecentReplaysTest, NewestFirstWithoutDuplicatesAndAtMostEight) {
+    RecentReplays list;
+    for (const char16_t digit : std::u16string_view(u"1234567890"))
+        list = WithRecentReplayFirst(std::move(list), u"C:\\r\\" + std::u16string(1, digit) + u".rec");
+    ASSERT_EQ(list.size(), kRecentReplayCount);
+    EXPECT_EQ(list.front(), u"C:\\r\\0.rec");
+    EXPECT_EQ(list.back(), u"C:\\r\\3.rec");
+
+    list = WithRecentReplayFirst(std::move(list), u"c:/R/5.REC");
+    EXPECT_EQ(list.size(), kRecentReplayCount) << "the same file in other letters moves, it is not added";
+    EXPECT_EQ(list.front(), u"c:/R/5.REC");
+    EXPECT_EQ(std::count_if(list.begin(), list.end(), [](const auto& p) { return SameReplayPath(p, u"C:\\r\\5.rec"); }), 1);
+
+    list = WithoutRecentReplay(std::move(list), u"C:\\R\\0.rec");
+    EXPECT_EQ(list.size(), kRecentReplayCount - 1);
+}
+
+TEST(RecentReplaysTest, StoredListRoundTripsAndShrinks) {
+    MemorySettingsStore store;
+    EXPECT_TRUE(ReadRecentReplays(store).empty());
+    const RecentReplays three{u"C:\\a.rec", u"D:\\b.rec", u"E:\\c.rec"};
+    ASSERT_TRUE(WriteRecentReplays(store, three));
+    EXPECT_EQ(ReadRecentReplays(store), three);
+    ASSERT_TRUE(WriteRecentReplays(store, {u"D:\\b.rec"}));
+    EXPECT_EQ(ReadRecentReplays(store), RecentReplays{u"D:\\b.rec"});
+    EXPECT_FALSE(store.Text(u"Recent2").has_value()) << "places no longer filled are removed";
+}
+
+TEST(RecentReplaysTest, DamagedValuesAreLeftOut) {
+    MemorySettingsStore store;
+    store.SetText(u"Recent1", u"");
+    store.SetText(u"Recent2", u"C:\\a.rec");
+    store.SetText(u"Recent3", u"c:\\A.REC");
+    store.SetText(u"Recent4", std::u16string(40000, u'x'));
+    store.SetText(u"Recent9", u"C:\\beyond.rec");
+    EXPECT_EQ(ReadRecentReplays(store), RecentReplays{u"C:\\a.rec"});
+}
+
+TEST(WindowPlaceTest, RoundTripsAndRefusesDamagedValues) {
+    MemorySettingsStore store;
+    EXPECT_FALSE(ReadWindowPlace(store).has_value());
+    const WindowPlace place{-1200, 40, 1024, 700, true};
+    ASSERT_TRUE(WriteWindowPlace(store, place));
+    EXPECT_EQ(store.Text(u"Window"), u"-1200,40,1024,700,1");
+    EXPECT_EQ(ReadWindowPlace(store), place);
+
+    int index = 0;
+    for (const char16_t* damaged : {u"", u"1,2,3,4", u"1,2,3,4,1,6", u"1,2,0,4,0", u"1,2,3,-4,0", u"1,2,3,4,2",
+                                    u"a,2,3,4,0", u"1,2,3,4,0 ", u"1,2,999999999,4,0", u"1,2,3,4,0\u00e9"}) {
+        store.SetText(u"Window", damaged);
+        EXPECT_FALSE(ReadWindowPlace(store).has_value()) << "value " << index;
+        ++index;
+    }
+}
+
+}  // namespace
+}  // namespace tarnwick::integration
