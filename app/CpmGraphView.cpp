@@ -2,7 +2,7 @@
 #include "app/CpmGraphView.h"
 
 #include "win/GdiCanvas.h"
-#include "reports/CpmGraph.h"
+#include "reports/CommandPointLadder.h"
 
 namespace tarnwick::app {
 
@@ -14,8 +14,9 @@ void CpmGraphView::Draw(HWND graphArea, const AnalysisResult& result) {
     ReleaseDC(graphArea, reference);
     {
         win::GdiCanvas canvas(picture_->Dc());
-        DrawCpmGraph(canvas, picture_->Width(), picture_->Height(),
-                     CpmGraphInput{result.players, result.colours, result.match.lengthMinutes, result.cpmGraphScale});
+        DrawCpmGraphOverLadder(canvas, picture_->Width(), picture_->Height(),
+                               CpmGraphInput{result.players, result.colours, result.match.lengthMinutes, result.cpmGraphScale},
+                               CommandPointLadder(result.logEntries, result.tables, result.players));
     }
     InvalidateRect(graphArea, nullptr, FALSE);
 }

@@ -1,4 +1,5 @@
-// The CPM Graph tab: the graph drawn into an off-screen picture the size of the graph area.
+// The CPM Graph tab: the graph over the command-point ladder, drawn into an off-screen picture the
+// size of the graph area.
 #pragma once
 
 #include <windows.h>

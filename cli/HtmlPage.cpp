@@ -15,9 +15,11 @@
 #include "reports/BuildOrder.h"
 #include "reports/ChatLog.h"
 #include "reports/CommandClasses.h"
+#include "reports/CommandPointLadder.h"
 #include "reports/GameTime.h"
 #include "reports/ProbableResult.h"
 #include "reports/SettingsText.h"
+#include "reports/SvgCanvas.h"
 
 namespace tarnwick::cli {
 namespace {
@@ -171,9 +173,15 @@ std::string CommandLog(const AnalysisResult& result) {
     return html + "</tbody></table>\n";
 }
 
-// The graph as the `graph` command draws it.
+// The graph as the `graph` command draws it, and the command-point ladder on its time axis below.
 std::string InlineGraph(const AnalysisResult& result) {
-    return "<h2>Commands per minute</h2>\n" + InlineSvg(CpmGraphSvg(result, kGraphWidth, kGraphHeight));
+    const int ladderHeight = CommandPointLadderHeight(static_cast<int>(result.players.size()));
+    SvgCanvas ladder(kGraphWidth, ladderHeight);
+    DrawCommandPointLadder(ladder, {0, 0, kGraphWidth, ladderHeight},
+                           LadderInput{CommandPointLadder(result.logEntries, result.tables, result.players),
+                                       result.players, result.colours, result.match.lengthMinutes});
+    return "<h2>Commands per minute</h2>\n" + InlineSvg(CpmGraphSvg(result, kGraphWidth, kGraphHeight)) +
+           "<h2>Command tree</h2>\n" + InlineSvg(ladder.Document());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "app/MainWindow.h"
 #include "win/GdiCanvas.h"
 #include "win/MemoryPicture.h"
+#include "reports/CommandPointLadder.h"
 #include "reports/CpmGraph.h"
 #include "reports/RecordingCanvas.h"
 #include "resources/ResourceIds.h"
@@ -133,8 +134,9 @@ protected:
         EXPECT_EQ(shown->Height(), area.bottom);
         const AnalysisResult& result = Result();
         RecordingCanvas recording;
-        DrawCpmGraph(recording, shown->Width(), shown->Height(),
-                     CpmGraphInput{result.players, result.colours, result.match.lengthMinutes, result.cpmGraphScale});
+        DrawCpmGraphOverLadder(recording, shown->Width(), shown->Height(),
+                               CpmGraphInput{result.players, result.colours, result.match.lengthMinutes, result.cpmGraphScale},
+                               CommandPointLadder(result.logEntries, result.tables, result.players));
         win::MemoryPicture expected(shown->Dc(), shown->Width(), shown->Height());
         {
             win::GdiCanvas canvas(expected.Dc());
