@@ -83,7 +83,7 @@ int RunCheckCommand(const CheckRequest& request, const CommonOptions& commonOpti
     const std::optional<std::string> text = ReadRulesText(request.rulesFile);
     if (!text) return ReportFailure({kExitCouldNotOpen, TerminalText(rulesName) + ": Could not open the rules file."}, err);
     const RulesReading reading = ReadLeagueRules(*text);
-    if (!reading.error.empty()) return ReportFailure({kExitUsage, TerminalText(rulesName + ":" + reading.error)}, err);
+    if (!reading.error.empty()) return ReportFailure({kExitUsage, TerminalText(rulesName + ", " + reading.error)}, err);
 
     CommonOptions options = commonOptions;
     if (!options.gameData) options.gameData = LoadCliGameData(options);
