@@ -25,7 +25,7 @@ NarrowText ScanTimingTooltip(int commandCount, std::uint32_t elapsedMs) {
 
 std::wstring StatusFileText(const std::wstring& replayPath, const RecordingCut& cut) {
     if (!cut.IsCut()) return replayPath;
-    return WideFrom1252("Warning: " + DescribeRecordingCut(cut) + " - ") + replayPath;
+    return win::WideFrom1252("Warning: " + DescribeRecordingCut(cut) + " - ") + replayPath;
 }
 
 std::wstring WindowTitleFor(const std::wstring& replayPath) {

@@ -32,9 +32,9 @@ bool Contains(const std::vector<std::string>& list, std::string_view name) {
     return std::any_of(list.begin(), list.end(), [&](const std::string& item) { return SameName(item, name); });
 }
 
-std::string Joined(const std::vector<std::string>& items, std::string_view separator = ", ") {
+std::string Joined(const std::vector<std::string>& items) {
     std::string text;
-    for (const std::string& item : items) text += (text.empty() ? "" : std::string(separator)) + item;
+    for (const std::string& item : items) text += (text.empty() ? "" : ", ") + item;
     return text;
 }
 
@@ -132,6 +132,8 @@ std::string Time(int seconds) { return Utf8FromWindows1252(FormatShortGameTime(s
 
 RulesReading ReadLeagueRules(std::string_view text) {
     RulesReading reading;
+    // Windows editors may start a UTF-8 file with a byte-order mark.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     std::set<std::string, std::less<>> seen;
     int lineNumber = 0;
     while (!text.empty()) {

@@ -13,6 +13,15 @@
 namespace tarnwick::cli {
 namespace {
 
+const char* TeamName(Side side) {
+    switch (side) {
+        case Side::Allies: return "allies";
+        case Side::Axis: return "axis";
+        case Side::None: break;
+    }
+    return "";
+}
+
 std::string GameTime(int seconds) { return Utf8FromWindows1252(FormatGameTime(seconds)); }
 
 std::string PlayerText(const SummaryPlayer& player) {
@@ -27,15 +36,6 @@ std::string PlayerText(const SummaryPlayer& player) {
 const char* TrueFalse(bool value) { return value ? "true" : "false"; }
 
 }  // namespace
-
-const char* TeamName(Side side) {
-    switch (side) {
-        case Side::Allies: return "allies";
-        case Side::Axis: return "axis";
-        case Side::None: break;
-    }
-    return "";
-}
 
 std::string CsvField(std::string_view text) {
     // A spreadsheet reads the file as UTF-8 even when a file name is not.
@@ -68,7 +68,9 @@ void WriteSummaryText(const std::vector<SummaryRow>& rows, std::ostream& out) {
             out << "  " << player.number << ' ' << TerminalText(PlayerText(player)) << '\n';
         out << "  Result: " << TerminalText(row.result) << '\n';
         if (row.cut.IsCut()) out << "  Warning: " << row.cutText << '\n';
-        if (row.copies > 1) out << "  Same match as " << row.copies - 1 << " other file(s): " << row.matchKey << '\n';
+        if (row.copies > 1)
+            out << "  Same match as " << row.copies - 1 << (row.copies == 2 ? " other file" : " other files") << " (key "
+                << row.matchKey << ")\n";
     }
 }
 

@@ -13,9 +13,6 @@ namespace tarnwick::cli {
 // Player columns in every CSV row: a match has at most eight players.
 inline constexpr std::size_t kSummaryCsvPlayers = 8;
 
-// "allies", "axis" or empty.
-const char* TeamName(Side side);
-
 // The field quoted when it holds a comma, a quote, a line break or leading/trailing space.
 std::string CsvField(std::string_view utf8);
 

@@ -53,7 +53,7 @@ TEST(LeagueRules, EachKeyPassesOrFlags) {
         {"lag warnings", "max_lag_warnings = 5", {"7 lag warnings, more than 5"}},
         {"lag warnings within", "max_lag_warnings = 7", {}},
         {"no cut files", "no_cut_files = yes", {"the file ends at 10:00 of the match's 25:00: it was cut short"}},
-        {"every reason at once", "maps = Duclair\r\nhumans_only = yes\r\n",
+        {"every reason at once, as Notepad saves it", "\xEF\xBB\xBFmaps = Duclair\r\nhumans_only = yes\r\n",
          {"map Semois is not in the pool", "player 2 Otto is an AI seat"}},
     };
     for (const auto& c : cases) EXPECT_EQ(Breaches(c.rules), c.breaches) << c.name;
