@@ -23,7 +23,8 @@ constexpr std::string_view kUsageIntro =
 
 constexpr std::string_view kExitCodesHelp =
     "Exit codes: 0 done, 1 wrong usage, 2 the file could not be opened,\n"
-    "3 the file is not a Company of Heroes replay, 4 an output file could not be written.\n";
+    "3 the file is not a Company of Heroes replay, 4 an output file could not be written,\n"
+    "5 check flagged a match.\n";
 
 // "  SYNOPSIS" and the help beside it, or below it when the synopsis reaches the help's column.
 std::string HelpEntry(const std::string& synopsis, std::string_view help) {

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "cli/BuildOrderCommand.h"
+#include "cli/CheckCommand.h"
 #include "cli/HtmlCommand.h"
 #include "cli/IdsCommand.h"
 #include "cli/InfoCommand.h"
@@ -34,7 +35,14 @@ SummaryRequest ReadSummaryRequest(const CommandCall& c) {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     request.jobs = std::min(static_cast<unsigned>(c.Number("--jobs").value_or(static_cast<int>(cores))), 4 * cores);
     request.progress = isatty(STDERR_FILENO) != 0;
+    request.unique = c.Flag("--unique");
+    request.players = c.Flag("--players");
     return request;
+}
+
+CheckRequest ReadCheckRequest(const CommandCall& c) {
+    const std::vector<std::string> paths(c.arguments.begin() + 1, c.arguments.end());
+    return {c.arguments[0], ReadSummaryRequest(CommandCall{paths, c.values, c.options, c.out, c.err, c.analysed})};
 }
 
 MapOptions ReadMapOptions(const CommandCall& c) {
@@ -179,12 +187,33 @@ const std::vector<CliCommand>& CliCommands() {
          .options = {{.name = "--recursive"},
                      {.name = "--csv"},
                      {.name = "--json", .excludes = "--csv"},
-                     {.name = "--jobs", .kind = Number, .value = "N", .low = 1, .high = kMaxSummaryJobs}},
+                     {.name = "--jobs", .kind = Number, .value = "N", .low = 1, .high = kMaxSummaryJobs},
+                     {.name = "--unique"},
+                     {.name = "--players"}},
          .help = "one row per replay of the files and folders (.rec files; sub-folders\n"
-                 "with --recursive): date, map, match, type, length, band, operation,\n"
-                 "recorded by, and each player's name, faction, team, doctrine and CPM;\n"
-                 "N threads (default: one per core); rows sorted by path",
+                 "with --recursive): date as recorded and as ISO 8601 (dateAmbiguous when\n"
+                 "day and month cannot be told apart), map, match, type, length, band,\n"
+                 "operation, recorded by, each player's name, kind (human or AI), faction,\n"
+                 "team, doctrine, CPM and time left at, the probable result and its\n"
+                 "reason, cut (the file stops before the match did), lag warnings and a\n"
+                 "match key shared by copies of one match (same date, map and players,\n"
+                 "lengths within a minute); --unique keeps the longest copy of each\n"
+                 "match; --players gives one row per player instead: games, probable\n"
+                 "wins, losses and unknown, factions, average CPM and maps, copies\n"
+                 "counted once; N threads (default: one per core); rows sorted by path",
          .run = [](const CommandCall& c) { return RunSummaryCommand(ReadSummaryRequest(c), c.options, c.out, c.err); }},
+        {.name = "check",
+         .arguments = "RULES PATH...",
+         .argumentsWording = "a rules file and one or more files or folders",
+         .options = {{.name = "--recursive"},
+                     {.name = "--csv"},
+                     {.name = "--json", .excludes = "--csv"},
+                     {.name = "--jobs", .kind = Number, .value = "N", .low = 1, .high = kMaxSummaryJobs}},
+         .help = "check each match (copies once) against a league's rules file of\n"
+                 "'key = value' lines (factions, doctrines, maps, min_length, humans_only,\n"
+                 "max_lag_warnings, no_cut_files; # comments): PASS or FLAG with every\n"
+                 "reason; exit code 5 when a match is flagged",
+         .run = [](const CommandCall& c) { return RunCheckCommand(ReadCheckRequest(c), c.options, c.out, c.err); }},
     };
     return commands;
 }

@@ -95,7 +95,9 @@ void WriteMatch(JsonWriter& json, const AnalysedReplay& analysed, const Analysis
     Text(json, "type", match.matchType);
     json.Key("lengthSeconds").Int(match.lengthSeconds);
     json.Key("lastCommandSeconds").Int(result.matchLastCommandSeconds);
+    WriteCutFields(json, result.cut);
     Text(json, "date", match.date);
+    WriteDateFields(json, match.date);
     WriteMap(json, result.map);
     Text(json, "recordedBy", match.recordedBy);
     Operation(json, match.operationKind);

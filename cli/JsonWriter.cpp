@@ -101,6 +101,12 @@ JsonWriter& JsonWriter::Int(std::int64_t value) {
     return *this;
 }
 
+JsonWriter& JsonWriter::Number(std::string_view digits) {
+    BeforeValue();
+    out_ << (digits.empty() ? std::string_view("0") : digits);
+    return *this;
+}
+
 JsonWriter& JsonWriter::Bool(bool value) {
     BeforeValue();
     out_ << (value ? "true" : "false");

@@ -33,6 +33,8 @@ public:
     JsonWriter& Key(std::string_view key);
     JsonWriter& String(std::string_view utf8);
     JsonWriter& Int(std::int64_t value);
+    // A number already written in JSON's form ("57.3", "0"), as the reports format it.
+    JsonWriter& Number(std::string_view digits);
     JsonWriter& Bool(bool value);
     JsonWriter& Null();
 

@@ -174,6 +174,7 @@ TEST(JsonCommand, RealReplaysParseAndHoldTheRequiredKeys) {
         for (const char* path : kRequiredPaths) EXPECT_EQ(values.count(path), 1u) << name << ": " << path;
         EXPECT_EQ(values.count("chat"), 0u) << name << ": the replays hold chat";
         EXPECT_NE(values["match.lengthSeconds"], "0") << name;
+        EXPECT_EQ(values["match.cut"], "false") << name << ": a whole file";
     }
     if (present == 0) GTEST_SKIP() << "no real replays present";
 }
