@@ -211,7 +211,7 @@ const std::vector<OptionRow>& CommonOptionRows() {
         {.name = "--data", .kind = File, .value = "DATAFILE",
          .help = "extra identifier data instead of the shipped tarnwick.dat (beside\n"
                  "tarnwick-cli, else in ../share/tarnwick/ next to its folder)"},
-        {.name = "--help", .help = "this text"},
+        {.name = "--help", .help = "this text; after a command (map --help), that command's help"},
         {.name = "-h"},
         {.name = "--version", .help = "the program's version (also -V)"},
         {.name = "-V"},

@@ -21,7 +21,7 @@
 namespace tarnwick::cli {
 namespace {
 
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;  // 2: `cpm` a number instead of a string
 
 void Marker(JsonWriter& json, char marker) {
     if (marker == 0)

@@ -83,7 +83,7 @@ TEST(JsonCommand, SyntheticReplayDocument) {
     ASSERT_TRUE(test::ParseWithPython(folder, out.str(), values, error)) << error << out.str();
 
     struct Case { const char* path; const char* value; } cases[] = {
-        {"schemaVersion", "1"},
+        {"schemaVersion", "2"},
         {"match.lengthSeconds", "600"},
         {"match.matchName", "\"automatch\""},
         {"match.map.internalName", "\"2p_semois\""},
