@@ -261,9 +261,10 @@ int RunCommandLine(const std::vector<std::string>& words, const std::filesystem:
                    std::ostream& out, std::ostream& err) {
     const CliArguments args = ParseCliArguments(words, ValuedOptions());
     if (args.Flag("--help") || args.Flag("-h") || args.command == "help") {
-        // "map --help" and "help map" show that command's page; anything else the whole text.
+        // "map --help" and "help map" show that command's page, "--help" and "help" the whole text.
         const std::string named = args.command != "help" ? args.command : args.positional.empty() ? "" : args.positional[0];
         const CliCommand* command = FindCliCommand(named);
+        if (command == nullptr && !named.empty()) return ReportFailure(UsageFailure("unknown command: " + named), err);
         out << (command != nullptr ? CommandHelpText(*command) : UsageText());
         return FlushOutput(out, err, kExitOk);
     }

@@ -164,6 +164,9 @@ TEST(CommandLine, CommandHelpShowsThatCommandOnly) {
         EXPECT_EQ(run.out.find("build-order"), std::string::npos) << "another command's help";
     }
     EXPECT_NE(RunWords({"--help"}).out.find("build-order"), std::string::npos);
+    const Outcome unknown = RunWords({"help", "frobnicate"});
+    EXPECT_EQ(unknown.code, kExitUsage);
+    EXPECT_EQ(unknown.err, "tarnwick-cli: unknown command: frobnicate; see tarnwick-cli --help\n");
 }
 
 TEST(CommandLine, PlayersByNameReachTheCommands) {
