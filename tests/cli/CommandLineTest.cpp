@@ -142,6 +142,7 @@ TEST(CommandLine, UsageErrorsAreOneLineThatPointsToTheHelp) {
          "tarnwick-cli: there is no command class tanks; see tarnwick-cli log --help\n"},
         {{"info", replay, "--lag"}, "tarnwick-cli: 'info' does not take --lag; see tarnwick-cli info --help\n"},
         {{"info"}, "tarnwick-cli: 'info' takes one file; see tarnwick-cli info --help\n"},
+        {{"rename", replay, ""}, "tarnwick-cli: the new name must have 1 to 40 UTF-16 units; see tarnwick-cli rename --help\n"},
         {{"frobnicate"}, "tarnwick-cli: unknown command: frobnicate; see tarnwick-cli --help\n"},
         {{"--frob"}, "tarnwick-cli: unknown option --frob; see tarnwick-cli --help\n"},
     };
