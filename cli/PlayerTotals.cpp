@@ -90,7 +90,7 @@ void WritePlayerTotalsJson(const std::vector<PlayerTotal>& totals, std::ostream&
         json.Key("probableLosses").Int(total.probableLosses);
         json.Key("unknownResults").Int(total.unknownResults);
         CountsJson(json, "factions", total.factions);
-        json.Key("averageCpm").Number(total.averageCpm);
+        json.Key("averageCpm").Decimal(total.averageCpm);
         CountsJson(json, "maps", total.maps);
         json.EndObject();
     }

@@ -62,7 +62,7 @@ SummaryRow SummariseReplay(const std::filesystem::path& file, const CommonOption
     const Result<Replay> loaded = LoadReplayFile(file);
     if (!loaded) {
         row.problem = loaded.Failure().kind;
-        row.error = loaded.Failure().message;
+        row.error = LoadProblemMessage(file, loaded.Failure().kind);
         return row;
     }
     const Replay& replay = *loaded;

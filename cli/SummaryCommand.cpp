@@ -46,7 +46,13 @@ int RunSummaryCommand(const SummaryRequest& request, const CommonOptions& common
     }
     if (std::any_of(rows.begin(), rows.end(), [](const SummaryRow& row) { return row.error.empty(); }))
         return kExitOk;
-    if (rows.empty()) return ReportFailure({kExitCouldNotOpen, "no replays found"}, err);
+    if (rows.empty()) {
+        // Only looked for when nothing was found: folders of replays sorted into sub-folders.
+        const bool deeper = !request.recursive && !FindReplayFiles(request.paths, true).empty();
+        return ReportFailure({kExitCouldNotOpen, deeper ? "no replays found; add --recursive to look in sub-folders"
+                                                        : "no replays found"},
+                             err);
+    }
     const bool anyNotReplay = std::any_of(rows.begin(), rows.end(),
                                           [](const SummaryRow& row) { return row.problem == ProblemKind::NotAReplay; });
     return anyNotReplay ? kExitNotAReplay : kExitCouldNotOpen;

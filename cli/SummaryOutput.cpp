@@ -162,7 +162,7 @@ void WriteSummaryJson(const std::vector<SummaryRow>& rows, std::ostream& out) {
             else json.Key("faction").String(player.faction);
             Team(json, player.side);
             json.Key("doctrine").String(player.doctrine);
-            json.Key("cpm").Number(player.cpm);
+            json.Key("cpm").Decimal(player.cpm);
             if (player.leftAtSeconds) json.Key("leftAtSeconds").Int(*player.leftAtSeconds);
             else json.Key("leftAtSeconds").Null();
             json.EndObject();

@@ -234,7 +234,7 @@ TEST(SummaryCommand, SameRowsWithOneOrFourThreadsAndJsonParses) {
         {"[0].match.cutReason", "\"endsEarly\""},
         {"[0].match.recordedSeconds", "1"},
         {"[1].players[0].name", "\"Ab, \\\"Q\\\" \xc5\x81\xc3\xb3\x64\xc5\xba \xe6\x9d\xb1\""},
-        {"[3].error", "\"Could not open file.\""},
+        {"[3].error", "\"Could not open file. (no such file)\""},
         {"[3].match", "null"},
         {"[5].file", "\"" + (league.Path() / "week2/c.rec").string() + "\""},
     };
