@@ -81,15 +81,19 @@ int RunCheckCommand(const CheckRequest& request, const CommonOptions& commonOpti
                     std::ostream& err) {
     const std::string rulesName = request.rulesFile.string();
     const std::optional<std::string> text = ReadRulesText(request.rulesFile);
-    if (!text) return ReportFailure({kExitCouldNotOpen, TerminalText(rulesName) + ": Could not open the rules file."}, err);
+    if (!text)
+        return ReportFailure({.exitCode = kExitCouldNotOpen, .message = TerminalText(rulesName) + ": Could not open the rules file.",
+                              .showUsage = false, .command = {}},
+                             err);
     const RulesReading reading = ReadLeagueRules(*text);
-    if (!reading.error.empty()) return ReportFailure({kExitUsage, TerminalText(rulesName + ", " + reading.error)}, err);
+    if (!reading.error.empty())
+        return ReportFailure(UsageFailure(TerminalText(rulesName + ", " + reading.error), "check"), err);
 
     CommonOptions options = commonOptions;
     if (!options.gameData) options.gameData = LoadCliGameData(options);
     if (const auto failure = MissingBand(options, *options.gameData)) return ReportFailure(*failure, err);
     const std::vector<SummaryRow> rows = UniqueMatches(SummariseRequest(request.matches, options, err));
-    if (rows.empty()) return ReportFailure({kExitCouldNotOpen, "no replays found"}, err);
+    if (rows.empty()) return ReportNoReplaysFound(request.matches, err);
 
     std::vector<Verdict> verdicts;
     for (const SummaryRow& row : rows) verdicts.push_back({&row, RuleBreaches(reading.rules, row)});

@@ -23,6 +23,15 @@ std::vector<SummaryRow> SummariseRequest(const SummaryRequest& request, const Co
     return rows;
 }
 
+int ReportNoReplaysFound(const SummaryRequest& request, std::ostream& err) {
+    // Only looked for when nothing was found: folders of replays sorted into sub-folders.
+    const bool deeper = !request.recursive && !FindReplayFiles(request.paths, true).empty();
+    return ReportFailure({.exitCode = kExitCouldNotOpen,
+                          .message = deeper ? "no replays found; add --recursive to look in sub-folders" : "no replays found",
+                          .showUsage = false, .command = {}},
+                         err);
+}
+
 int RunSummaryCommand(const SummaryRequest& request, const CommonOptions& commonOptions, std::ostream& out,
                       std::ostream& err) {
     CommonOptions options = commonOptions;
@@ -46,13 +55,7 @@ int RunSummaryCommand(const SummaryRequest& request, const CommonOptions& common
     }
     if (std::any_of(rows.begin(), rows.end(), [](const SummaryRow& row) { return row.error.empty(); }))
         return kExitOk;
-    if (rows.empty()) {
-        // Only looked for when nothing was found: folders of replays sorted into sub-folders.
-        const bool deeper = !request.recursive && !FindReplayFiles(request.paths, true).empty();
-        return ReportFailure({kExitCouldNotOpen, deeper ? "no replays found; add --recursive to look in sub-folders"
-                                                        : "no replays found"},
-                             err);
-    }
+    if (rows.empty()) return ReportNoReplaysFound(request, err);
     const bool anyNotReplay = std::any_of(rows.begin(), rows.end(),
                                           [](const SummaryRow& row) { return row.problem == ProblemKind::NotAReplay; });
     return anyNotReplay ? kExitNotAReplay : kExitCouldNotOpen;

@@ -25,6 +25,10 @@ struct SummaryRequest {
 // The files of the request, summarised, with their match keys; a progress line when asked.
 std::vector<SummaryRow> SummariseRequest(const SummaryRequest& request, const CommonOptions& options, std::ostream& err);
 
+// When the request found no file: "no replays found", with a hint when its folders hold
+// replays only in sub-folders.
+int ReportNoReplaysFound(const SummaryRequest& request, std::ostream& err);
+
 // Exit code 0 when at least one replay was read; otherwise 3 when a file was not a replay, 2
 // when nothing could be read at all.
 int RunSummaryCommand(const SummaryRequest& request, const CommonOptions& options, std::ostream& out,

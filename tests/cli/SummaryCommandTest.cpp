@@ -242,7 +242,7 @@ TEST(SummaryCommand, SameRowsWithOneOrFourThreadsAndJsonParses) {
     std::map<std::string, std::string> rows;
     ASSERT_TRUE(test::ParseCsvWithPython(scratch, byFormat[SummaryFormat::Csv], rows, error)) << error;
     EXPECT_EQ(rows["[1].player1Name"], "\"Ab, \\\"Q\\\" \xc5\x81\xc3\xb3\x64\xc5\xba \xe6\x9d\xb1\"");
-    EXPECT_EQ(rows["[3].error"], "\"Could not open file.\"");
+    EXPECT_EQ(rows["[3].error"], "\"Could not open file. (no such file)\"");
 }
 
 TEST(SummaryCommand, RealReplaysAllRead) {
