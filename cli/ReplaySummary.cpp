@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -16,45 +15,6 @@
 #include "reports/Statistics.h"
 
 namespace tarnwick::cli {
-namespace {
-
-bool HasReplayExtension(const std::filesystem::path& file) {
-    std::string extension = file.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".rec";
-}
-
-template <typename Iterator>
-void AddReplaysOfFolder(Iterator entries, std::vector<std::filesystem::path>& files) {
-    std::error_code ec;
-    for (auto it = entries; it != Iterator(); it.increment(ec)) {
-        if (ec) break;
-        // A broken link or an unreadable entry still gets its row with the reason.
-        if (!it->is_directory(ec) && HasReplayExtension(it->path())) files.push_back(it->path());
-    }
-}
-
-}  // namespace
-
-std::vector<std::filesystem::path> FindReplayFiles(const std::vector<std::filesystem::path>& paths, bool recursive) {
-    std::vector<std::filesystem::path> files;
-    for (const std::filesystem::path& path : paths) {
-        std::error_code ec;
-        if (!std::filesystem::is_directory(path, ec)) {
-            files.push_back(path);
-        } else if (recursive) {
-            AddReplaysOfFolder(std::filesystem::recursive_directory_iterator(
-                                   path, std::filesystem::directory_options::skip_permission_denied, ec),
-                               files);
-        } else {
-            AddReplaysOfFolder(std::filesystem::directory_iterator(path, ec), files);
-        }
-    }
-    std::sort(files.begin(), files.end());
-    files.erase(std::unique(files.begin(), files.end()), files.end());
-    return files;
-}
 
 SummaryRow SummariseReplay(const std::filesystem::path& file, const CommonOptions& options) {
     SummaryRow row;
@@ -85,11 +45,10 @@ SummaryRow SummariseReplay(const std::filesystem::path& file, const CommonOption
     row.recordedBy = Utf8FromUtf16(match.recordedBy);
     for (std::size_t i = 0; i < result.players.size(); ++i) {
         const PlayerRecord& player = result.players[i];
+        const bool left = player.tally.aiTakeoverPosition != 0 && i < result.takeoverSeconds.size();
         SummaryPlayer summary{player.playerNumber, Utf8FromUtf16(player.name), Utf8FromWindows1252(player.faction),
-                              player.side, Utf8FromWindows1252(player.doctrine), Utf8FromWindows1252(FormatCpm(player))};
-        summary.human = IsHuman(player);
-        if (player.tally.aiTakeoverPosition != 0 && i < result.takeoverSeconds.size())
-            summary.leftAtSeconds = result.takeoverSeconds[i];
+                              player.side, Utf8FromWindows1252(player.doctrine), Utf8FromWindows1252(FormatCpm(player)),
+                              IsHuman(player), left ? std::optional<int>(result.takeoverSeconds[i]) : std::nullopt};
         row.players.push_back(std::move(summary));
     }
     row.probableWinner = result.probableResult.winner;

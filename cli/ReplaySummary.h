@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/ReplayListing.h"
 #include "cli/ReplayAnalysis.h"
 #include "replay/OperationKind.h"
 #include "replay/ReplayFile.h"
@@ -55,10 +56,8 @@ struct SummaryRow {
     int copies = 0;                      // files of the same match among the rows, this one included
 };
 
-// The files to summarise: every path named as a file, and the .rec files of every named folder
-// (of its sub-folders too with `recursive`), sorted by path. A path that is neither a file nor a
-// folder stays in the list, so that its row tells why.
-std::vector<std::filesystem::path> FindReplayFiles(const std::vector<std::filesystem::path>& paths, bool recursive);
+// The files to summarise: every path named as a file, and the .rec files of every named folder.
+using tarnwick::FindReplayFiles;
 
 // Reads and analyses one file into its row; never throws for a bad file.
 SummaryRow SummariseReplay(const std::filesystem::path& file, const CommonOptions& options);
