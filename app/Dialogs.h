@@ -29,6 +29,8 @@ public:
     // Where to save a text file (the identifier export, the report), starting from `presetName`;
     // nothing when cancelled.
     virtual std::optional<std::wstring> ChooseTextFilePath(HWND owner, const std::wstring& presetName) = 0;
+    // A folder the user picked, starting in `startFolder`; nothing when cancelled.
+    virtual std::optional<std::wstring> ChooseFolder(HWND owner, const std::wstring& startFolder) = 0;
     // The modal rename dialog showing `currentName`; `change` runs when "Change" is pressed, before it closes.
     virtual void EditInternalName(HWND owner, const std::wstring& currentName, const NameChangeHandler& change) = 0;
     // The question box "Confirm name change" with OK and Cancel; true for OK.
@@ -44,6 +46,7 @@ public:
     std::optional<std::wstring> ChooseReplay(HWND owner, const std::wstring& currentPath,
                                              const std::wstring& startFolder) override;
     std::optional<std::wstring> ChooseTextFilePath(HWND owner, const std::wstring& presetName) override;
+    std::optional<std::wstring> ChooseFolder(HWND owner, const std::wstring& startFolder) override;
     void EditInternalName(HWND owner, const std::wstring& currentName, const NameChangeHandler& change) override;
     bool ConfirmNameChange(HWND owner, const std::wstring& text) override;
 };

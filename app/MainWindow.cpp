@@ -90,6 +90,7 @@ MainWindow::MainWindow(HINSTANCE instance, Dialogs& dialogs, Shell& shell, Servi
 
 MainWindow::~MainWindow() {
     mapView_.reset();
+    library_.reset();
     if (findDialog_ != nullptr) DestroyWindow(findDialog_);
     if (window_ != nullptr) DestroyWindow(window_);
 }
@@ -124,6 +125,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         PostQuitMessage(0);
         return 0;
     case mapview::kMapViewClosedMessage: CloseMapView(); return 0;
+    case kLibraryClosedMessage: library_.reset(); return 0;
     default: return DefWindowProcW(window_, message, wParam, lParam);
     }
 }
@@ -194,6 +196,7 @@ void MainWindow::OnCommand(int id, int code) {
     case IDM_ASSOCIATE_FILES: ToggleReplayAssociation(window_, dialogs_, services_.associations, programPath_); break;
     case IDM_REANALYSE: Reanalyse(lastOverride_); break;
     case IDM_FIND: OpenFindDialog(); break;
+    case IDM_REPLAY_LIBRARY: OpenLibrary(); break;
     case IDM_FIND_NEXT: FindAgain(true); break;
     case IDM_FIND_PREVIOUS: FindAgain(false); break;
     case IDM_COPY: CopyFromControl(ContextTarget()); break;
@@ -354,6 +357,25 @@ void MainWindow::OpenMapView() {
                                           state_.modelessDialogs, *this, timerStarter_};
     mapView_ = std::make_unique<mapview::MapViewDialog>(context, state_.session.opened->analysis);
     if (mapView_->Handle() == nullptr) mapView_.reset();
+}
+
+// One library at a time: a second Ctrl+L brings the open one forward. It starts in the game's
+// playback folder, or beside the open replay when the game is not found.
+void MainWindow::OpenLibrary() {
+    if (library_) {
+        SetForegroundWindow(library_->Handle());
+        return;
+    }
+    std::filesystem::path folder;
+    if (const auto playback = integration::LocatePlaybackFolder(services_.game)) folder = ToWide(*playback);
+    else if (!state_.replayPath.empty()) folder = std::filesystem::path(state_.replayPath).parent_path();
+    const LibraryContext context{instance_, window_, state_.modelessDialogs, dialogs_, state_.gameData,
+                                 [this](const std::filesystem::path& replay) {
+                                     state_.replayPath = replay.wstring();
+                                     OpenReplay(false);
+                                 }};
+    library_ = std::make_unique<ReplayLibraryDialog>(context, folder);
+    if (library_->Handle() == nullptr) library_.reset();
 }
 
 std::optional<long> MainWindow::FindWord(NarrowView word, long start) {

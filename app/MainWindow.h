@@ -14,6 +14,7 @@
 
 #include "app/AppState.h"
 #include "app/Dialogs.h"
+#include "app/ReplayLibraryDialog.h"
 #include "app/CpmGraphView.h"
 #include "app/Services.h"
 #include "app/Shell.h"
@@ -61,6 +62,8 @@ public:
     void SelectTab(int tab);
     // The open Find dialog, or null.
     HWND FindDialog() const noexcept { return findDialog_; }
+    // The open replay library, or null.
+    ReplayLibraryDialog* Library() noexcept { return library_.get(); }
     // The open Map View Player, or null.
     mapview::MapViewDialog* MapView() noexcept { return mapView_.get(); }
     // How the Map View Player's playback timer is started; tests drive ticks themselves.
@@ -103,6 +106,7 @@ private:
     void DrawMatchMap();
     void OpenMapView();
     void CloseMapView();
+    void OpenLibrary();
     // The Command Log as the Map View's "Sync" scrolls it; looked up by id each time, because a
     // view with a long text is replaced when it is refilled.
     std::optional<long> FindWord(NarrowView word, long start) override;
@@ -125,6 +129,7 @@ private:
     CpmGraphView cpmGraph_;
     mapview::PlaybackTimerStarter timerStarter_ = mapview::StartMultimediaTimer;
     std::unique_ptr<mapview::MapViewDialog> mapView_;  // destroyed before the picture it shows
+    std::unique_ptr<ReplayLibraryDialog> library_;
     int selectedTab_ = -1;
     bool cpmGraphShowing_ = false;
     bool showLag_ = false;

@@ -2,6 +2,7 @@
 #include "app/Dialogs.h"
 
 #include <commdlg.h>
+#include <shlobj.h>
 
 #include "app/RenameDialog.h"
 
@@ -68,6 +69,33 @@ std::optional<std::wstring> SystemDialogs::ChooseReplay(HWND owner, const std::w
 std::optional<std::wstring> SystemDialogs::ChooseTextFilePath(HWND owner, const std::wstring& presetName) {
     return RunFileDialog(GetSaveFileNameW, owner, presetName, L"Text file\0*.txt\0", L"txt",
                          OFN_CREATEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
+}
+
+namespace {
+
+// Starts the folder browser in the folder shown before.
+int CALLBACK SelectStartFolder(HWND browser, UINT message, LPARAM, LPARAM startFolder) {
+    if (message == BFFM_INITIALIZED && startFolder != 0) SendMessageW(browser, BFFM_SETSELECTIONW, TRUE, startFolder);
+    return 0;
+}
+
+}  // namespace
+
+std::optional<std::wstring> SystemDialogs::ChooseFolder(HWND owner, const std::wstring& startFolder) {
+    BROWSEINFOW browse{};
+    browse.hwndOwner = owner;
+    browse.lpszTitle = L"Choose the folder of replays to list.";
+    browse.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
+    browse.lpfn = SelectStartFolder;
+    browse.lParam = reinterpret_cast<LPARAM>(startFolder.c_str());
+    PIDLIST_ABSOLUTE chosen = SHBrowseForFolderW(&browse);
+    if (chosen == nullptr) return std::nullopt;
+    std::wstring path(MAX_PATH, L'\0');
+    const bool named = SHGetPathFromIDListW(chosen, path.data()) != FALSE;
+    CoTaskMemFree(chosen);
+    if (!named) return std::nullopt;
+    path.resize(wcslen(path.c_str()));
+    return path;
 }
 
 }  // namespace tarnwick::app

@@ -17,6 +17,7 @@
 #define IDR_SHORTCUTS 401
 #define IDD_RENAME_REPLAY 501
 #define IDD_ABOUT 502
+#define IDD_REPLAY_LIBRARY 503
 
 #define IDM_OPEN_REPLAY 101
 #define IDM_ABOUT 102
@@ -38,3 +39,4 @@
 #define IDM_SAVE_REPORT 7030
 #define IDM_RECENT_FIRST 7040  /* ... 7047: the recent replays, newest first */
 #define IDM_RECENT_NONE 7049
+#define IDM_REPLAY_LIBRARY 7050

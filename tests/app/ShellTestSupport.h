@@ -33,8 +33,11 @@ public:
         return textFilePath;
     }
 
+    std::optional<std::wstring> ChooseFolder(HWND, const std::wstring&) override { return folderToChoose; }
+
     std::vector<std::wstring> shown;
     bool answerOk = true;
+    std::optional<std::wstring> folderToChoose;
     void EditInternalName(HWND, const std::wstring& currentName, const app::NameChangeHandler& change) override {
         shown.push_back(L"rename dialog: " + currentName);
         if (nameChange) change(*nameChange);
