@@ -206,7 +206,8 @@ const std::vector<CliCommand>& CliCommands() {
              integration::DiskOrganizeFiles files;
              const OrganizeCommandRequest request{.paths = {c.arguments.begin(), c.arguments.end()},
                                                   .destination = c.Text("--into"),
-                                                  .nameTemplate = c.Text("--template"),
+                                                  .nameTemplate = c.Flag("--template") ? std::optional(c.Text("--template"))
+                                                                                      : std::nullopt,
                                                   .recursive = c.Flag("--recursive"),
                                                   .move = c.Flag("--move"),
                                                   .dryRun = c.Flag("--dry-run")};

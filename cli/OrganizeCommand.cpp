@@ -48,7 +48,7 @@ struct Tally {
 int RunOrganizeCommand(integration::OrganizeFiles& files, const OrganizeCommandRequest& request,
                        const CommonOptions& commonOptions, std::ostream& out, std::ostream& err) {
     const Result<integration::ReplayNameTemplate> nameTemplate = integration::ParseReplayNameTemplate(
-        request.nameTemplate.empty() ? integration::kDefaultReplayNameTemplate : request.nameTemplate);
+        request.nameTemplate ? std::string_view(*request.nameTemplate) : integration::kDefaultReplayNameTemplate);
     if (!nameTemplate) return ReportFailure({kExitUsage, nameTemplate.Failure().message}, err);
     CommonOptions options = commonOptions;
     if (!options.gameData) options.gameData = LoadCliGameData(options);

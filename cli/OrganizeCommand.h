@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ namespace tarnwick::cli {
 struct OrganizeCommandRequest {
     std::vector<std::filesystem::path> paths;  // folders (their .rec files) or single files
     std::filesystem::path destination;
-    std::string nameTemplate;  // empty: the default
+    std::optional<std::string> nameTemplate;  // nothing: the default
     bool recursive = false;
     bool move = false;
     bool dryRun = false;

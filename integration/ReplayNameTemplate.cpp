@@ -170,6 +170,7 @@ std::string DateOf(const std::vector<DigitGroup>& g) {
 }  // namespace
 
 Result<ReplayNameTemplate> ParseReplayNameTemplate(std::string_view text) {
+    if (text.empty()) return Problem{ProblemKind::Refused, "the template is empty"};
     ReplayNameTemplate parsed;
     std::size_t i = 0;
     while (i < text.size()) {

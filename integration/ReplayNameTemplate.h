@@ -37,7 +37,7 @@ struct ReplayNameTemplate {
 };
 
 // The known fields: date time map allies axis players type name file. An unknown field, an
-// empty one or a '{' without its '}' is refused (ProblemKind::Refused) with a message naming it.
+// empty one, a '{' without its '}' or an empty template is refused (ProblemKind::Refused) with a message naming it.
 Result<ReplayNameTemplate> ParseReplayNameTemplate(std::string_view text);
 
 // {date} and {time} of a recorded date. `date` is YYYY-MM-DD when the order of day and month is

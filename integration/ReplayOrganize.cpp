@@ -99,6 +99,12 @@ Result<> DiskOrganizeFiles::Remove(const std::filesystem::path& file) {
     return Done{};
 }
 
+void DiskOrganizeFiles::CopyModificationTime(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::error_code ec;
+    const std::filesystem::file_time_type time = std::filesystem::last_write_time(from, ec);
+    if (!ec) std::filesystem::last_write_time(to, time, ec);
+}
+
 bool DiskOrganizeFiles::SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
     std::error_code ec;
     return std::filesystem::equivalent(a, b, ec) && !ec;
@@ -172,6 +178,8 @@ OrganizeStep PlaceReplay(OrganizeFiles& files, OrganizeDestination& destination,
             step.message = "the copy at " + Utf8Of(target) + " did not read back the same";
             return step;
         }
+        // Folder views and the game's list sort replays by this time: the copy keeps the match's.
+        files.CopyModificationTime(source, target);
     }
     destination.files.push_back({target, request.dryRun ? source : target, bytes.size()});
     destination.takenNames.push_back(NameKey(target));

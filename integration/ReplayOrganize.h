@@ -30,6 +30,8 @@ public:
     // Writes a new file beside `file` and moves it into place in one step.
     virtual Result<> WriteAtomically(const std::filesystem::path& file, std::string_view bytes) = 0;
     virtual Result<> Remove(const std::filesystem::path& file) = 0;
+    // Gives `to` the modification time of `from`; a failure only loses the time.
+    virtual void CopyModificationTime(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     // Both paths name one file (the same path, a link or a hard link).
     virtual bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) = 0;
 };
@@ -43,6 +45,7 @@ public:
     bool Exists(const std::filesystem::path& file) override;
     Result<> WriteAtomically(const std::filesystem::path& file, std::string_view bytes) override;
     Result<> Remove(const std::filesystem::path& file) override;
+    void CopyModificationTime(const std::filesystem::path& from, const std::filesystem::path& to) override;
     bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) override;
 };
 

@@ -3,6 +3,7 @@
 // without losing a replay.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -78,9 +79,12 @@ bool Has(const std::string& text, const std::string& part) { return text.find(pa
 TEST(OrganizeCommand, CopiesUnderMatchNamesOnceEachWithoutOverwriting) {
     const PlaybackFolder f;
     f.HoldInDestination();
+    const fs::file_time_type recorded = fs::last_write_time(f.source / "a.rec") - std::chrono::hours(24 * 400);
+    fs::last_write_time(f.source / "a.rec", recorded);
     std::string out, err;
     ASSERT_EQ(Organize(Request(f), out, err), kExitOk) << err;
     const std::string first = std::string(kMatchName) + ".rec", second = std::string(kMatchName) + " (2).rec";
+    EXPECT_EQ(fs::last_write_time(f.destination / first), recorded);
     EXPECT_EQ(test::EntryNames(f.destination), (std::set<std::string>{"kept.rec", first, second}));
     EXPECT_EQ(test::ReadFileBytes(f.destination / first), TwoVsTwo());
     EXPECT_EQ(test::ReadFileBytes(f.destination / second), TwoVsTwo(8 * 700));
@@ -131,6 +135,7 @@ public:
     Result<std::string> Read(const fs::path& file, std::uintmax_t limit) override { return disk_.Read(file, limit); }
     bool Exists(const fs::path& file) override { return disk_.Exists(file); }
     bool SameFile(const fs::path& a, const fs::path& b) override { return disk_.SameFile(a, b); }
+    void CopyModificationTime(const fs::path& from, const fs::path& to) override { disk_.CopyModificationTime(from, to); }
     Result<> WriteAtomically(const fs::path& file, std::string_view bytes) override {
         ++writes_;
         if (writes_ == failWrite) return Problem{ProblemKind::WriteFailed, "No space left on device"};

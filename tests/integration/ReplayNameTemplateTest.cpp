@@ -55,6 +55,7 @@ TEST(ReplayNameTemplate, RefusesUnknownFieldsAndOpenBraces) {
         {"{Map}.rec", "unknown field {Map}"},
         {"{date.rec", "'{' without its '}'"},
         {"{da{te}.rec", "'{' without its '}'"},
+        {"", "the template is empty"},
     };
     for (const Case& c : cases) {
         const Result<ReplayNameTemplate> parsed = ParseReplayNameTemplate(c.nameTemplate);
