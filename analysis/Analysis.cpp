@@ -134,6 +134,7 @@ AnalysisResult RunAnalysis(const Replay& replay, const AnalysisOptions& options,
     result.teams = BuildTeamLists(result.players, match.operationKind);
     result.takeoverSeconds = TakeoverSeconds(replay, clock, result.players);
     result.probableResult = FindProbableResult(result.players, result.takeoverSeconds, UsesNewLayout(match.versionBand));
+    result.cut = FindRecordingCut(replay, clock, match.lengthSeconds, result.matchLastCommandSeconds);
     result.cpmGraphScale = PrepareCpmGraph(result.players, match.lengthMinutes);
 
     ReadNames(replay, match, cursor);

@@ -16,6 +16,7 @@
 #include "reports/CommandLog.h"
 #include "reports/PlayerColours.h"
 #include "reports/ProbableResult.h"
+#include "reports/RecordingCut.h"
 #include "reports/TeamLists.h"
 
 namespace tarnwick {
@@ -45,6 +46,7 @@ struct AnalysisResult {
     int matchLastCommandSeconds = 0;
     std::vector<int> takeoverSeconds;   // game time of each player's AI takeover, 0 without one
     ProbableResult probableResult;      // who probably won, from who left
+    RecordingCut cut;                   // whether the file stops before the match did
     TeamLists teams;
     int cpmGraphScale = 0;              // the CPM Graph's count scale
 };

@@ -37,7 +37,7 @@ WideRuns ChatView(const AnalysisResult& result) {
 void ShowStatus(HWND status, const AnalysisResult& result, const std::wstring& replayPath) {
     StatusBar_SetText(status, 0, WideFrom1252(ScanTimingText(result.scanElapsedMs)));
     StatusBar_SetTip(status, 0, WideFrom1252(ScanTimingTooltip(result.commandCount, result.scanElapsedMs)));
-    StatusBar_SetText(status, 1, replayPath);
+    StatusBar_SetText(status, 1, StatusFileText(replayPath, result.cut));
 }
 
 template <typename Runs>

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/ProgramInfo.h"
+#include "win/WideText.h"
 
 namespace tarnwick::app {
 
@@ -20,6 +21,11 @@ NarrowText ScanTimingTooltip(int commandCount, std::uint32_t elapsedMs) {
     const auto rate = elapsedMs == 0 ? 0LL : static_cast<long long>(commandCount / static_cast<double>(elapsedMs) * 1000.0);
     return "Parsed " + DecimalText(commandCount) + " commands in " + DecimalText(elapsedMs) + "ms (" +
            DecimalText(rate) + " commands per second)";
+}
+
+std::wstring StatusFileText(const std::wstring& replayPath, const RecordingCut& cut) {
+    if (!cut.IsCut()) return replayPath;
+    return win::WideFrom1252("Warning: " + DescribeRecordingCut(cut) + " - ") + replayPath;
 }
 
 std::wstring WindowTitleFor(const std::wstring& replayPath) {

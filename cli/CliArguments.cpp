@@ -39,6 +39,13 @@ std::optional<int> ParseGameTime(std::string_view text) {
     return seconds;
 }
 
+std::optional<int> ParseCliGameTime(std::string_view text) {
+    constexpr int kMostMinutes = 99999;  // the same bound as the first field of MM:SS
+    if (const std::optional<int> minutes = ParseWholeNumber(text))
+        return *minutes >= 0 && *minutes <= kMostMinutes ? std::optional<int>(*minutes * 60) : std::nullopt;
+    return ParseGameTime(text);
+}
+
 std::optional<PictureSize> ParseSize(std::string_view text, int low, int high) {
     const std::size_t x = text.find_first_of("xX");
     if (x == std::string_view::npos) return std::nullopt;

@@ -26,6 +26,10 @@ std::optional<int> ParseWholeNumber(std::string_view text);
 // seconds; nothing otherwise.
 std::optional<int> ParseGameTime(std::string_view text);
 
+// What the command line takes for a game time: MM:SS or HH:MM:SS as ParseGameTime reads them, or
+// whole minutes alone ("5" is 5:00); nothing otherwise.
+std::optional<int> ParseCliGameTime(std::string_view text);
+
 struct PictureSize {
     int width = 0;
     int height = 0;

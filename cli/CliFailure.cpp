@@ -9,16 +9,23 @@
 
 namespace tarnwick::cli {
 
-CliFailure UsageFailure(std::string message) { return CliFailure{kExitUsage, std::move(message), true}; }
+CliFailure UsageFailure(std::string message, std::string command) {
+    return CliFailure{kExitUsage, std::move(message), true, std::move(command)};
+}
 
 CliFailure CannotWrite(std::string_view file, std::string_view reason) {
     return CliFailure{kExitCannotWrite, "cannot write " + std::string(file) + ": " + std::string(reason)};
 }
 
 int ReportFailure(const CliFailure& failure, std::ostream& err) {
-    if (!failure.message.empty())
-        err << "tarnwick-cli: " << TerminalText(failure.message) << '\n' << (failure.showUsage ? "\n" : "");
-    if (failure.showUsage) err << UsageText();
+    if (failure.message.empty()) {
+        if (failure.showUsage) err << UsageText();
+        return failure.exitCode;
+    }
+    err << "tarnwick-cli: " << TerminalText(failure.message);
+    // One line that names the problem and where to read more, instead of every command's help.
+    if (failure.showUsage) err << "; see tarnwick-cli " << (failure.command.empty() ? "" : failure.command + " ") << "--help";
+    err << '\n';
     return failure.exitCode;
 }
 

@@ -3,13 +3,16 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <ostream>
 
 #include "cli/CliFailure.h"
 #include "cli/CommandTable.h"
 #include "cli/ExitCodes.h"
+#include "cli/NameChoice.h"
 #include "cli/OutputCheck.h"
+#include "replay/Result.h"
 #include "version/TarnwickVersion.h"
 
 namespace tarnwick::cli {
@@ -23,7 +26,12 @@ constexpr std::string_view kUsageIntro =
 
 constexpr std::string_view kExitCodesHelp =
     "Exit codes: 0 done, 1 wrong usage, 2 the file could not be opened,\n"
-    "3 the file is not a Company of Heroes replay, 4 an output file could not be written.\n";
+    "3 the file is not a Company of Heroes replay, 4 an output file could not be written,\n"
+    "5 check flagged a match.\n";
+
+constexpr std::string_view kDoubleDashHelp =
+    "ends the options: every word after it is an argument, even one that\n"
+    "begins with '-' (a replay's name, a new name)";
 
 // "  SYNOPSIS" and the help beside it, or below it when the synopsis reaches the help's column.
 std::string HelpEntry(const std::string& synopsis, std::string_view help) {
@@ -52,36 +60,79 @@ Arity ArityOf(std::string_view arguments) {
 
 std::string WrongValue(const OptionRow& option) {
     if (!option.wrongValue.empty()) return std::string(option.wrongValue);
+    if (option.kind == OptionKind::Player) return std::string(option.name) + " takes a player's number or name";
     std::string text = std::string(option.name) + " takes a number";
     if (option.low != std::numeric_limits<int>::min() || option.high != std::numeric_limits<int>::max())
         text += " from " + std::to_string(option.low) + " to " + std::to_string(option.high);
     return text;
 }
 
-// The value of the option as its kind reads it; nothing when it does not fit the row's bounds.
-std::optional<OptionValue> ReadValue(const OptionRow& option, const std::string& text) {
+std::string Lowercase(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+// A file of another kind than the command writes ("x.png" for an SVG picture) is refused rather
+// than filled with the wrong content; a name without an extension and "-" pass.
+std::string WrongExtension(const OptionRow& option, std::string_view command, const std::string& text) {
+    const std::size_t dot = option.value.rfind('.');
+    if (dot == std::string_view::npos || text == "-") return {};
+    const std::string wanted = Lowercase(std::string(option.value.substr(dot)));
+    const std::string given = Lowercase(std::filesystem::path(text).extension().string());
+    if (given.empty() || given == wanted || (wanted == ".html" && given == ".htm")) return {};
+    return std::string(option.name) + " " + text + ": '" + std::string(command) + "' writes " + wanted +
+           " files; give a name ending in " + wanted + ", or - for standard output";
+}
+
+// The value of the option as its kind reads it, or the usage error when it does not fit.
+Result<OptionValue, std::string> ReadValue(const OptionRow& option, std::string_view command, const std::string& text) {
     OptionValue value{text};
     switch (option.kind) {
-        case OptionKind::Flag:
-        case OptionKind::File: return value;
+        case OptionKind::Flag: return value;
+        case OptionKind::File: {
+            if (std::string wrong = WrongExtension(option, command, text); !wrong.empty()) return wrong;
+            return value;
+        }
         case OptionKind::Number: {
             const std::optional<int> number = ParseWholeNumber(text);
-            if (!number || *number < option.low || *number > option.high) return std::nullopt;
+            if (!number || *number < option.low || *number > option.high) break;
             value.number = *number;
             return value;
         }
         case OptionKind::GameTime: {
-            const std::optional<int> seconds = ParseGameTime(text);
-            if (!seconds) return std::nullopt;
+            const std::optional<int> seconds = ParseCliGameTime(text);
+            if (!seconds) break;
             value.number = *seconds;
             return value;
         }
         case OptionKind::Size: {
             const std::optional<PictureSize> size = ParseSize(text, option.low, option.high);
-            if (!size) return std::nullopt;
+            if (!size) break;
             value.size = *size;
             return value;
         }
+        case OptionKind::Player:  // the match's names are known once the replay is read
+            if (text.empty()) break;
+            return value;
+        case OptionKind::CommandClass: {
+            const Result<int, std::string> code = ChooseCommandClass(text);
+            if (!code) return code.Failure();
+            value.number = *code;
+            return value;
+        }
+    }
+    return WrongValue(option);
+}
+
+// A player option's name or number as the player number of the analysed match.
+std::optional<CliFailure> ChoosePlayers(const CliCommand& command, const AnalysedReplay& analysed, OptionValues& values) {
+    for (const OptionRow& option : command.options) {
+        const auto it = values.find(option.name);
+        if (option.kind != OptionKind::Player || it == values.end()) continue;
+        const Result<int, std::string> player = ChoosePlayer(it->second.text, analysed.result.players);
+        if (!player) return UsageFailure(player.Failure());
+        it->second.number = *player;
     }
     return std::nullopt;
 }
@@ -98,9 +149,9 @@ std::optional<CliFailure> ReadOptions(const std::vector<OptionRow>& rows, std::s
         }
         if (!option.excludes.empty() && args.Flag(std::string(option.excludes)))
             return UsageFailure(std::string(option.excludes) + " and " + std::string(option.name) + " exclude each other");
-        std::optional<OptionValue> value = ReadValue(option, *text);
-        if (!value) return UsageFailure(WrongValue(option));
-        values.emplace(option.name, std::move(*value));
+        Result<OptionValue, std::string> value = ReadValue(option, command, *text);
+        if (!value) return UsageFailure(value.Failure());
+        values.emplace(option.name, std::move(value).Value());
     }
     return std::nullopt;
 }
@@ -140,7 +191,12 @@ int RunCommand(const CliCommand& command, const std::vector<std::string>& argume
                const CommonOptions& options, std::ostream& out, std::ostream& err) {
     if (!command.needsAnalysedReplay) return command.run({arguments, values, options, out, err});
     return WithAnalysedReplay(arguments[0], options, err, [&](const AnalysedReplay& analysed) {
-        return command.run({arguments, values, options, out, err, &analysed});
+        OptionValues chosen = values;
+        if (std::optional<CliFailure> failure = ChoosePlayers(command, analysed, chosen)) {
+            failure->command = command.name;
+            return ReportFailure(*failure, err);
+        }
+        return command.run({arguments, chosen, options, out, err, &analysed});
     });
 }
 
@@ -164,6 +220,19 @@ std::string CommandSynopsis(const CliCommand& command) {
     return text;
 }
 
+std::string CommandHelpText(const CliCommand& command) {
+    std::string text = "Usage: tarnwick-cli " + CommandSynopsis(command);
+    for (const OptionRow& option : CommonOptionRows())
+        if (!option.value.empty()) text += " [" + OptionSynopsis(option) + "]";
+    text += "\n\n" + HelpEntry(CommandSynopsis(command), command.help);
+    if (command.moreHelp != nullptr) text += command.moreHelp(kHelpColumn);
+    text += "\nOptions every command takes:\n";
+    for (const OptionRow& option : CommonOptionRows())
+        if (!option.value.empty()) text += HelpEntry(OptionSynopsis(option), option.help);
+    text += HelpEntry("--", kDoubleDashHelp);
+    return text + "\n" + std::string(kExitCodesHelp);
+}
+
 std::string_view UsageIntro() { return kUsageIntro; }
 
 std::string_view ExitCodesHelp() { return kExitCodesHelp; }
@@ -185,8 +254,7 @@ std::string UsageText() {
     text += "\nOptions:\n";
     for (const OptionRow& option : CommonOptionRows())
         if (!option.value.empty()) text += HelpEntry(OptionSynopsis(option), option.help);
-    text += HelpEntry("--", "ends the options: every word after it is an argument, even one that\n"
-                            "begins with '-' (a replay's name, a new name)");
+    text += HelpEntry("--", kDoubleDashHelp);
     return text + "\n" + std::string(kExitCodesHelp);
 }
 
@@ -194,15 +262,22 @@ int RunCommandLine(const std::vector<std::string>& words, const std::filesystem:
                    std::ostream& out, std::ostream& err) {
     const CliArguments args = ParseCliArguments(words, ValuedOptions());
     if (args.Flag("--help") || args.Flag("-h") || args.command == "help") {
-        out << UsageText();
-        return kExitOk;
+        // "map --help" and "help map" show that command's page, "--help" and "help" the whole text.
+        const std::string named = args.command != "help" ? args.command : args.positional.empty() ? "" : args.positional[0];
+        const CliCommand* command = FindCliCommand(named);
+        if (command == nullptr && !named.empty()) return ReportFailure(UsageFailure("unknown command: " + named), err);
+        out << (command != nullptr ? CommandHelpText(*command) : UsageText());
+        return FlushOutput(out, err, kExitOk);
     }
     if (args.Flag("--version") || args.Flag("-V")) {
         out << VersionText();
         return FlushOutput(out, err, kExitOk);
     }
     CheckedCommand checked;
-    if (const auto failure = CheckCommandLine(args, checked)) return ReportFailure(*failure, err);
+    if (auto failure = CheckCommandLine(args, checked)) {
+        if (FindCliCommand(args.command) != nullptr) failure->command = args.command;
+        return ReportFailure(*failure, err);
+    }
     return FlushOutput(out, err, RunCommand(*checked.command, args.positional, checked.values,
                                             ReadCommonOptions(checked.values, programFolder), out, err));
 }

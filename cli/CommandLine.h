@@ -27,6 +27,9 @@ std::string VersionText();
 
 // The text of --help, made from the rows.
 std::string UsageText();
+// The text of "COMMAND --help": that command's synopsis, its help and the options every command
+// takes.
+std::string CommandHelpText(const CliCommand& command);
 
 // Runs what the words after the program's name ask for and returns the exit code; tarnwick.dat
 // is looked for in `programFolder`. After a command, a failed write to `out` is a failure too.

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "cli/BuildOrderCommand.h"
+#include "cli/CheckCommand.h"
 #include "cli/HtmlCommand.h"
 #include "cli/IdsCommand.h"
 #include "cli/InfoCommand.h"
@@ -35,7 +36,14 @@ SummaryRequest ReadSummaryRequest(const CommandCall& c) {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     request.jobs = std::min(static_cast<unsigned>(c.Number("--jobs").value_or(static_cast<int>(cores))), 4 * cores);
     request.progress = isatty(STDERR_FILENO) != 0;
+    request.unique = c.Flag("--unique");
+    request.players = c.Flag("--players");
     return request;
+}
+
+CheckRequest ReadCheckRequest(const CommandCall& c) {
+    const std::vector<std::string> paths(c.arguments.begin() + 1, c.arguments.end());
+    return {c.arguments[0], ReadSummaryRequest(CommandCall{paths, c.values, c.options, c.out, c.err, c.analysed})};
 }
 
 MapOptions ReadMapOptions(const CommandCall& c) {
@@ -44,7 +52,8 @@ MapOptions ReadMapOptions(const CommandCall& c) {
                       .rangeRow = c.Number("--range").value_or(defaults.rangeRow),
                       .player = c.Number("--player").value_or(defaults.player),
                       .kind = c.Number("--kind").value_or(defaults.kind),
-                      .labels = c.Flag("--labels")};
+                      .labels = c.Flag("--labels"),
+                      .size = c.Number("--size").value_or(defaults.size)};
 }
 
 }  // namespace
@@ -73,10 +82,11 @@ const std::vector<CliCommand>& CliCommands() {
          .run = [](const CommandCall& c) { return RunInfoCommand(*c.analysed, c.out); }},
         {.name = "log",
          .arguments = "REPLAY",
-         .options = {{.name = "--player", .kind = Number, .value = "N", .wrongValue = "--player and --class take numbers"},
-                     {.name = "--class", .kind = Number, .value = "C", .wrongValue = "--player and --class take numbers"}},
+         .options = {{.name = "--player", .kind = Player, .value = "PLAYER"},
+                     {.name = "--class", .kind = CommandClass, .value = "CLASS"}},
          .needsAnalysedReplay = true,
-         .help = "the Command Log; N is a player number (1, 2, ...), C a class",
+         .help = "the Command Log; PLAYER a player's number (1, 2, ...) or name (or the\n"
+                 "beginning of one), CLASS a class's code or name",
          .moreHelp = CommandClassCodesHelp,
          .run = [](const CommandCall& c) {
              const LogFilter all;
@@ -103,7 +113,7 @@ const std::vector<CliCommand>& CliCommands() {
                       .wrongValue = "--size takes WIDTHxHEIGHT, each from 1 to 10000, e.g. 800x400"}},
          .needsAnalysedReplay = true,
          .help = "the CPM Graph (commands per game minute) as an SVG picture, 800x400\n"
-                 "unless --size says otherwise",
+                 "unless --size says otherwise; -o - writes it to standard output",
          .run = [](const CommandCall& c) {
              const PictureSize size = c.Size("--size").value_or(PictureSize{kDefaultGraphWidth, kDefaultGraphHeight});
              return RunGraphCommand(*c.analysed, c.Text("-o"), size.width, size.height, c.out, c.err);
@@ -112,46 +122,56 @@ const std::vector<CliCommand>& CliCommands() {
          .arguments = "REPLAY",
          .options = {{.name = "-o", .kind = File, .value = "FILE.svg", .required = true},
                      {.name = "--at", .kind = GameTime, .value = "MM:SS",
-                      .wrongValue = "--at takes a game time MM:SS, e.g. 12:30"},
+                      .wrongValue = "--at takes a game time as MM:SS or minutes, e.g. 12:30 or 12"},
                      {.name = "--range", .kind = Number, .value = "R", .low = 0, .high = 6},
-                     {.name = "--player", .kind = Number, .value = "N", .low = 0, .high = 1000,
-                      .wrongValue = "--player takes a player number"},
+                     {.name = "--player", .kind = Player, .value = "PLAYER"},
                      {.name = "--kind", .kind = Number, .value = "K", .low = 0, .high = 7},
-                     {.name = "--labels"}},
+                     {.name = "--labels"},
+                     {.name = "--size", .kind = Number, .value = "N", .low = 32, .high = 4096}},
          .needsAnalysedReplay = true,
          .help = "the Map View as an SVG picture: the map with every command placed on it\n"
                  "up to MM:SS (the whole match without --at); R a time window around it\n"
                  "instead (0 cumulative, 1 10sec, 2 30sec, 3 1min, 4 2min, 5 5min, 6 10min),\n"
-                 "N a player number, K a kind (1 movement, 2 buildings, 3 defenses,\n"
-                 "4 unit commands, 5 special abilities, 6 rally points, 7 direct-fire\n"
-                 "tracking); --labels names what was built, ordered or used",
+                 "PLAYER a player's number or name, K a kind (1 movement, 2 buildings,\n"
+                 "3 defenses, 4 unit commands, 5 special abilities, 6 rally points,\n"
+                 "7 direct-fire tracking); --labels names what was built, ordered or\n"
+                 "used; N pixels square (225 by default); -o - for standard output",
          .run = [](const CommandCall& c) { return RunMapCommand(*c.analysed, ReadMapOptions(c), c.Text("-o"), c.out, c.err); }},
         {.name = "json",
          .arguments = "REPLAY",
+         .options = {{.name = "--stable"}},
          .needsAnalysedReplay = true,
-         .help = "the whole analysis as one JSON document (see docs/json.md)",
-         .run = [](const CommandCall& c) { return RunJsonCommand(*c.analysed, c.out); }},
+         .help = "the whole analysis as one JSON document (see docs/json.md); --stable\n"
+                 "leaves out the scan's time, so two runs give the same bytes",
+         .run = [](const CommandCall& c) { return RunJsonCommand(*c.analysed, c.Flag("--stable"), c.out); }},
         {.name = "export",
          .arguments = "REPLAY",
+         .options = {{.name = "-o", .kind = File, .value = "FILE.txt"}},
          .needsAnalysedReplay = true,
          .help = "write the Command Log beside the replay, its whole name with .txt added\n"
-                 "(match.rec gives match.rec.txt), as tarnwick.exe REPLAY -x does",
-         .run = [](const CommandCall& c) { return RunExportCommand(*c.analysed, c.out, c.err); }},
+                 "(match.rec gives match.rec.txt), as tarnwick.exe REPLAY -x does; or to\n"
+                 "FILE.txt, or with -o - to standard output",
+         .run = [](const CommandCall& c) {
+             const std::string file = c.Text("-o");
+             return RunExportCommand(*c.analysed, file.empty() ? std::nullopt : std::optional<std::filesystem::path>(file),
+                                     c.out, c.err);
+         }},
         {.name = "ids",
          .arguments = "FILE",
          .help = "write the identifier data (unit, building, upgrade, ability and\n"
-                 "command names of every version band) to FILE",
+                 "command names of every version band) to FILE (- standard output)",
          .run = [](const CommandCall& c) {
              return RunIdsCommand(c.arguments[0], c.options.dataFile, c.options.programFolder, c.out, c.err);
          }},
         {.name = "build-order",
          .arguments = "REPLAY",
-         .options = {{.name = "--player", .kind = Number, .value = "N"},
+         .options = {{.name = "--player", .kind = Player, .value = "PLAYER"},
                      {.name = "--until", .kind = GameTime, .value = "MM:SS",
-                      .wrongValue = "--until takes a game time as MM:SS, e.g. 05:30"}},
+                      .wrongValue = "--until takes a game time as MM:SS or minutes, e.g. 05:30 or 5"}},
          .needsAnalysedReplay = true,
          .help = "per player, in time order, what they produced, built, researched and\n"
-                 "chose, up to the game time given; unnamed identifiers as #123",
+                 "chose, up to the game time given (MM:SS, or minutes: 5 is 5:00);\n"
+                 "PLAYER a player's number or name; unnamed identifiers as #123",
          .run = [](const CommandCall& c) {
              const BuildOrderFilter filter{c.Number("--player").value_or(BuildOrderFilter{}.player), c.Number("--until")};
              return RunBuildOrderCommand(*c.analysed, filter, c.out);
@@ -161,7 +181,8 @@ const std::vector<CliCommand>& CliCommands() {
          .options = {{.name = "-o", .kind = File, .value = "FILE.html", .required = true}},
          .needsAnalysedReplay = true,
          .help = "one self-contained page to share: match, teams, CPM Graph, build\n"
-                 "orders, chat and the Command Log with its filters",
+                 "orders, chat and the Command Log with its filters; -o - for standard\n"
+                 "output",
          .run = [](const CommandCall& c) { return RunHtmlCommand(*c.analysed, c.Text("-o"), c.out, c.err); }},
         {.name = "rename",
          .arguments = "REPLAY NEWNAME",
@@ -180,12 +201,33 @@ const std::vector<CliCommand>& CliCommands() {
          .options = {{.name = "--recursive"},
                      {.name = "--csv"},
                      {.name = "--json", .excludes = "--csv"},
-                     {.name = "--jobs", .kind = Number, .value = "N", .low = 1, .high = kMaxSummaryJobs}},
+                     {.name = "--jobs", .kind = Number, .value = "N", .low = 1, .high = kMaxSummaryJobs},
+                     {.name = "--unique"},
+                     {.name = "--players"}},
          .help = "one row per replay of the files and folders (.rec files; sub-folders\n"
-                 "with --recursive): date, map, match, type, length, band, operation,\n"
-                 "recorded by, and each player's name, faction, team, doctrine and CPM;\n"
-                 "N threads (default: one per core); rows sorted by path",
+                 "with --recursive): date as recorded and as ISO 8601 (dateAmbiguous when\n"
+                 "day and month cannot be told apart), map, match, type, length, band,\n"
+                 "operation, recorded by, each player's name, kind (human or AI), faction,\n"
+                 "team, doctrine, CPM and time left at, the probable result and its\n"
+                 "reason, cut (the file stops before the match did), lag warnings and a\n"
+                 "match key shared by copies of one match (same date, map and players,\n"
+                 "lengths within a minute); --unique keeps the longest copy of each\n"
+                 "match; --players gives one row per player instead: games, probable\n"
+                 "wins, losses and unknown, factions, average CPM and maps, copies\n"
+                 "counted once; N threads (default: one per core); rows sorted by path",
          .run = [](const CommandCall& c) { return RunSummaryCommand(ReadSummaryRequest(c), c.options, c.out, c.err); }},
+        {.name = "check",
+         .arguments = "RULES PATH...",
+         .argumentsWording = "a rules file and one or more files or folders",
+         .options = {{.name = "--recursive"},
+                     {.name = "--csv"},
+                     {.name = "--json", .excludes = "--csv"},
+                     {.name = "--jobs", .kind = Number, .value = "N", .low = 1, .high = kMaxSummaryJobs}},
+         .help = "check each match (copies once) against a league's rules file of\n"
+                 "'key = value' lines (factions, doctrines, maps, min_length, humans_only,\n"
+                 "max_lag_warnings, no_cut_files; # comments): PASS or FLAG with every\n"
+                 "reason; exit code 5 when a match is flagged",
+         .run = [](const CommandCall& c) { return RunCheckCommand(ReadCheckRequest(c), c.options, c.out, c.err); }},
         {.name = "organize",
          .arguments = "FOLDER...",
          .argumentsWording = "one or more folders",
@@ -226,7 +268,7 @@ const std::vector<OptionRow>& CommonOptionRows() {
         {.name = "--data", .kind = File, .value = "DATAFILE",
          .help = "extra identifier data instead of the shipped tarnwick.dat (beside\n"
                  "tarnwick-cli, else in ../share/tarnwick/ next to its folder)"},
-        {.name = "--help", .help = "this text"},
+        {.name = "--help", .help = "this text; after a command (map --help), that command's help"},
         {.name = "-h"},
         {.name = "--version", .help = "the program's version (also -V)"},
         {.name = "-V"},

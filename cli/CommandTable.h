@@ -20,9 +20,11 @@ namespace tarnwick::cli {
 enum class OptionKind {
     Flag,      // no value
     Number,    // a whole number from `low` to `high`
-    GameTime,  // MM:SS or HH:MM:SS
+    GameTime,  // MM:SS, HH:MM:SS or whole minutes
     Size,      // WxH, each side from `low` to `high`
-    File,      // a path, taken as given
+    File,      // a path, taken as given; "-" is standard output, and an extension in `value` the one it must have
+    Player,    // a player's number or name, chosen once the replay is read
+    CommandClass,  // a command class's code or name
 };
 
 struct OptionRow {
@@ -40,7 +42,7 @@ struct OptionRow {
 // An option's value once it has been checked against its row.
 struct OptionValue {
     std::string text{};   // as given; empty for a flag
-    int number = 0;     // a number, or a game time in seconds
+    int number = 0;     // a number, a game time in seconds, a player number or a class code
     PictureSize size{};
 };
 using OptionValues = std::map<std::string, OptionValue, std::less<>>;

@@ -8,5 +8,6 @@ inline constexpr int kExitUsage = 1;
 inline constexpr int kExitCouldNotOpen = 2;
 inline constexpr int kExitNotAReplay = 3;
 inline constexpr int kExitCannotWrite = 4;
+inline constexpr int kExitFlagged = 5;  // `check`: a match breaks the rules
 
 }  // namespace tarnwick::cli

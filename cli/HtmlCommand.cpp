@@ -5,15 +5,15 @@
 
 #include "cli/ExitCodes.h"
 #include "cli/HtmlPage.h"
+#include "cli/OutputFile.h"
 #include "cli/TerminalText.h"
-#include "platform/SafeFileWrite.h"
 
 namespace tarnwick::cli {
 
 int RunHtmlCommand(const AnalysedReplay& analysed, const std::filesystem::path& outFile, std::ostream& out,
                    std::ostream& err) {
-    const Result<> written = WriteFileAtomically(outFile, HtmlReportPage(analysed));
-    if (!written) return ReportFailure(CannotWrite(outFile.string(), written.Failure().message), err);
+    const int code = WriteOutput(outFile, HtmlReportPage(analysed), out, err);
+    if (code != kExitOk || IsStandardOutput(outFile)) return code;
     out << "Wrote the report to " << TerminalText(outFile.string()) << '\n';
     return kExitOk;
 }

@@ -19,7 +19,8 @@ int RunIdsCommand(const std::filesystem::path& outFile, const std::optional<std:
     ExternalIdData external = InitExternalIdData();
     LoadExternalIdData(dataFile ? *dataFile : ShippedDataPath(programFolder), bands, external);
     const NarrowText text = ExportIdText(bands, external);
-    if (const int code = WriteOutputFile(outFile, BytesOf(text), err); code != kExitOk) return code;
+    const int code = WriteOutput(outFile, BytesOf(text), out, err);
+    if (code != kExitOk || IsStandardOutput(outFile)) return code;
     // Every band and data line ends in CR LF; each band section adds an empty and a comment line.
     const auto lines = std::count(text.begin(), text.end(), '\n') - 2 * static_cast<long>(kBuiltInBandCount);
     out << "Wrote " << lines << " identifier lines to " << TerminalText(outFile.string()) << '\n';

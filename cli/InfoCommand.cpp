@@ -25,7 +25,10 @@ std::string PlayerLine(const PlayerRecord& player) {
 int RunInfoCommand(const AnalysedReplay& analysed, std::ostream& out) {
     const AnalysisResult& result = analysed.result;
     const AnalysisViews views = BuildViews(result);
-    out << TerminalLines(PlainText(views.headerText)) << "\n\n" << TerminalLines(PlainText(views.settingsText)) << '\n';
+    out << TerminalLines(PlainText(views.headerText)) << '\n';
+    // A cut file's figures cover only part of the match: say so before them.
+    if (result.cut.IsCut()) out << "Warning: " << Utf8FromWindows1252(DescribeRecordingCut(result.cut)) << '\n';
+    out << '\n' << TerminalLines(PlainText(views.settingsText)) << '\n';
     if (!result.players.empty()) out << "\nPlayers:\n";
     for (const PlayerRecord& player : result.players) out << TerminalText(PlayerLine(player)) << '\n';
     return kExitOk;

@@ -21,7 +21,7 @@
 namespace tarnwick::cli {
 namespace {
 
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;  // 2: `cpm` a number instead of a string
 
 void Marker(JsonWriter& json, char marker) {
     if (marker == 0)
@@ -95,7 +95,9 @@ void WriteMatch(JsonWriter& json, const AnalysedReplay& analysed, const Analysis
     Text(json, "type", match.matchType);
     json.Key("lengthSeconds").Int(match.lengthSeconds);
     json.Key("lastCommandSeconds").Int(result.matchLastCommandSeconds);
+    WriteCutFields(json, result.cut);
     Text(json, "date", match.date);
+    WriteDateFields(json, match.date);
     WriteMap(json, result.map);
     Text(json, "recordedBy", match.recordedBy);
     Operation(json, match.operationKind);
@@ -164,7 +166,7 @@ void WritePlayer(JsonWriter& json, const PlayerRecord& player, const AnalysisRes
     json.Key("aiTakeoverPosition").Int(player.tally.aiTakeoverPosition);
     LeftSeconds(json, player, result);
     json.Key("learnedFromChat").Bool(player.learnedFromChat);
-    Text(json, "cpm", FormatCpm(player));
+    json.Key("cpm").Decimal(BytesOf(FormatCpm(player)));
     json.Key("commandsPerMinute").BeginArray(JsonLayout::Inline);
     const std::size_t minutes = MinutesShown(player, result.match.lengthSeconds);
     for (std::size_t m = 0; m < minutes; ++m) json.Int(player.tally.commandsPerMinute[m]);
@@ -293,7 +295,7 @@ void WriteCpmGraph(JsonWriter& json, const AnalysisResult& result) {
 
 }  // namespace
 
-void WriteAnalysisJson(const AnalysedReplay& analysed, std::ostream& out) {
+void WriteAnalysisJson(const AnalysedReplay& analysed, std::ostream& out, bool stable) {
     const AnalysisResult& result = analysed.result;
     const AnalysisViews views = BuildViews(result);
     JsonWriter json(out);
@@ -311,14 +313,15 @@ void WriteAnalysisJson(const AnalysedReplay& analysed, std::ostream& out) {
     WriteStatistics(json, views.statistics);
     WriteCpmGraph(json, result);
     json.Key("scan").BeginObject(JsonLayout::Inline);
-    json.Key("commands").Int(result.commandCount).Key("elapsedMs").Int(result.scanElapsedMs);
+    json.Key("commands").Int(result.commandCount);
+    if (!stable) json.Key("elapsedMs").Int(result.scanElapsedMs);
     json.EndObject();
     json.EndObject();
     out << '\n';
 }
 
-int RunJsonCommand(const AnalysedReplay& analysed, std::ostream& out) {
-    WriteAnalysisJson(analysed, out);
+int RunJsonCommand(const AnalysedReplay& analysed, bool stable, std::ostream& out) {
+    WriteAnalysisJson(analysed, out, stable);
     return kExitOk;
 }
 

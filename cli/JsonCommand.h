@@ -12,9 +12,11 @@
 
 namespace tarnwick::cli {
 
-int RunJsonCommand(const AnalysedReplay& analysed, std::ostream& out);
+// `stable` leaves out the one figure that differs between runs on the same file (how long the scan
+// took), so two documents of a replay are byte for byte the same.
+int RunJsonCommand(const AnalysedReplay& analysed, bool stable, std::ostream& out);
 
 // The document for an analysed replay, ending in a line break.
-void WriteAnalysisJson(const AnalysedReplay& analysed, std::ostream& out);
+void WriteAnalysisJson(const AnalysedReplay& analysed, std::ostream& out, bool stable = false);
 
 }  // namespace tarnwick::cli

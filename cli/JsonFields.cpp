@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "replay/TextEncoding.h"
+#include "reports/RecordedDate.h"
 #include "reports/SettingsText.h"
 
 namespace tarnwick::cli {
@@ -43,6 +44,21 @@ std::string HexColour(Rgb colour) {
     char text[8];
     std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red, colour.green, colour.blue);
     return text;
+}
+
+void WriteCutFields(JsonWriter& json, const RecordingCut& cut) {
+    json.Key("cut").Bool(cut.IsCut());
+    if (cut.IsCut()) json.Key("cutReason").String(CutReasonKey(cut.reason));
+    else json.Key("cutReason").Null();
+    json.Key("recordedSeconds").Int(cut.lastSeconds);
+}
+
+void WriteDateFields(JsonWriter& json, NarrowView recordedDate) {
+    const RecordedDate date = ReadRecordedDate(std::string_view(recordedDate.data(), recordedDate.size()));
+    const std::string iso = IsoDateText(date);
+    if (iso.empty()) json.Key("dateIso").Null();
+    else json.Key("dateIso").String(iso);
+    json.Key("dateAmbiguous").Bool(date.dayMonthAmbiguous);
 }
 
 }  // namespace tarnwick::cli

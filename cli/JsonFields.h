@@ -9,6 +9,7 @@
 #include "reports/ColoredText.h"
 #include "replay/OperationKind.h"
 #include "replay/Side.h"
+#include "reports/RecordingCut.h"
 
 namespace tarnwick::cli {
 
@@ -26,5 +27,11 @@ void Team(JsonWriter& json, std::string_view key, Side side);
 void Operation(JsonWriter& json, OperationKind kind);
 
 std::string HexColour(Rgb colour);  // "#rrggbb"
+
+// "cut": true when the file stops before the match did, "cutReason": "endsMidRecord" |
+// "endsEarly" | null, "recordedSeconds": the last game time the file holds.
+void WriteCutFields(JsonWriter& json, const RecordingCut& cut);
+// "dateIso": "2024-10-29T22:01" or null, "dateAmbiguous": whether day and month could be either.
+void WriteDateFields(JsonWriter& json, NarrowView recordedDate);
 
 }  // namespace tarnwick::cli

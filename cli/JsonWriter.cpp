@@ -101,6 +101,35 @@ JsonWriter& JsonWriter::Int(std::int64_t value) {
     return *this;
 }
 
+namespace {
+
+// JSON's form of a number without exponent: -?(0|[1-9][0-9]*)(\.[0-9]+)?
+bool IsJsonDecimal(std::string_view text) {
+    const auto digits = [&](std::size_t& i) {
+        const std::size_t start = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        return i - start;
+    };
+    std::size_t i = text.starts_with('-') ? 1 : 0;
+    const std::size_t first = i;
+    const std::size_t whole = digits(i);
+    if (whole == 0 || (whole > 1 && text[first] == '0')) return false;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        if (digits(i) == 0) return false;
+    }
+    return i == text.size();
+}
+
+}  // namespace
+
+JsonWriter& JsonWriter::Decimal(std::string_view digits) {
+    BeforeValue();
+    if (IsJsonDecimal(digits)) out_ << digits;
+    else out_ << "null";
+    return *this;
+}
+
 JsonWriter& JsonWriter::Bool(bool value) {
     BeforeValue();
     out_ << (value ? "true" : "false");

@@ -33,6 +33,9 @@ public:
     JsonWriter& Key(std::string_view key);
     JsonWriter& String(std::string_view utf8);
     JsonWriter& Int(std::int64_t value);
+    // A number already written in decimal ("13.8", "0"), kept as it is so it reads the same as
+    // where the program shows it; anything else is written as null.
+    JsonWriter& Decimal(std::string_view digits);
     JsonWriter& Bool(bool value);
     JsonWriter& Null();
 

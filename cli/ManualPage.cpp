@@ -54,7 +54,8 @@ std::string ManualPage() {
     page += ".SH SYNOPSIS\n.B tarnwick\\-cli\n.I COMMAND\n[\\fIARGUMENTS\\fR]";
     for (const OptionRow& option : CommonOptionRows())
         if (!option.value.empty()) page += " [\\fB" + Roff(option.name) + "\\fR \\fI" + Roff(option.value) + "\\fR]";
-    page += "\n.br\n.B tarnwick\\-cli \\-\\-help\n.br\n.B tarnwick\\-cli \\-\\-version\n";
+    page += "\n.br\n.B tarnwick\\-cli \\-\\-help\n.br\n.B tarnwick\\-cli\n.I COMMAND\n.B \\-\\-help\n"
+            ".br\n.B tarnwick\\-cli \\-\\-version\n";
     page += ".SH DESCRIPTION\n" + Paragraph(UsageIntro()) +
             ".PP\nIt is the command-line companion of the desktop program tarnwick.exe (Windows, or Linux under "
             "Wine) and gives the same analysis as text, JSON, SVG pictures or one HTML page.\n";

@@ -22,7 +22,7 @@ int RunMapCommand(const AnalysedReplay& analysed, const MapOptions& map, const s
     // The Map View offers only the match's players; another number would draw nothing.
     if (map.player != 0 && std::none_of(result.players.begin(), result.players.end(),
                                         [&](const PlayerRecord& p) { return p.playerNumber == map.player; }))
-        return ReportFailure(UsageFailure("this match has no player " + std::to_string(map.player)), err);
+        return ReportFailure(UsageFailure("this match has no player " + std::to_string(map.player), "map"), err);
 
     SvgCanvas canvas(kMapPictureSize, kMapPictureSize);
     FieldPictureTarget target(canvas, result.map.currentMap);
@@ -34,7 +34,8 @@ int RunMapCommand(const AnalysedReplay& analysed, const MapOptions& map, const s
     const int drawn = DrawMarks(target, {result.marks, colours, result.tables, flags},
                                 {map.player, map.kind, time, map.rangeRow, true}, cursor);
 
-    if (const int code = WriteOutputFile(outFile, canvas.Document(), err); code != kExitOk) return code;
+    const int code = WriteOutput(outFile, canvas.Document(map.size, map.size), out, err);
+    if (code != kExitOk || IsStandardOutput(outFile)) return code;
     out << "Wrote the map (" << TerminalText(Utf8FromWindows1252(result.map.currentMap.displayName)) << " at "
         << Utf8FromWindows1252(FormatGameTime(time)) << ", " << drawn << " of " << result.marks.size() << " marks) to "
         << TerminalText(outFile.string()) << '\n';

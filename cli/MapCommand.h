@@ -8,6 +8,7 @@
 
 #include "cli/ExitCodes.h"
 #include "cli/ReplayAnalysis.h"
+#include "gamedata/MapCatalogue.h"
 
 namespace tarnwick::cli {
 
@@ -17,10 +18,11 @@ struct MapOptions {
     int player = 0;                // 0 every player, otherwise a player number (1, 2, ...)
     int kind = 0;                  // 0 every kind, otherwise a mark kind 1 to 7
     bool labels = false;           // names on buildings, defenses, unit commands and abilities
+    int size = kMapPictureSize;    // the picture's side in pixels; the drawing is scaled to it
 };
 
 // Draws the map (a plain field in the map pictures' palette) with the selected marks into
-// `outFile`, 225 x 225 pixels.
+// `outFile` ("-": standard output), `size` pixels square.
 int RunMapCommand(const AnalysedReplay& analysed, const MapOptions& map, const std::filesystem::path& outFile,
                   std::ostream& out, std::ostream& err);
 

@@ -6,10 +6,11 @@
 #include "cli/CliFailure.h"
 #include "cli/ExitCodes.h"
 #include "cli/ReplaySummary.h"
+#include "cli/SummaryCommand.h"
 #include "cli/TerminalText.h"
-#include "integration/ReplayNameTemplate.h"
 #include "replay/ReplayFile.h"
 #include "replay/TextEncoding.h"
+#include "reports/ReplayNameTemplate.h"
 
 namespace tarnwick::cli {
 namespace {
@@ -19,8 +20,8 @@ std::string Utf8Of(const std::filesystem::path& path) {
     return std::string(text.begin(), text.end());
 }
 
-integration::ReplayNameFields NameFieldsOf(const std::filesystem::path& file, const AnalysisResult& result) {
-    integration::ReplayNameFields fields;
+ReplayNameFields NameFieldsOf(const std::filesystem::path& file, const AnalysisResult& result) {
+    ReplayNameFields fields;
     fields.recordedDate = Utf8FromWindows1252(result.match.date);
     fields.map = Utf8FromWindows1252(result.map.currentMap.displayName);
     fields.matchType = Utf8FromWindows1252(result.match.matchType);
@@ -47,9 +48,9 @@ struct Tally {
 
 int RunOrganizeCommand(integration::OrganizeFiles& files, const OrganizeCommandRequest& request,
                        const CommonOptions& commonOptions, std::ostream& out, std::ostream& err) {
-    const Result<integration::ReplayNameTemplate> nameTemplate = integration::ParseReplayNameTemplate(
-        request.nameTemplate ? std::string_view(*request.nameTemplate) : integration::kDefaultReplayNameTemplate);
-    if (!nameTemplate) return ReportFailure({kExitUsage, nameTemplate.Failure().message}, err);
+    const Result<ReplayNameTemplate> nameTemplate = ParseReplayNameTemplate(
+        request.nameTemplate ? std::string_view(*request.nameTemplate) : kDefaultReplayNameTemplate);
+    if (!nameTemplate) return ReportFailure(UsageFailure(nameTemplate.Failure().message, "organize"), err);
     CommonOptions options = commonOptions;
     if (!options.gameData) options.gameData = LoadCliGameData(options);
     if (const auto failure = MissingBand(options, *options.gameData)) return ReportFailure(*failure, err);
@@ -62,6 +63,7 @@ int RunOrganizeCommand(integration::OrganizeFiles& files, const OrganizeCommandR
                                           : (request.dryRun ? "would copy " : "copied ");
     Tally tally;
     const std::vector<std::filesystem::path> sources = FindReplayFiles(request.paths, request.recursive);
+    if (sources.empty()) return ReportNoReplaysFound({.paths = request.paths, .recursive = request.recursive}, err);
     for (const std::filesystem::path& source : sources) {
         const std::string shown = TerminalText(Utf8Of(source));
         // One replay in memory at a time: a folder of thousands costs no more than one file.
@@ -73,7 +75,7 @@ int RunOrganizeCommand(integration::OrganizeFiles& files, const OrganizeCommandR
             continue;
         }
         const AnalysisResult result = RunAnalysis(*loaded, AnalysisOptionsOf(options), *options.gameData);
-        const std::string name = integration::BuildReplayFileName(*nameTemplate, NameFieldsOf(source, result));
+        const std::string name = BuildReplayFileName(*nameTemplate, NameFieldsOf(source, result));
         const integration::OrganizeStep step =
             integration::PlaceReplay(files, *destination, placing, source, loaded->bytes, name);
         const std::string target = TerminalText(Utf8Of(step.target.filename()));
@@ -94,7 +96,6 @@ int RunOrganizeCommand(integration::OrganizeFiles& files, const OrganizeCommandR
             err << "tarnwick-cli: " << shown << ": " << TerminalText(step.message) << '\n';
         }
     }
-    if (sources.empty()) return ReportFailure({kExitCouldNotOpen, "no replays found"}, err);
 
     out << tally.placed << (request.move ? " moved" : " copied") << ", " << tally.alreadyThere << " already there, "
         << tally.skipped << " left alone";

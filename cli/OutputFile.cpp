@@ -15,4 +15,12 @@ int WriteOutputFile(const std::filesystem::path& file, std::string_view bytes, s
     return written ? kExitOk : ReportFailure(CannotWrite(TerminalText(file.string()), written.Failure().message), err);
 }
 
+bool IsStandardOutput(const std::filesystem::path& file) { return file == "-"; }
+
+int WriteOutput(const std::filesystem::path& file, std::string_view bytes, std::ostream& out, std::ostream& err) {
+    if (!IsStandardOutput(file)) return WriteOutputFile(file, bytes, err);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return kExitOk;
+}
+
 }  // namespace tarnwick::cli

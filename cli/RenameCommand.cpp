@@ -29,10 +29,11 @@ int ExitCodeOf(const Problem& problem) {
 int RunRenameCommand(integration::ReplayFiles& files, const std::filesystem::path& replayPath,
                      const std::string& newName, bool backup, std::ostream& out, std::ostream& err) {
     const std::optional<WideText> name = Utf16FromUtf8(newName);
-    if (!name) return ReportFailure({kExitUsage, "the new name is not UTF-8 text"}, err);
+    if (!name) return ReportFailure(UsageFailure("the new name is not UTF-8 text", "rename"), err);
     if (name->empty() || name->size() > kMaxInternalNameLength)
-        return ReportFailure(
-            {kExitUsage, "the new name must have 1 to " + std::to_string(kMaxInternalNameLength) + " UTF-16 units"}, err);
+        return ReportFailure(UsageFailure("the new name must have 1 to " + std::to_string(kMaxInternalNameLength) +
+                                              " UTF-16 units", "rename"),
+                             err);
     const Result<Replay> loaded = LoadReplayFile(replayPath);
     if (!loaded) return ReportFailure(LoadFailure(replayPath, loaded.Failure().kind), err);
     const Replay& replay = *loaded;

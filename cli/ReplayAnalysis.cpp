@@ -1,6 +1,9 @@
 // Loading and analysing a replay for the CLI commands.
 #include "cli/ReplayAnalysis.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <ostream>
 #include <string_view>
@@ -25,6 +28,25 @@ std::optional<CliFailure> NamedDataFileProblem(const std::optional<std::filesyst
     return LoadFailure(*dataFile, *problem);
 }
 
+// Asked again after the load failed, in the words the window uses; the file may have changed in
+// between, so the system's own text stands for anything else.
+std::string ReasonNotOpened(const std::filesystem::path& file) {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(file, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return "no such file";
+    if (ec) return ec.message();
+    if (std::filesystem::is_directory(status)) return "a folder, not a file";
+    errno = 0;
+    std::FILE* opened = std::fopen(file.c_str(), "rb");
+    if (opened != nullptr) {
+        std::fclose(opened);
+        return {};
+    }
+    const int error = errno;
+    if (error == EACCES || error == EPERM) return "no permission to read it";
+    return error != 0 ? std::strerror(error) : std::string();
+}
+
 }  // namespace
 
 Result<AnalysedReplay, CliFailure> LoadAndAnalyse(const std::filesystem::path& replayPath, const CommonOptions& options) {
@@ -40,12 +62,18 @@ Result<AnalysedReplay, CliFailure> LoadAndAnalyse(const std::filesystem::path& r
     return analysed;
 }
 
+std::string LoadProblemMessage(const std::filesystem::path& file, ProblemKind kind) {
+    std::string message = LoadProblemText(kind);
+    if (kind == ProblemKind::NotAReplay) return message;
+    std::string reason = LoadProblemReason(kind);
+    if (reason.empty()) reason = ReasonNotOpened(file);
+    return reason.empty() ? message : message + " (" + reason + ')';
+}
+
 // "FILE: message (reason)", with the exit code that goes with the kind of problem.
 CliFailure LoadFailure(const std::filesystem::path& file, ProblemKind kind) {
-    std::string message = TerminalText(file.string()) + ": " + LoadProblemText(kind);
-    if (const std::string_view reason = LoadProblemReason(kind); !reason.empty())
-        message += " (" + std::string(reason) + ')';
-    return CliFailure{kind == ProblemKind::NotAReplay ? kExitNotAReplay : kExitCouldNotOpen, message};
+    return CliFailure{kind == ProblemKind::NotAReplay ? kExitNotAReplay : kExitCouldNotOpen,
+                      TerminalText(file.string()) + ": " + LoadProblemMessage(file, kind)};
 }
 
 std::filesystem::path ShippedDataPath(const std::filesystem::path& programFolder) {

@@ -42,6 +42,11 @@ std::shared_ptr<const GameData> LoadCliGameData(const CommonOptions& options);
 // How the analysis is asked to name identifiers: the detected band, or the one --band forces.
 AnalysisOptions AnalysisOptionsOf(const CommonOptions& options);
 
+// The load's text for a file that could not be loaded, with why in parentheses when it could not
+// be opened: too large, not a regular file, no such file, a folder, no permission to read it, or
+// the system's own reason.
+std::string LoadProblemMessage(const std::filesystem::path& file, ProblemKind kind);
+
 // "FILE: message (reason)" for a file that could not be loaded, with the exit code of its kind.
 CliFailure LoadFailure(const std::filesystem::path& file, ProblemKind kind);
 

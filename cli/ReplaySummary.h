@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "replay/OperationKind.h"
 #include "replay/ReplayFile.h"
 #include "replay/Side.h"
+#include "reports/RecordingCut.h"
 
 namespace tarnwick::cli {
 
@@ -22,14 +24,19 @@ struct SummaryPlayer {
     std::string faction;  // empty when unknown
     Side side = Side::None;
     std::string doctrine;
-    std::string cpm;
+    std::string cpm;                    // a decimal number, as the statistics show it
+    bool human = true;                  // false for an AI seat
+    std::optional<int> leftAtSeconds;   // game time the AI took the seat over
 };
 
 struct SummaryRow {
     std::filesystem::path file;
     std::string error;  // why the file gave no analysis; empty when it was read
     std::optional<ProblemKind> problem;  // set with `error`
-    std::string date;
+    std::uintmax_t fileBytes = 0;
+    std::string date;                    // as recorded
+    std::string dateIso;                 // empty when unreadable or day and month are ambiguous
+    bool dateAmbiguous = false;
     std::string map;
     std::optional<std::string> matchName;
     std::string type;
@@ -41,6 +48,11 @@ struct SummaryRow {
     Side probableWinner = Side::None;    // None when the result cannot be told
     std::string resultReason;            // as the JSON document names it
     std::string result;                  // the match information's "Result: " line without its label
+    RecordingCut cut;
+    std::string cutText;                 // DescribeRecordingCut in UTF-8; empty for a whole file
+    int lagWarnings = 0;
+    std::string matchKey;                // set by AssignSummaryMatchKeys; empty for a file not read
+    int copies = 0;                      // files of the same match among the rows, this one included
 };
 
 // The files to summarise: every path named as a file, and the .rec files of every named folder
@@ -57,5 +69,12 @@ using SummaryProgress = std::function<void(std::size_t done, std::size_t total)>
 // The rows of `files` in their order, analysed over `jobs` threads (at least one).
 std::vector<SummaryRow> SummariseReplays(const std::vector<std::filesystem::path>& files, const CommonOptions& options,
                                          unsigned jobs, const SummaryProgress& progress = {});
+
+// Gives every read row its match key and number of copies.
+void AssignSummaryMatchKeys(std::vector<SummaryRow>& rows);
+
+// One row per match, the file with the most bytes (a cut copy is shorter), in the rows' order;
+// rows of files that were not read stay.
+std::vector<SummaryRow> UniqueMatches(const std::vector<SummaryRow>& rows);
 
 }  // namespace tarnwick::cli

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <vector>
 
+#include "cli/CliFailure.h"
 #include "cli/OutputFile.h"
 #include "cli/TerminalText.h"
 #include "reports/ChatLog.h"
@@ -16,12 +17,16 @@
 
 namespace tarnwick::cli {
 
-int RunExportCommand(const AnalysedReplay& analysed, std::ostream& out, std::ostream& err) {
+int RunExportCommand(const AnalysedReplay& analysed, const std::optional<std::filesystem::path>& outFile,
+                     std::ostream& out, std::ostream& err) {
     const std::filesystem::path& replayPath = analysed.path;
     // The desktop program holds at most 260 units; here the file system decides.
     const Result<ReportFile> report = BatchReportFile(replayPath, analysed.result.logEntries, SIZE_MAX);
-    if (const int code = WriteOutputFile(report->path, BytesOf(report->text), err); code != kExitOk) return code;
-    out << "Wrote " << analysed.result.logEntries.size() << " Command Log lines to " << TerminalText(report->path.string()) << '\n';
+    if (!report) return ReportFailure(CannotWrite(TerminalText(replayPath.string() + ".txt"), report.Failure().message), err);
+    const std::filesystem::path target = outFile.value_or(report->path);
+    const int code = WriteOutput(target, BytesOf(report->text), out, err);
+    if (code != kExitOk || IsStandardOutput(target)) return code;
+    out << "Wrote " << analysed.result.logEntries.size() << " Command Log lines to " << TerminalText(target.string()) << '\n';
     return kExitOk;
 }
 

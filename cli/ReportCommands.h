@@ -13,9 +13,11 @@
 
 namespace tarnwick::cli {
 
-// Writes REPLAY.rec.txt (the replay's whole name with ".txt" added) byte for byte as the desktop
-// program's batch mode does.
-int RunExportCommand(const AnalysedReplay& analysed, std::ostream& out, std::ostream& err);
+// Writes the Command Log byte for byte as the desktop program's batch mode does: to REPLAY.rec.txt
+// (the replay's whole name with ".txt" added), or to `outFile` when one is given ("-": standard
+// output), for a replay on a share that cannot be written.
+int RunExportCommand(const AnalysedReplay& analysed, const std::optional<std::filesystem::path>& outFile,
+                     std::ostream& out, std::ostream& err);
 
 struct LogFilter {
     int player = 0;        // player number, 0 for all

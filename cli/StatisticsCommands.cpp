@@ -48,7 +48,8 @@ int RunGraphCommand(const AnalysedReplay& analysed, const std::filesystem::path&
                     std::ostream& out, std::ostream& err) {
     const AnalysisResult& result = analysed.result;
     const int lengthMinutes = result.match.lengthMinutes;
-    if (const int code = WriteOutputFile(outFile, CpmGraphSvg(result, width, height), err); code != kExitOk) return code;
+    const int code = WriteOutput(outFile, CpmGraphSvg(result, width, height), out, err);
+    if (code != kExitOk || IsStandardOutput(outFile)) return code;
     out << "Wrote the CPM Graph (" << width << 'x' << height << ", " << result.players.size() << " players, "
         << lengthMinutes << " minutes) to " << TerminalText(outFile.string()) << '\n';
     return kExitOk;

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <system_error>
 
-#include "integration/ReplayNameTemplate.h"
 #include "platform/SafeFileWrite.h"
 
 namespace tarnwick::integration {
@@ -110,6 +109,12 @@ bool DiskOrganizeFiles::SameFile(const std::filesystem::path& a, const std::file
     return std::filesystem::equivalent(a, b, ec) && !ec;
 }
 
+std::string NumberedFileName(std::string_view fileName, int number) {
+    const std::size_t dot = fileName.rfind('.');
+    const std::size_t split = dot == std::string_view::npos || dot == 0 ? fileName.size() : dot;
+    return std::string(fileName.substr(0, split)) + " (" + std::to_string(number) + ")" + std::string(fileName.substr(split));
+}
+
 Result<OrganizeDestination> OpenDestination(OrganizeFiles& files, const OrganizeRequest& request) {
     OrganizeDestination destination;
     if (!files.IsFolder(request.destination)) {
@@ -143,6 +148,12 @@ OrganizeStep PlaceReplay(OrganizeFiles& files, OrganizeDestination& destination,
         return step;
     }
 
+    // Only a plain name directly inside the destination, whoever made it.
+    const std::filesystem::path plain = PathFromUtf8(fileName);
+    if (fileName.empty() || plain != plain.filename() || plain == "." || plain == ".." || plain.has_root_name()) {
+        step.message = "not a file name: " + std::string(fileName);
+        return step;
+    }
     const auto taken = [&](const std::filesystem::path& candidate) {
         const std::string key = NameKey(candidate);
         return std::find(destination.takenNames.begin(), destination.takenNames.end(), key) !=

@@ -66,6 +66,9 @@ struct OrganizeDestination {
     std::vector<std::string> takenNames;  // lower-case, as Windows compares names
 };
 
+// The name with " (n)" put before its extension: "a.rec", 2 -> "a (2).rec".
+std::string NumberedFileName(std::string_view fileName, int number);
+
 // Reads the destination's files; a missing destination holds none (the first copy makes it).
 Result<OrganizeDestination> OpenDestination(OrganizeFiles& files, const OrganizeRequest& request);
 
@@ -83,7 +86,7 @@ struct OrganizeStep {
 };
 
 // Places one replay whose bytes were read from `source` under `fileName` (a name made by
-// BuildReplayFileName) or the first free "name (2)", "name (3)", ... A moved source is removed
+// BuildReplayFileName in reports/; anything but a plain name inside the destination fails) or the first free "name (2)", "name (3)", ... A moved source is removed
 // only after its copy has been written and read back equal, so a failure at any point leaves
 // the replay in at least one of the two places.
 OrganizeStep PlaceReplay(OrganizeFiles& files, OrganizeDestination& destination, const OrganizeRequest& request,

@@ -122,11 +122,14 @@ void SvgCanvas::AddText(Point topLeft, const std::string& utf8, std::size_t char
              ">" + Escaped(utf8) + "</text>\n";
 }
 
-std::string SvgCanvas::Document() const {
+std::string SvgCanvas::Document() const { return Document(width_, height_); }
+
+std::string SvgCanvas::Document(int shownWidth, int shownHeight) const {
     const std::string w = std::to_string(width_), h = std::to_string(height_);
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w +
-           " " + h + "\" shape-rendering=\"crispEdges\">\n" + body_ + "</svg>\n";
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(shownWidth) + "\" height=\"" +
+           std::to_string(shownHeight) + "\" viewBox=\"0 0 " + w + " " + h + "\" shape-rendering=\"crispEdges\">\n" +
+           body_ + "</svg>\n";
 }
 
 }  // namespace tarnwick

@@ -26,6 +26,8 @@ public:
 
     // The whole document, UTF-8.
     std::string Document() const;
+    // The same drawing scaled to be shown at another size.
+    std::string Document(int shownWidth, int shownHeight) const;
 
 private:
     void AddText(Point topLeft, const std::string& utf8, std::size_t characters, const Font& font, Rgb colour,

@@ -122,7 +122,7 @@ else
 fi
 manual=$(MANWIDTH=80 man -l "$work/deb/usr/share/man/man1/tarnwick-cli.1.gz" 2>"$work/man.err" | col -b)
 check "man renders the page without warnings" test ! -s "$work/man.err"
-check "the manual page describes every command" bash -c 'for c in info log chat stats graph map json export ids build-order html rename summary; do
+check "the manual page describes every command" bash -c 'for c in info log chat stats graph map json export ids build-order html rename summary check; do
   grep -q "^       $c " <<<"$1" || { echo "no $c" >&2; exit 1; }; done' _ "$manual"
 completion=$(bash -c 'source "$1"; COMP_WORDS=(tarnwick-cli su); COMP_CWORD=1; _tarnwick_cli; echo "${COMPREPLY[*]}";
   COMP_WORDS=(tarnwick-cli map r.rec --l); COMP_CWORD=3; _tarnwick_cli; echo "${COMPREPLY[*]}"' _ \

@@ -21,6 +21,7 @@
 #include "resources/ResourceIds.h"
 #include "tests/app/ShellFixtures.h"
 #include "tests/app/ShellTestSupport.h"
+#include "tests/support/CommandBytes.h"
 #include "tests/support/RealReplays.h"
 #include "tests/support/TempFolder.h"
 #include "version/TarnwickVersion.h"
@@ -126,6 +127,12 @@ TEST_F(AnalysisViewTest, StatusBarProgressBarAndFilters) {
     EXPECT_EQ(StatusText(0, SB_GETTIPTEXTW).rfind(L"Parsed 3 commands in ", 0), 0u);
     EXPECT_EQ(StatusText(1), window.State().replayPath);
     EXPECT_FALSE(IsWindowVisible(ProgressBarOf(window.Handle())));
+    // Without its last tick marker the recording stops at 01:05 of its 10 minutes.
+    const std::string whole = test::ChatFreeMatchReplay();
+    const auto cut = folder.Write("cut.rec", whole.substr(0, whole.size() - test::TickMarkerBytes(9, 600).size()));
+    Open(cut);
+    EXPECT_EQ(StatusText(1), L"Warning: the file ends at 01:05 of the match's 10:00: it was cut short - " + cut.wstring());
+    OpenChatFreeMatch();
 
     HWND players = window.Control(kPlayerFilter);
     const wchar_t* const rows[] = {L"All Players", L"Able", L"Baker", L"Charlie"};

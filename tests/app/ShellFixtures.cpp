@@ -18,7 +18,8 @@ std::string ChatFreeMatchReplay(const std::u16string& first, const std::u16strin
     const std::string body = TickMarkerBytes(9, 65) +
                              CommandBytes({.type = code(CommandKind::Produce), .playerByte = 232, .identifier = 100}) +
                              CommandBytes({.type = code(CommandKind::Retreat), .playerByte = 233}) +
-                             CommandBytes({.type = code(CommandKind::Reinforce), .playerByte = 234});
+                             CommandBytes({.type = code(CommandKind::Reinforce), .playerByte = 234}) +
+                             TickMarkerBytes(9, 600);  // the recording reaches the stated 10 minutes
     return ReplayBuilder()
         .AddPlayer({first, 2, 6})
         .AddPlayer({second, 2, 19})

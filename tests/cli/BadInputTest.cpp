@@ -25,10 +25,10 @@ const std::pair<const char*, Command> kReplayCommands[] = {
          return OnReplay(p, o, err, RunInfoCommand, out);
      }},
     {"export", [](const std::filesystem::path& p, const CommonOptions& o, std::ostream& out, std::ostream& err) {
-         return OnReplay(p, o, err, RunExportCommand, out, err);
+         return OnReplay(p, o, err, RunExportCommand, std::nullopt, out, err);
      }},
     {"json", [](const std::filesystem::path& p, const CommonOptions& o, std::ostream& out, std::ostream& err) {
-         return OnReplay(p, o, err, RunJsonCommand, out);
+         return OnReplay(p, o, err, RunJsonCommand, false, out);
      }},
     {"stats", [](const std::filesystem::path& p, const CommonOptions& o, std::ostream& out, std::ostream& err) {
          return OnReplay(p, o, err, RunStatsCommand, out);
@@ -116,7 +116,7 @@ TEST(BadInput, OddDataFilesAndUnwritableOutputs) {
     EXPECT_NE(err.str().find(unwritable.string()), std::string::npos);
     std::filesystem::create_directory(folder.Path() / "m.rec.txt");  // the report's name is a folder
     std::ostringstream exportErr;
-    EXPECT_EQ(OnReplay(replay, {}, exportErr, RunExportCommand, out, exportErr), kExitCannotWrite);
+    EXPECT_EQ(OnReplay(replay, {}, exportErr, RunExportCommand, std::nullopt, out, exportErr), kExitCannotWrite);
     EXPECT_NE(exportErr.str().find("m.rec.txt"), std::string::npos);
 }
 

@@ -76,7 +76,7 @@ TEST(BuildOrderCommand, SyntheticReplayPerPlayerAndFiltered) {
 
     if (!test::HavePython()) GTEST_SKIP() << "python3 not available";
     std::ostringstream out, err;
-    ASSERT_EQ(OnReplay(replay, {}, err, RunJsonCommand, out), kExitOk);
+    ASSERT_EQ(OnReplay(replay, {}, err, RunJsonCommand, false, out), kExitOk);
     test::TempFolder scratch;
     std::map<std::string, std::string> values;
     std::string error;

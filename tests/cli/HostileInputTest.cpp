@@ -40,10 +40,10 @@ const std::pair<const char*, Command> kReplayCommands[] = {
          return OnReplay(p, o, err, RunInfoCommand, out);
      }},
     {"export", [](const fs::path& p, const CommonOptions& o, std::ostream& out, std::ostream& err) {
-         return OnReplay(p, o, err, RunExportCommand, out, err);
+         return OnReplay(p, o, err, RunExportCommand, std::nullopt, out, err);
      }},
     {"json", [](const fs::path& p, const CommonOptions& o, std::ostream& out, std::ostream& err) {
-         return OnReplay(p, o, err, RunJsonCommand, out);
+         return OnReplay(p, o, err, RunJsonCommand, false, out);
      }},
     {"stats", [](const fs::path& p, const CommonOptions& o, std::ostream& out, std::ostream& err) {
          return OnReplay(p, o, err, RunStatsCommand, out);
@@ -102,7 +102,7 @@ TEST(HostileInput, SpecialAndOversizedFilesAreRefusedAtOnce) {
 
 TEST(HostileInput, NamedDataFileMustBeReadable) {
     struct Case { const char* name; fs::path (*data)(const test::TempFolder&); const char* message; } cases[] = {
-        {"missing", [](const test::TempFolder& f) { return f.Path() / "absent.dat"; }, "Could not open file."},
+        {"missing", [](const test::TempFolder& f) { return f.Path() / "absent.dat"; }, "Could not open file. (no such file)"},
         {"folder", [](const test::TempFolder& f) { return f.Path(); }, "Could not open file. (not a regular file)"},
         {"FIFO", [](const test::TempFolder& f) { return MakeFifo(f, "fifo.dat"); },
          "Could not open file. (not a regular file)"},
@@ -138,7 +138,7 @@ struct WriterCase {
 const WriterCase kWriters[] = {
     {"export", "m.rec.txt",
      [](const fs::path& replay, const fs::path&, std::ostream& out, std::ostream& err) {
-         return OnReplay(replay, {}, err, RunExportCommand, out, err);
+         return OnReplay(replay, {}, err, RunExportCommand, std::nullopt, out, err);
      }},
     {"graph", "cpm.svg",
      [](const fs::path& replay, const fs::path& outFile, std::ostream& out, std::ostream& err) {
@@ -233,7 +233,7 @@ TEST(HostileInput, FailedStandardOutputEndsWithExitFour) {
     std::ostream out(&full);
     std::ostringstream err;
     const test::TempFolder folder;
-    EXPECT_EQ(OnReplay(folder.Write("m.rec", test::OneRetreatReplay()), {}, err, RunJsonCommand, out), kExitOk);
+    EXPECT_EQ(OnReplay(folder.Write("m.rec", test::OneRetreatReplay()), {}, err, RunJsonCommand, false, out), kExitOk);
     EXPECT_EQ(FlushOutput(out, err, kExitOk), kExitCannotWrite);
     EXPECT_EQ(err.str(), "tarnwick-cli: cannot write the output: No space left on device\n");
 
@@ -260,7 +260,7 @@ TEST(HostileInput, NamesWithControlsCannotForgeLinesOrReachTheTerminal) {
     EXPECT_EQ(log.str(), "00:00:01 Able\u240D\u240A00:00:09 Otto forged\u241B[2J retreats a squad\n");
 
     std::ostringstream exportOut;
-    ASSERT_EQ(OnReplay(replay, {}, err, RunExportCommand, exportOut, err), kExitOk) << err.str();
+    ASSERT_EQ(OnReplay(replay, {}, err, RunExportCommand, std::nullopt, exportOut, err), kExitOk) << err.str();
     EXPECT_EQ(test::ReadFileBytes(folder.Path() / "m.rec.txt"), "00:00:01 Able??00:00:09 Otto forged?[2J retreats a squad\r\n");
 
     std::ostringstream info;

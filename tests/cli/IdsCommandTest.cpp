@@ -80,7 +80,7 @@ TEST(IdsCommand, MissingDataFileMeansBuiltInRowsOnlyUnlessNamed) {
     const auto named = folder.Path() / "absent.dat";
     std::ostringstream namedOut, namedErr;
     EXPECT_EQ(RunIdsCommand(folder.Path() / "other.txt", named, folder.Path(), namedOut, namedErr), kExitCouldNotOpen);
-    EXPECT_EQ(namedErr.str(), "tarnwick-cli: " + named.string() + ": Could not open file.\n");
+    EXPECT_EQ(namedErr.str(), "tarnwick-cli: " + named.string() + ": Could not open file. (no such file)\n");
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "other.txt"));
 }
 

@@ -77,13 +77,13 @@ TEST(JsonCommand, SyntheticReplayDocument) {
     test::TempFolder folder;
     const auto replay = folder.Write("m.rec", TwoCommandReplay());
     std::ostringstream out, err;
-    ASSERT_EQ(OnReplay(replay, {}, err, RunJsonCommand, out), kExitOk) << err.str();
+    ASSERT_EQ(OnReplay(replay, {}, err, RunJsonCommand, false, out), kExitOk) << err.str();
     std::map<std::string, std::string> values;
     std::string error;
     ASSERT_TRUE(test::ParseWithPython(folder, out.str(), values, error)) << error << out.str();
 
     struct Case { const char* path; const char* value; } cases[] = {
-        {"schemaVersion", "1"},
+        {"schemaVersion", "2"},
         {"match.lengthSeconds", "600"},
         {"match.matchName", "\"automatch\""},
         {"match.map.internalName", "\"2p_semois\""},
@@ -107,7 +107,7 @@ TEST(JsonCommand, SyntheticReplayDocument) {
         {"players[0].commandsFound", "2"},
         {"players[0].totalCommands", "2"},
         {"players[0].lastCommandSeconds", "1"},
-        {"players[0].cpm", "\"120.0\""},
+        {"players[0].cpm", "120.0"},
         {"players[0].commandsPerMinute[0]", "2"},
         {"players[0].commandsPerMinute[9]", "0"},
         {"players[0].counters.production", "1"},
@@ -121,7 +121,7 @@ TEST(JsonCommand, SyntheticReplayDocument) {
         {"players[1].faction", "\"WM\""},
         {"players[1].team", "\"axis\""},
         {"players[1].commandsFound", "0"},
-        {"players[1].cpm", "\"0\""},
+        {"players[1].cpm", "0"},
         {"chat", "[]"},
         {"lagMessages", "0"},
         {"commandLog[0].seconds", "1"},
@@ -147,7 +147,7 @@ TEST(JsonCommand, SyntheticReplayDocument) {
 TEST(JsonCommand, NotAReplay) {
     test::TempFolder folder;
     std::ostringstream out, err;
-    EXPECT_EQ(OnReplay(folder.Write("x.rec", "plain text"), {}, err, RunJsonCommand, out), kExitNotAReplay);
+    EXPECT_EQ(OnReplay(folder.Write("x.rec", "plain text"), {}, err, RunJsonCommand, false, out), kExitNotAReplay);
     EXPECT_EQ(out.str(), "");
 }
 
@@ -166,7 +166,7 @@ TEST(JsonCommand, RealReplaysParseAndHoldTheRequiredKeys) {
         if (replay.empty()) continue;
         ++present;
         std::ostringstream out, err;
-        ASSERT_EQ(OnReplay(replay, {}, err, RunJsonCommand, out), kExitOk) << name << err.str();
+        ASSERT_EQ(OnReplay(replay, {}, err, RunJsonCommand, false, out), kExitOk) << name << err.str();
         test::TempFolder folder;
         std::map<std::string, std::string> values;
         std::string error;
@@ -174,6 +174,7 @@ TEST(JsonCommand, RealReplaysParseAndHoldTheRequiredKeys) {
         for (const char* path : kRequiredPaths) EXPECT_EQ(values.count(path), 1u) << name << ": " << path;
         EXPECT_EQ(values.count("chat"), 0u) << name << ": the replays hold chat";
         EXPECT_NE(values["match.lengthSeconds"], "0") << name;
+        EXPECT_EQ(values["match.cut"], "false") << name << ": a whole file";
     }
     if (present == 0) GTEST_SKIP() << "no real replays present";
 }

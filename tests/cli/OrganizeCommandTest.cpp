@@ -200,6 +200,28 @@ TEST(OrganizeCommand, HostileNamesStayInsideTheDestination) {
     EXPECT_EQ(test::EntryNames(folder.Path() / "out"), (std::set<std::string>{"_.._CON.._.._etc_passwd_gnp.exe.rec"}));
 }
 
+TEST(OrganizeCommand, NumberedNames) {
+    struct Case { const char* name; int number; const char* numbered; } cases[] = {
+        {"a.rec", 2, "a (2).rec"},
+        {"2026-12-12 Duclair.rec", 13, "2026-12-12 Duclair (13).rec"},
+        {"noextension", 3, "noextension (3)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(integration::NumberedFileName(c.name, c.number), c.numbered) << c.name;
+}
+
+TEST(OrganizeCommand, PlacesOnlyUnderPlainNames) {
+    test::TempFolder folder;
+    const fs::path source = folder.Write("x.rec", TwoVsTwo());
+    integration::DiskOrganizeFiles files;
+    const integration::OrganizeRequest request{.destination = folder.Path() / "out"};
+    integration::OrganizeDestination destination;
+    for (const char* name : {"", ".", "..", "../up.rec", "in/side.rec", "/abs.rec"}) {
+        const integration::OrganizeStep step = integration::PlaceReplay(files, destination, request, source, TwoVsTwo(), name);
+        EXPECT_EQ(step.outcome, integration::OrganizeOutcome::Failed) << name;
+    }
+    EXPECT_EQ(test::EntryNames(folder.Path()), (std::set<std::string>{"x.rec"}));
+}
+
 TEST(OrganizeCommand, RefusesWhatItCannotDo) {
     const PlaybackFolder f;
     f.folder.Write("file", "");

@@ -73,7 +73,7 @@ TEST_P(PlayerNamesTest, JsonHoldsTheWholeNames) {
     if (!test::HavePython()) GTEST_SKIP() << "python3 not present";
     std::map<std::string, std::string> values;
     std::string error;
-    ASSERT_TRUE(test::ParseWithPython(folder, Output(RunJsonCommand), values, error)) << error;
+    ASSERT_TRUE(test::ParseWithPython(folder, Output(RunJsonCommand, false), values, error)) << error;
     const auto quoted = [](const std::string& text) { return "\"" + text + "\""; };
     EXPECT_EQ(values["match.recordedBy"], quoted(Name(0)));
     for (std::size_t i = 0; i < 4; ++i) {
@@ -110,7 +110,7 @@ TEST_P(PlayerNamesTest, HtmlPageShowsTheWholeNames) {
 // What reads the batch report expects Windows-1252: characters it lacks are '?' there, and only there.
 TEST_P(PlayerNamesTest, BatchReportKeepsWindows1252) {
     std::ostringstream out, err;
-    ASSERT_EQ(OnReplay(replay, {}, err, RunExportCommand, out, err), kExitOk) << err.str();
+    ASSERT_EQ(OnReplay(replay, {}, err, RunExportCommand, std::nullopt, out, err), kExitOk) << err.str();
     std::string report;
     for (std::size_t i = 0; i < 4; ++i)
         report += "00:00:0" + Digit(i + 1) + " " + std::string(BytesOf(ToWindows1252(GetParam().names[i]))) +

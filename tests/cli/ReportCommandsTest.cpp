@@ -19,7 +19,7 @@ TEST(ReportCommands, ExportWritesTheBatchReportAndLogPrintsTheSameLines) {
     test::TempFolder folder;
     const auto replay = folder.Write("m.rec", test::OneRetreatReplay());
     std::ostringstream out, err;
-    ASSERT_EQ(OnReplay(replay, {}, err, RunExportCommand, out, err), kExitOk) << err.str();
+    ASSERT_EQ(OnReplay(replay, {}, err, RunExportCommand, std::nullopt, out, err), kExitOk) << err.str();
     EXPECT_EQ(test::ReadFileBytes(folder.Path() / "m.rec.txt"), "00:00:01 Able retreats a squad\r\n");
 
     struct Case { LogFilter filter; const char* expected; } cases[] = {
@@ -39,14 +39,14 @@ TEST(ReportCommands, BadInputAndUnwritableOutput) {
     test::TempFolder folder;
     const auto notReplay = folder.Write("x.rec", "plain text");
     std::ostringstream out, err;
-    EXPECT_EQ(OnReplay(folder.Path() / "missing.rec", {}, err, RunExportCommand, out, err), kExitCouldNotOpen);
+    EXPECT_EQ(OnReplay(folder.Path() / "missing.rec", {}, err, RunExportCommand, std::nullopt, out, err), kExitCouldNotOpen);
     EXPECT_EQ(OnReplay(notReplay, {}, err, RunChatCommand, false, out), kExitNotAReplay);
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "x.rec.txt"));
     // The report's name is taken by a folder, so the file cannot be created.
     const auto replay = folder.Write("y.rec", test::OneRetreatReplay());
     std::filesystem::create_directory(folder.Path() / "y.rec.txt");
     std::ostringstream writeErr;
-    EXPECT_EQ(OnReplay(replay, {}, writeErr, RunExportCommand, out, writeErr), kExitCannotWrite);
+    EXPECT_EQ(OnReplay(replay, {}, writeErr, RunExportCommand, std::nullopt, out, writeErr), kExitCannotWrite);
     EXPECT_NE(writeErr.str().find("y.rec.txt"), std::string::npos);
     std::ostringstream bandErr;
     EXPECT_EQ(OnReplay(replay, {.band = 42}, bandErr, RunInfoCommand, out), kExitUsage);
@@ -62,7 +62,7 @@ TEST(ReportCommands, RealReplaysExportAndChatInOrder) {
         const auto copy = folder.Path() / name;
         std::filesystem::copy_file(source, copy);
         std::ostringstream out, err;
-        ASSERT_EQ(OnReplay(copy, {}, err, RunExportCommand, out, err), kExitOk) << name;
+        ASSERT_EQ(OnReplay(copy, {}, err, RunExportCommand, std::nullopt, out, err), kExitOk) << name;
         const std::string report = test::ReadFileBytes(copy.string() + ".txt");
         EXPECT_GT(report.size(), 1000u) << name;
         std::istringstream lines(report);

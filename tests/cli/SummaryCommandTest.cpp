@@ -115,10 +115,91 @@ TEST(SummaryCommand, CsvFieldsFollowRfc4180) {
     const LeagueFolder league;
     int code = -1;
     const std::string csv = RunSummary({.paths = {league.Path() / "b.rec"}, .format = SummaryFormat::Csv}, code);
-    EXPECT_NE(csv.find("," + std::string(kAwkwardNameCsv) + ",GB,allies,None,"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("," + std::string(kAwkwardNameCsv) + ",human,GB,allies,None,"), std::string::npos) << csv;
     const auto header = csv.substr(0, csv.find("\r\n"));
-    EXPECT_EQ(std::count(header.begin(), header.end(), ','), 11 + 5 * 8 + 3 - 1);
-    EXPECT_TRUE(header.ends_with(",probableWinner,resultReason,result")) << header;
+    EXPECT_EQ(std::count(header.begin(), header.end(), ','), 13 + 7 * 8 + 9 - 1);
+    EXPECT_TRUE(header.ends_with(",probableWinner,resultReason,result,cut,cutReason,recordedSeconds,lagWarnings,"
+                                 "matchKey,copies"))
+        << header;
+}
+
+// Copies of one match as a league's players upload them, and other matches beside them.
+struct WeekFolder {
+    test::TempFolder folder;
+    static std::string Match(const std::u16string& date, std::uint32_t lengthSeconds, const std::u16string& internalName,
+                             const std::u16string& axisName = u"Otto") {
+        return test::ReplayBuilder()
+            .Date(date)
+            .LengthTicks(8 * lengthSeconds)
+            .InternalName(internalName)
+            .AddPlayer({.name = u"Able", .kind = 2, .faction = 6})
+            .AddPlayer({.name = axisName, .kind = 3, .faction = 4})
+            .Build();
+    }
+    WeekFolder() {
+        folder.Write("able.rec", Match(u"10-12-2016 20:32", 1500, u"gg"));
+        folder.Write("otto.rec", Match(u"10-12-2016 20:32", 1460, u"gg") + std::string(64, '\0'));  // longest file
+        folder.Write("renamed.rec", Match(u"10-12-2016 20:32", 1500, u"Final, game 3"));
+        folder.Write("later.rec", Match(u"10-12-2016 21:15", 1500, u"gg"));
+        folder.Write("other-pair.rec", Match(u"10-12-2016 20:32", 1500, u"gg", u"Zed"));
+    }
+    std::filesystem::path Path() const { return folder.Path(); }
+};
+
+TEST(SummaryCommand, CopiesOfAMatchShareAKeyAndUniqueKeepsTheLongestFile) {
+    const WeekFolder week;
+    int code = -1;
+    const std::string csv = RunSummary({.paths = {week.Path()}, .format = SummaryFormat::Csv}, code);
+    ASSERT_EQ(code, kExitOk);
+    if (!test::HavePython()) GTEST_SKIP() << "python3 not available";
+    test::TempFolder scratch;
+    std::map<std::string, std::string> rows;
+    std::string error;
+    ASSERT_TRUE(test::ParseCsvWithPython(scratch, csv, rows, error)) << error << csv;
+    // Rows by path: able, later, other-pair, otto, renamed.
+    EXPECT_EQ(rows["[0].matchKey"], rows["[3].matchKey"]);
+    EXPECT_EQ(rows["[0].matchKey"], rows["[4].matchKey"]);
+    EXPECT_NE(rows["[0].matchKey"], rows["[1].matchKey"]);
+    EXPECT_NE(rows["[0].matchKey"], rows["[2].matchKey"]);
+    EXPECT_NE(rows["[1].matchKey"], rows["[2].matchKey"]);
+    EXPECT_EQ(rows["[0].copies"], "\"3\"");
+    struct Case { const char* column; const char* value; } cases[] = {
+        {"[0].date", "\"10-12-2016 20:32\""}, {"[0].dateIso", "\"\""}, {"[0].dateAmbiguous", "\"true\""},
+        {"[0].player1Kind", "\"human\""},      {"[0].player2Kind", "\"AI\""}, {"[0].player1Cpm", "\"0\""},
+        {"[0].player1LeftAt", "\"\""},         {"[0].cut", "\"false\""},      {"[0].lagWarnings", "\"0\""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rows[c.column], c.value) << c.column;
+
+    const std::string unique = RunSummary({.paths = {week.Path()}, .format = SummaryFormat::Csv, .unique = true}, code);
+    std::map<std::string, std::string> kept;
+    ASSERT_TRUE(test::ParseCsvWithPython(scratch, unique, kept, error)) << error;
+    std::vector<std::string> files;
+    for (int i = 0; kept.count("[" + std::to_string(i) + "].file") != 0; ++i)
+        files.push_back(std::filesystem::path(kept["[" + std::to_string(i) + "].file"]).stem().string());
+    EXPECT_EQ(files, (std::vector<std::string>{"later", "other-pair", "otto"}));
+}
+
+TEST(SummaryCommand, PlayerTotalsCountCopiesOnceAndParse) {
+    const WeekFolder week;
+    int code = -1;
+    const std::string csv = RunSummary({.paths = {week.Path()}, .format = SummaryFormat::Csv, .players = true}, code);
+    EXPECT_EQ(code, kExitOk);
+    const std::string json = RunSummary({.paths = {week.Path()}, .format = SummaryFormat::Json, .players = true}, code);
+    if (!test::HavePython()) GTEST_SKIP() << "python3 not available";
+    test::TempFolder scratch;
+    std::map<std::string, std::string> rows, values;
+    std::string error;
+    ASSERT_TRUE(test::ParseCsvWithPython(scratch, csv, rows, error)) << error << csv;
+    ASSERT_TRUE(test::ParseWithPython(scratch, json, values, error)) << error << json;
+    // Only humans get a row: Otto and Zed are AI seats. Three matches, the copies counted once.
+    EXPECT_EQ(rows["[0].name"], "\"Able\"");
+    EXPECT_EQ(rows.count("[1].name"), 0u);
+    EXPECT_EQ(rows["[0].games"], "\"3\"");
+    EXPECT_EQ(rows["[0].unknownResults"], "\"3\"");
+    EXPECT_EQ(rows["[0].factions"], "\"US 3\"");
+    EXPECT_EQ(values["[0].games"], "3");
+    EXPECT_EQ(values["[0].factions.US"], "3");
+    EXPECT_EQ(values["[0].averageCpm"], "0.0");
 }
 
 TEST(SummaryCommand, SameRowsWithOneOrFourThreadsAndJsonParses) {
@@ -144,12 +225,24 @@ TEST(SummaryCommand, SameRowsWithOneOrFourThreadsAndJsonParses) {
         {"[0].match.operation.name", "\"None\""},
         {"[0].players[0].name", "\"Able\""},
         {"[0].players[1].team", "\"axis\""},
+        {"[0].players[0].kind", "\"human\""},
+        {"[0].players[0].cpm", "60.0"},
+        {"[0].players[0].leftAtSeconds", "null"},
+        {"[0].match.dateIso", "\"2024-10-29T22:01\""},
+        {"[0].match.dateAmbiguous", "false"},
+        {"[0].match.cut", "true"},
+        {"[0].match.cutReason", "\"endsEarly\""},
+        {"[0].match.recordedSeconds", "1"},
         {"[1].players[0].name", "\"Ab, \\\"Q\\\" \xc5\x81\xc3\xb3\x64\xc5\xba \xe6\x9d\xb1\""},
-        {"[3].error", "\"Could not open file.\""},
+        {"[3].error", "\"Could not open file. (no such file)\""},
         {"[3].match", "null"},
         {"[5].file", "\"" + (league.Path() / "week2/c.rec").string() + "\""},
     };
     for (const auto& c : cases) EXPECT_EQ(values[c.path], c.value) << c.path;
+    std::map<std::string, std::string> rows;
+    ASSERT_TRUE(test::ParseCsvWithPython(scratch, byFormat[SummaryFormat::Csv], rows, error)) << error;
+    EXPECT_EQ(rows["[1].player1Name"], "\"Ab, \\\"Q\\\" \xc5\x81\xc3\xb3\x64\xc5\xba \xe6\x9d\xb1\"");
+    EXPECT_EQ(rows["[3].error"], "\"Could not open file. (no such file)\"");
 }
 
 TEST(SummaryCommand, RealReplaysAllRead) {

@@ -16,4 +16,10 @@ bool HavePython();
 bool ParseWithPython(const TempFolder& folder, const std::string& document,
                      std::map<std::string, std::string>& values, std::string& error, bool firstElementsOnly = false);
 
+// The CSV text read by Python's csv module (strict quoting, every line as many fields as the
+// header) and flattened the same way, one object per line under the header's names:
+// "[0].dateIso" -> "\"2024-10-29T22:01\"".
+bool ParseCsvWithPython(const TempFolder& folder, const std::string& csvText,
+                        std::map<std::string, std::string>& values, std::string& error);
+
 }  // namespace tarnwick::test

@@ -1,13 +1,15 @@
 // Template expansion, the recorded date for names, and the rules that keep a built name a valid
 // Windows file name inside the target folder.
-#include "integration/ReplayNameTemplate.h"
+#include "reports/ReplayNameTemplate.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <optional>
 
-namespace tarnwick::integration {
+#include "reports/RecordedDate.h"
+
+namespace tarnwick {
 namespace {
 
 constexpr std::array<std::string_view, 9> kFieldNames = {"date", "time", "map", "allies", "axis",
@@ -214,6 +216,12 @@ NameDateTime DateTimeForName(std::string_view recordedDate) {
     }
     groups.erase(hour, groups.end());
     result.date = DateOf(groups);
+    // The forms the reports know win; the digits above serve the rest and dates that stay ambiguous.
+    const RecordedDate read = ReadRecordedDate(recordedDate);
+    if (read.read) {
+        result.time = TwoDigits(read.hour) + TwoDigits(read.minute);
+        if (!read.dayMonthAmbiguous) result.date = CertainDate(read.year, read.month, read.day);
+    }
     return result;
 }
 
@@ -244,10 +252,4 @@ std::string BuildReplayFileName(const ReplayNameTemplate& nameTemplate, const Re
     return stem + std::string(kExtension);
 }
 
-std::string NumberedFileName(std::string_view fileName, int number) {
-    const std::size_t dot = fileName.rfind('.');
-    const std::size_t split = dot == std::string_view::npos || dot == 0 ? fileName.size() : dot;
-    return std::string(fileName.substr(0, split)) + " (" + std::to_string(number) + ")" + std::string(fileName.substr(split));
-}
-
-}  // namespace tarnwick::integration
+}  // namespace tarnwick

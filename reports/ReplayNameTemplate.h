@@ -10,7 +10,7 @@
 
 #include "replay/Result.h"
 
-namespace tarnwick::integration {
+namespace tarnwick {
 
 inline constexpr std::string_view kDefaultReplayNameTemplate = "{date} {time} {map} - {allies} vs {axis}.rec";
 
@@ -62,7 +62,4 @@ inline constexpr std::size_t kMaxStemBytes = 200;
 // ".rec" is added when the template does not end with it. Never empty, never "." or "..".
 std::string BuildReplayFileName(const ReplayNameTemplate& nameTemplate, const ReplayNameFields& fields);
 
-// The stem and extension of a built name with " (n)" put between them: "a.rec", 2 -> "a (2).rec".
-std::string NumberedFileName(std::string_view fileName, int number);
-
-}  // namespace tarnwick::integration
+}  // namespace tarnwick

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "integration/ReplayNameTemplate.h"
+#include "reports/ReplayNameTemplate.h"
 
-namespace tarnwick::integration {
+namespace tarnwick {
 namespace {
 
 ReplayNameFields Match() {
@@ -75,6 +75,7 @@ TEST(ReplayNameTemplate, RecordedDateForms) {
         {"10-12-2016 20:32", "10-12-2016", "2032"},
         {"12/12/2026 20:15", "2026-12-12", "2015"},  // the same either way
         {"5/6/24 9:15", "5-6-24", "0915"},
+        {"13/06/24 9:15", "2024-06-13", "0915"},
         {"", "", ""},
         {"yesterday", "", ""},
         {"99/99/9999 99:99", "99-99-9999", ""},
@@ -133,14 +134,5 @@ TEST(ReplayNameTemplate, PlayerNamesAreCleanedInEveryList) {
     EXPECT_EQ(Built("{axis}", fields), "_AUX.rec");
 }
 
-TEST(ReplayNameTemplate, NumberedNames) {
-    struct Case { const char* name; int number; const char* numbered; } cases[] = {
-        {"a.rec", 2, "a (2).rec"},
-        {"2026-12-12 Duclair.rec", 13, "2026-12-12 Duclair (13).rec"},
-        {"noextension", 3, "noextension (3)"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(NumberedFileName(c.name, c.number), c.numbered) << c.name;
-}
-
 }  // namespace
-}  // namespace tarnwick::integration
+}  // namespace tarnwick

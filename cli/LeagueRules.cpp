@@ -1,0 +1,189 @@
+// Reading a league's rules file and checking a summary row against it.
+#include "cli/LeagueRules.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <set>
+
+#include "replay/TextEncoding.h"
+#include "reports/GameTime.h"
+
+namespace tarnwick::cli {
+namespace {
+
+std::string_view Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+// ASCII case folding: faction, doctrine and map names are English.
+std::string Folded(std::string_view text) {
+    std::string folded(text);
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return folded;
+}
+
+bool SameName(std::string_view a, std::string_view b) { return Folded(a) == Folded(b); }
+
+bool Contains(const std::vector<std::string>& list, std::string_view name) {
+    return std::any_of(list.begin(), list.end(), [&](const std::string& item) { return SameName(item, name); });
+}
+
+std::string Joined(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items) text += (text.empty() ? "" : ", ") + item;
+    return text;
+}
+
+std::optional<int> WholeNumber(std::string_view text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
+    return value;
+}
+
+// "25" minutes, "25:30" or "1:02:00".
+std::optional<int> Duration(std::string_view text) {
+    std::vector<int> parts;
+    while (true) {
+        const auto colon = text.find(':');
+        const auto part = WholeNumber(text.substr(0, colon));
+        if (!part || (colon != std::string_view::npos && text.substr(0, colon).empty())) return std::nullopt;
+        parts.push_back(*part);
+        if (colon == std::string_view::npos) break;
+        text.remove_prefix(colon + 1);
+    }
+    constexpr int kMostSeconds = 24 * 3600;
+    if (parts.size() == 1) return parts[0] <= kMostSeconds / 60 ? std::optional<int>(parts[0] * 60) : std::nullopt;
+    if (parts.size() > 3 || parts.back() > 59 || (parts.size() == 3 && parts[1] > 59)) return std::nullopt;
+    const int seconds = parts.size() == 2 ? parts[0] * 60 + parts[1] : parts[0] * 3600 + parts[1] * 60 + parts[2];
+    return seconds <= kMostSeconds ? std::optional<int>(seconds) : std::nullopt;
+}
+
+std::optional<bool> YesNo(std::string_view text) {
+    const std::string folded = Folded(text);
+    if (folded == "yes" || folded == "true" || folded == "on" || folded == "1") return true;
+    if (folded == "no" || folded == "false" || folded == "off" || folded == "0") return false;
+    return std::nullopt;
+}
+
+std::vector<std::string> List(std::string_view text) {
+    std::vector<std::string> items;
+    while (!text.empty()) {
+        const auto comma = text.find(',');
+        const std::string_view item = Trim(text.substr(0, comma));
+        if (!item.empty()) items.emplace_back(item);
+        if (comma == std::string_view::npos) break;
+        text.remove_prefix(comma + 1);
+    }
+    return items;
+}
+
+// The factions as the game's short names; the long names are taken too.
+std::optional<std::string> FactionCode(std::string_view name) {
+    static constexpr std::array<std::array<std::string_view, 3>, 4> kFactions = {{
+        {"US", "americans", "united states"},
+        {"GB", "british", "commonwealth"},
+        {"WM", "wehrmacht", "germans"},
+        {"PE", "panzer elite", "panzerelite"},
+    }};
+    const std::string folded = Folded(name);
+    for (const auto& faction : kFactions)
+        if (std::any_of(faction.begin(), faction.end(), [&](std::string_view n) { return Folded(n) == folded; }))
+            return std::string(faction[0]);
+    return std::nullopt;
+}
+
+// Reads one value into the rules; the error without the line number.
+std::string ReadValue(std::string_view key, std::string_view value, LeagueRules& rules) {
+    if (value.empty()) return "'" + std::string(key) + "' has no value";
+    if (key == "factions") {
+        for (const std::string& name : List(value)) {
+            const auto code = FactionCode(name);
+            if (!code) return "unknown faction '" + name + "' (US, GB, WM, PE)";
+            rules.factions.push_back(*code);
+        }
+    } else if (key == "doctrines" || key == "maps") {
+        (key == "maps" ? rules.maps : rules.doctrines) = List(value);
+    } else if (key == "min_length") {
+        rules.minLengthSeconds = Duration(value);
+        if (!rules.minLengthSeconds) return "min_length takes minutes or MM:SS, not '" + std::string(value) + "'";
+    } else if (key == "max_lag_warnings") {
+        rules.maxLagWarnings = WholeNumber(value);
+        if (!rules.maxLagWarnings) return "max_lag_warnings takes a whole number, not '" + std::string(value) + "'";
+    } else if (key == "humans_only" || key == "no_cut_files") {
+        const auto on = YesNo(value);
+        if (!on) return std::string(key) + " takes yes or no, not '" + std::string(value) + "'";
+        (key == "humans_only" ? rules.humansOnly : rules.noCutFiles) = *on;
+    } else {
+        return "unknown key '" + std::string(key) + "' (keys: " + std::string(kLeagueRuleKeys) + ")";
+    }
+    return {};
+}
+
+std::string PlayerLabel(const SummaryPlayer& player) { return "player " + std::to_string(player.number) + " " + player.name; }
+
+std::string Time(int seconds) { return Utf8FromWindows1252(FormatShortGameTime(seconds)); }
+
+}  // namespace
+
+RulesReading ReadLeagueRules(std::string_view text) {
+    RulesReading reading;
+    // Windows editors may start a UTF-8 file with a byte-order mark.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    std::set<std::string, std::less<>> seen;
+    int lineNumber = 0;
+    while (!text.empty()) {
+        ++lineNumber;
+        const auto end = text.find('\n');
+        const std::string_view line = Trim(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (line.empty() || line.front() == '#') continue;
+        const auto equals = line.find('=');
+        std::string error;
+        if (equals == std::string_view::npos) {
+            error = "expected 'key = value'";
+        } else {
+            const std::string key = Folded(Trim(line.substr(0, equals)));
+            if (!seen.insert(key).second) error = "'" + key + "' is given twice";
+            else error = ReadValue(key, Trim(line.substr(equals + 1)), reading.rules);
+        }
+        if (!error.empty()) {
+            reading.error = "line " + std::to_string(lineNumber) + ": " + error;
+            return reading;
+        }
+    }
+    return reading;
+}
+
+std::vector<std::string> RuleBreaches(const LeagueRules& rules, const SummaryRow& row) {
+    if (!row.error.empty()) return {row.error};
+    std::vector<std::string> breaches;
+    for (const SummaryPlayer& player : row.players) {
+        if (!rules.factions.empty() && !player.faction.empty() && !Contains(rules.factions, player.faction))
+            breaches.push_back(PlayerLabel(player) + " plays " + player.faction + ", not allowed (" +
+                               Joined(rules.factions) + ")");
+    }
+    for (const SummaryPlayer& player : row.players) {
+        // "None": the player never chose a doctrine, which breaks no list.
+        if (!rules.doctrines.empty() && player.doctrine != "None" && !Contains(rules.doctrines, player.doctrine))
+            breaches.push_back(PlayerLabel(player) + " chose " + player.doctrine + ", not an allowed doctrine");
+    }
+    if (!rules.maps.empty() && !Contains(rules.maps, row.map)) breaches.push_back("map " + row.map + " is not in the pool");
+    if (rules.minLengthSeconds && row.lengthSeconds < *rules.minLengthSeconds)
+        breaches.push_back("length " + Time(row.lengthSeconds) + " is under the minimum " + Time(*rules.minLengthSeconds));
+    if (rules.humansOnly) {
+        for (const SummaryPlayer& player : row.players)
+            if (!player.human) breaches.push_back(PlayerLabel(player) + " is an AI seat");
+    }
+    if (rules.maxLagWarnings && row.lagWarnings > *rules.maxLagWarnings)
+        breaches.push_back(std::to_string(row.lagWarnings) + " lag warnings, more than " +
+                           std::to_string(*rules.maxLagWarnings));
+    if (rules.noCutFiles && row.cut.IsCut()) breaches.push_back(row.cutText);
+    return breaches;
+}
+
+}  // namespace tarnwick::cli
