@@ -57,7 +57,8 @@ int RunOrganizeCommand(integration::OrganizeFiles& files, const OrganizeCommandR
 
     const integration::OrganizeRequest placing{request.destination, request.move, request.dryRun};
     Result<integration::OrganizeDestination> destination = integration::OpenDestination(files, placing);
-    if (!destination) return ReportFailure(CannotWrite(Utf8Of(request.destination), destination.Failure().message), err);
+    if (!destination)
+        return ReportFailure(CannotWrite(Utf8Of(request.destination), destination.Failure().message), err);
 
     const char* placedVerb = request.move ? (request.dryRun ? "would move " : "moved ")
                                           : (request.dryRun ? "would copy " : "copied ");

@@ -112,7 +112,8 @@ bool DiskOrganizeFiles::SameFile(const std::filesystem::path& a, const std::file
 std::string NumberedFileName(std::string_view fileName, int number) {
     const std::size_t dot = fileName.rfind('.');
     const std::size_t split = dot == std::string_view::npos || dot == 0 ? fileName.size() : dot;
-    return std::string(fileName.substr(0, split)) + " (" + std::to_string(number) + ")" + std::string(fileName.substr(split));
+    return std::string(fileName.substr(0, split)) + " (" + std::to_string(number) + ")" +
+           std::string(fileName.substr(split));
 }
 
 Result<OrganizeDestination> OpenDestination(OrganizeFiles& files, const OrganizeRequest& request) {
@@ -174,7 +175,8 @@ OrganizeStep PlaceReplay(OrganizeFiles& files, OrganizeDestination& destination,
         // Made with the first copy, so a run that finds no replay leaves no empty folder behind.
         if (!files.IsFolder(request.destination)) {
             if (const Result<> made = files.CreateFolder(request.destination); !made) {
-                step.message = "could not make the folder " + Utf8Of(request.destination) + ": " + made.Failure().message;
+                step.message =
+                    "could not make the folder " + Utf8Of(request.destination) + ": " + made.Failure().message;
                 return step;
             }
         }

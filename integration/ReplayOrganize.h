@@ -86,9 +86,9 @@ struct OrganizeStep {
 };
 
 // Places one replay whose bytes were read from `source` under `fileName` (a name made by
-// BuildReplayFileName in reports/; anything but a plain name inside the destination fails) or the first free "name (2)", "name (3)", ... A moved source is removed
-// only after its copy has been written and read back equal, so a failure at any point leaves
-// the replay in at least one of the two places.
+// BuildReplayFileName; anything but a plain name inside the destination fails) or the first free
+// "name (2)", "name (3)", ... A moved source is removed only after its copy has been written and
+// read back equal, so a failure at any point leaves the replay in at least one of the two places.
 OrganizeStep PlaceReplay(OrganizeFiles& files, OrganizeDestination& destination, const OrganizeRequest& request,
                          const std::filesystem::path& source, std::string_view bytes, std::string_view fileName);
 

@@ -16,6 +16,7 @@ constexpr std::array<std::string_view, 9> kFieldNames = {"date", "time", "map", 
                                                          "players", "type", "name", "file"};
 constexpr std::string_view kExtension = ".rec";
 constexpr char kStandIn = '_';
+constexpr std::size_t kMaxExpandedBytes = 64 * 1024;
 
 std::string Joined(const std::vector<std::string>& names) {
     std::string text;
@@ -189,7 +190,8 @@ Result<ReplayNameTemplate> ParseReplayNameTemplate(std::string_view text) {
         if (std::find(kFieldNames.begin(), kFieldNames.end(), field) == kFieldNames.end()) {
             std::string known;
             for (std::string_view name : kFieldNames) known += (known.empty() ? "{" : " {") + std::string(name) + "}";
-            return Problem{ProblemKind::Refused, "unknown field {" + field + "} in the template; the fields are " + known};
+            return Problem{ProblemKind::Refused,
+                           "unknown field {" + field + "} in the template; the fields are " + known};
         }
         parsed.pieces.push_back({true, field});
         i = close + 1;
@@ -227,15 +229,18 @@ NameDateTime DateTimeForName(std::string_view recordedDate) {
 
 std::string BuildReplayFileName(const ReplayNameTemplate& nameTemplate, const ReplayNameFields& fields) {
     std::string expanded;
-    for (const TemplatePiece& piece : nameTemplate.pieces) expanded += piece.isField ? FieldValue(piece.text, fields) : piece.text;
+    for (const TemplatePiece& piece : nameTemplate.pieces)
+        expanded += piece.isField ? FieldValue(piece.text, fields) : piece.text;
+    // A name far past the limits only costs memory from here on; the cut end gets its ".rec" back.
+    if (expanded.size() > kMaxExpandedBytes) expanded.resize(kMaxExpandedBytes);
     std::vector<Character> chars = CleanCharacters(expanded);
     std::string joined;
     for (const Character& c : chars) joined += c.bytes;
     if (EndsWithExtension(joined)) chars.resize(chars.size() - kExtension.size());
 
     TrimEnd(chars);
-    const auto firstKept = std::find_if(chars.begin(), chars.end(), [](const Character& c) { return !IsDotOrSpace(c); });
-    chars.erase(chars.begin(), firstKept);
+    chars.erase(chars.begin(),
+                std::find_if(chars.begin(), chars.end(), [](const Character& c) { return !IsDotOrSpace(c); }));
     std::size_t units = 0, bytes = 0, kept = 0;
     for (; kept < chars.size(); ++kept) {
         if (units + chars[kept].units > kMaxStemUnits || bytes + chars[kept].bytes.size() > kMaxStemBytes) break;

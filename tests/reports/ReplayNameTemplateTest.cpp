@@ -114,6 +114,7 @@ TEST(ReplayNameTemplate, HostileNamesGiveOneValidWindowsName) {
         {"very long", longName, std::string(kMaxStemUnits, 'x') + ".rec"},
         {"very long, three bytes each", longCjk, longCjk.substr(0, 3 * (kMaxStemBytes / 3)) + ".rec"},
         {"very long, outside the BMP", longEmoji, longEmoji.substr(0, 4 * (kMaxStemUnits / 2)) + ".rec"},
+        {"huge", std::string(1 << 22, '.') + "x", "replay.rec"},
         {"cut before a trailing dot", std::string(kMaxStemUnits - 1, 'x') + ". tail", std::string(kMaxStemUnits - 1, 'x') + ".rec"},
     };
     for (const Case& c : cases) {
