@@ -124,7 +124,7 @@ Result<OrganizeDestination> OpenDestination(OrganizeFiles& files, const Organize
     }
     for (const OrganizeFiles::Entry& entry : files.ListFolder(request.destination)) {
         destination.files.push_back({entry.path, entry.path, entry.size});
-        destination.takenNames.push_back(NameKey(entry.path));
+        destination.takenNames.insert(NameKey(entry.path));
     }
     return destination;
 }
@@ -156,10 +156,7 @@ OrganizeStep PlaceReplay(OrganizeFiles& files, OrganizeDestination& destination,
         return step;
     }
     const auto taken = [&](const std::filesystem::path& candidate) {
-        const std::string key = NameKey(candidate);
-        return std::find(destination.takenNames.begin(), destination.takenNames.end(), key) !=
-                   destination.takenNames.end() ||
-               files.Exists(candidate);
+        return destination.takenNames.count(NameKey(candidate)) != 0 || files.Exists(candidate);
     };
     std::filesystem::path target = request.destination / PathFromUtf8(fileName);
     for (int number = 2; taken(target); ++number) {
@@ -191,11 +188,11 @@ OrganizeStep PlaceReplay(OrganizeFiles& files, OrganizeDestination& destination,
             step.message = "the copy at " + Utf8Of(target) + " did not read back the same";
             return step;
         }
-        // Folder views and the game's list sort replays by this time: the copy keeps the match's.
+        // Folder views and the game's list sort replays by this time: the copy keeps the original's.
         files.CopyModificationTime(source, target);
     }
     destination.files.push_back({target, request.dryRun ? source : target, bytes.size()});
-    destination.takenNames.push_back(NameKey(target));
+    destination.takenNames.insert(NameKey(target));
     step.outcome = OrganizeOutcome::Placed;
     if (request.move) {
         if (request.dryRun) {

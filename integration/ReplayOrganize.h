@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,7 +64,7 @@ struct OrganizeDestination {
         std::uintmax_t size = 0;
     };
     std::vector<Known> files;
-    std::vector<std::string> takenNames;  // lower-case, as Windows compares names
+    std::set<std::string> takenNames;  // lower-case, as Windows compares names
 };
 
 // The name with " (n)" put before its extension: "a.rec", 2 -> "a (2).rec".

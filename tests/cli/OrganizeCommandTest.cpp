@@ -222,6 +222,17 @@ TEST(OrganizeCommand, PlacesOnlyUnderPlainNames) {
     EXPECT_EQ(test::EntryNames(folder.Path()), (std::set<std::string>{"x.rec"}));
 }
 
+TEST(OrganizeCommand, NamesDifferingOnlyInCaseAreTaken) {
+    test::TempFolder folder, elsewhere;
+    folder.Write("Able.rec", "another replay");
+    const fs::path source = elsewhere.Write("in.rec", TwoVsTwo());
+    integration::DiskOrganizeFiles files;
+    const integration::OrganizeRequest request{.destination = folder.Path()};
+    integration::OrganizeDestination destination = *integration::OpenDestination(files, request);
+    EXPECT_EQ(integration::PlaceReplay(files, destination, request, source, TwoVsTwo(), "ABLE.rec").target.filename(),
+              "ABLE (2).rec");
+}
+
 TEST(OrganizeCommand, RefusesWhatItCannotDo) {
     const PlaybackFolder f;
     f.folder.Write("file", "");
