@@ -13,6 +13,7 @@
 #include "cli/InfoCommand.h"
 #include "cli/JsonCommand.h"
 #include "cli/MapCommand.h"
+#include "cli/OrganizeCommand.h"
 #include "cli/RenameCommand.h"
 #include "cli/ReportCommands.h"
 #include "cli/StatisticsCommands.h"
@@ -227,6 +228,33 @@ const std::vector<CliCommand>& CliCommands() {
                  "max_lag_warnings, no_cut_files; # comments): PASS or FLAG with every\n"
                  "reason; exit code 5 when a match is flagged",
          .run = [](const CommandCall& c) { return RunCheckCommand(ReadCheckRequest(c), c.options, c.out, c.err); }},
+        {.name = "organize",
+         .arguments = "FOLDER...",
+         .argumentsWording = "one or more folders",
+         .options = {{.name = "--into", .kind = File, .value = "DEST", .required = true},
+                     {.name = "--template", .kind = File, .value = "T"},
+                     {.name = "--recursive"},
+                     {.name = "--move"},
+                     {.name = "--dry-run"}},
+         .help = "copy every replay of the folders (sub-folders too with --recursive)\n"
+                 "into DEST, named by the template T, by default\n"
+                 "\"{date} {time} {map} - {allies} vs {axis}.rec\"; fields: {date} {time}\n"
+                 "{map} {allies} {axis} {players} {type} {name} (the replay name)\n"
+                 "{file} (the old name). Never overwrites (\" (2)\", \" (3)\"); a replay\n"
+                 "already in DEST is not copied again; files that are no replays are\n"
+                 "left alone. --move removes each replay once its copy is written and\n"
+                 "read back; --dry-run prints what would be done and writes nothing",
+         .run = [](const CommandCall& c) {
+             integration::DiskOrganizeFiles files;
+             const OrganizeCommandRequest request{.paths = {c.arguments.begin(), c.arguments.end()},
+                                                  .destination = c.Text("--into"),
+                                                  .nameTemplate = c.Flag("--template") ? std::optional(c.Text("--template"))
+                                                                                      : std::nullopt,
+                                                  .recursive = c.Flag("--recursive"),
+                                                  .move = c.Flag("--move"),
+                                                  .dryRun = c.Flag("--dry-run")};
+             return RunOrganizeCommand(files, request, c.options, c.out, c.err);
+         }},
     };
     return commands;
 }
