@@ -14,7 +14,7 @@ CliFailure UsageFailure(std::string message, std::string command) {
 }
 
 CliFailure CannotWrite(std::string_view file, std::string_view reason) {
-    return CliFailure{kExitCannotWrite, "cannot write " + std::string(file) + ": " + std::string(reason)};
+    return PlainFailure(kExitCannotWrite, "cannot write " + std::string(file) + ": " + std::string(reason));
 }
 
 int ReportFailure(const CliFailure& failure, std::ostream& err) {

@@ -3,6 +3,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <utility>
 #include <string_view>
 
 #include "cli/ExitCodes.h"
@@ -15,6 +16,9 @@ struct CliFailure {
     bool showUsage = false;  // wrong usage: the line points to the help (the whole usage text without a message)
     std::string command;     // the command whose help it points to; empty: the whole help
 };
+
+// A failure that is not wrong usage: the exit code and the message alone.
+inline CliFailure PlainFailure(int exitCode, std::string message) { return {exitCode, std::move(message), false, {}}; }
 
 // Wrong usage: the message and where the help is.
 CliFailure UsageFailure(std::string message, std::string command = {});

@@ -41,7 +41,7 @@ int RunRenameCommand(integration::ReplayFiles& files, const std::filesystem::pat
     const WideText oldName = ReadInternalName(replay, cursor).name;
     const Result<integration::RenamedReplay> renamed = integration::RenameReplayFile(files, replayPath, replay, *name, backup);
     if (!renamed)
-        return ReportFailure({ExitCodeOf(renamed.Failure()), replayPath.string() + ": " + renamed.Failure().message}, err);
+        return ReportFailure(PlainFailure(ExitCodeOf(renamed.Failure()), replayPath.string() + ": " + renamed.Failure().message), err);
     out << TerminalText(replayPath.string() + ": internal name \"" + Utf8FromUtf16(oldName) + "\" changed to \"" +
                         Utf8FromUtf16(*name) + "\"")
         << '\n';

@@ -72,8 +72,8 @@ std::string LoadProblemMessage(const std::filesystem::path& file, ProblemKind ki
 
 // "FILE: message (reason)", with the exit code that goes with the kind of problem.
 CliFailure LoadFailure(const std::filesystem::path& file, ProblemKind kind) {
-    return CliFailure{kind == ProblemKind::NotAReplay ? kExitNotAReplay : kExitCouldNotOpen,
-                      TerminalText(file.string()) + ": " + LoadProblemMessage(file, kind)};
+    return PlainFailure(kind == ProblemKind::NotAReplay ? kExitNotAReplay : kExitCouldNotOpen,
+                        TerminalText(file.string()) + ": " + LoadProblemMessage(file, kind));
 }
 
 std::filesystem::path ShippedDataPath(const std::filesystem::path& programFolder) {
@@ -98,8 +98,8 @@ AnalysisOptions AnalysisOptionsOf(const CommonOptions& options) {
 std::optional<CliFailure> MissingBand(const CommonOptions& options, const GameData& gameData) {
     const std::size_t bandCount = gameData.bandNames.names.size();
     if (!options.band || static_cast<std::size_t>(*options.band) < bandCount) return std::nullopt;
-    return CliFailure{kExitUsage, "there is no band " + std::to_string(*options.band) + " (0 to " +
-                                      std::to_string(bandCount - 1) + ")"};
+    return PlainFailure(kExitUsage, "there is no band " + std::to_string(*options.band) + " (0 to " +
+                                        std::to_string(bandCount - 1) + ")");
 }
 
 int CheckNamedDataFile(const std::optional<std::filesystem::path>& dataFile, std::ostream& err) {
