@@ -265,15 +265,15 @@ TEST_F(ReportsViewTest, DroppedReplayOpens) {
     EXPECT_TRUE(IsWindowEnabled(window.Control(kOpenMapViewButton)));
 }
 
-TEST(Shortcuts, CtrlOOpensCtrlSSavesCtrlDigitsChooseTabsF5AnalysesAgain) {
+TEST(Shortcuts, CtrlOOpensCtrlSSavesCtrlLListsCtrlDigitsChooseTabsF5AnalysesAgain) {
     HACCEL table = LoadAcceleratorsW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_SHORTCUTS));
     ASSERT_NE(table, nullptr);
     ACCEL entries[16]{};
     const int count = CopyAcceleratorTableW(table, entries, 16);
-    ASSERT_EQ(count, 12);
+    ASSERT_EQ(count, 13);
     struct Expected { WORD key; BYTE modifiers; WORD command; } expected[] = {
         {'O', FVIRTKEY | FCONTROL, IDM_OPEN_REPLAY}, {'S', FVIRTKEY | FCONTROL, IDM_SAVE_REPORT},
-        {'1', FVIRTKEY | FCONTROL, IDM_SHOW_TAB_FIRST},
+        {'L', FVIRTKEY | FCONTROL, IDM_REPLAY_LIBRARY}, {'1', FVIRTKEY | FCONTROL, IDM_SHOW_TAB_FIRST},
         {'2', FVIRTKEY | FCONTROL, IDM_SHOW_TAB_FIRST + 1}, {'3', FVIRTKEY | FCONTROL, IDM_SHOW_TAB_FIRST + 2},
         {'4', FVIRTKEY | FCONTROL, IDM_SHOW_TAB_FIRST + 3}, {'5', FVIRTKEY | FCONTROL, IDM_SHOW_TAB_FIRST + 4},
         {'6', FVIRTKEY | FCONTROL, IDM_SHOW_TAB_FIRST + 5}, {VK_F5, FVIRTKEY, IDM_REANALYSE},
