@@ -133,6 +133,23 @@ WideText ListedPlayersText(const ListedReplay& row) {
     return text;
 }
 
+ReplayNameFields NameFieldsOf(const ListedReplay& row) {
+    ReplayNameFields fields;
+    fields.recordedDate = Utf8FromWindows1252(row.date);
+    fields.map = Utf8FromWindows1252(row.map);
+    fields.matchType = Utf8FromWindows1252(row.matchType);
+    fields.replayName = Utf8FromUtf16(row.replayName);
+    const std::u8string stem = row.file.stem().u8string();
+    fields.fileStem.assign(stem.begin(), stem.end());
+    for (const ListedPlayer& player : row.players) {
+        const std::string name = Utf8FromUtf16(player.name);
+        fields.players.push_back(name);
+        if (player.side == Side::Allies) fields.allies.push_back(name);
+        if (player.side == Side::Axis) fields.axis.push_back(name);
+    }
+    return fields;
+}
+
 bool ListingMatches(const ListedReplay& row, std::u16string_view search) {
     if (search.empty()) return true;
     const std::u16string folded = FoldedText(search);

@@ -13,6 +13,7 @@
 #include "replay/ReplayFile.h"
 #include "replay/Side.h"
 #include "replay/TextEncoding.h"
+#include "reports/ReplayNameTemplate.h"
 
 namespace tarnwick {
 
@@ -49,6 +50,9 @@ WideText ListedPlayersText(const ListedReplay& row);
 // True when `search` (any case) is part of a player's name, the map, the replay name or the file
 // name; an empty search matches every row.
 bool ListingMatches(const ListedReplay& row, std::u16string_view search);
+
+// The row's values for a file name template (UTF-8).
+ReplayNameFields NameFieldsOf(const ListedReplay& row);
 
 enum class ListingColumn { Date, Map, MatchType, Length, Players, ReplayName, File };
 inline constexpr int kListingColumnCount = 7;

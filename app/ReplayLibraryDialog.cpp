@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 
+#include "app/LibraryCopy.h"
+#include "app/LoadFailureText.h"
 #include "reports/GameTime.h"
 #include "win/CenterOverParent.h"
 #include "win/CommonControls.h"
@@ -27,17 +29,18 @@ constexpr int kMinHeight = 300;
 
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 constexpr ControlPlace kUnplaced{1, 1, 1, 1};  // the first WM_SIZE places them
-constexpr std::array<ControlRow, 9> kControls{{
+constexpr std::array<ControlRow, 10> kControls{{
     {kLibraryFolderLabel, L"STATIC", L"Folder:", kChild | SS_CENTERIMAGE, 0, kUnplaced},
     {kLibraryFolderEdit, L"EDIT", L"", kChild | WS_TABSTOP | ES_AUTOHSCROLL | ES_READONLY, WS_EX_CLIENTEDGE, kUnplaced},
     {kLibraryFolderButton, L"BUTTON", L"Choose folder...", kChild | WS_TABSTOP | BS_PUSHBUTTON, 0, kUnplaced},
     {kLibrarySubFolders, L"BUTTON", L"Include sub-folders", kChild | WS_TABSTOP | BS_AUTOCHECKBOX, 0, kUnplaced},
     {kLibrarySearchLabel, L"STATIC", L"Search:", kChild | SS_CENTERIMAGE, 0, kUnplaced},
     {kLibrarySearch, L"EDIT", L"", kChild | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, kUnplaced},
+    {kLibraryCopyButton, L"BUTTON", L"Copy selected to folder...", kChild | WS_TABSTOP | BS_PUSHBUTTON, 0, kUnplaced},
     {kLibraryCount, L"STATIC", L"", kChild | SS_CENTERIMAGE, 0, kUnplaced},
     {kLibraryProgress, PROGRESS_CLASSW, L"", WS_CHILD, 0, kUnplaced},
     {kLibraryList, WC_LISTVIEWW, L"",
-     kChild | WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS | LVS_SINGLESEL, WS_EX_CLIENTEDGE, kUnplaced},
+     kChild | WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS, WS_EX_CLIENTEDGE, kUnplaced},
 }};
 
 struct Column {
@@ -57,13 +60,6 @@ constexpr std::array<Column, kListingColumnCount> kColumns{{
 
 void Place(HWND dialog, int id, int x, int y, int width, int height) {
     MoveWindow(GetDlgItem(dialog, id), x, y, std::max(width, 1), std::max(height, 1), TRUE);
-}
-
-std::wstring ProblemText(ProblemKind kind) {
-    std::wstring text = WideFrom1252(LoadProblemText(kind));
-    const NarrowView reason = LoadProblemReason(kind);
-    if (!reason.empty()) text += L" (" + WideFrom1252(reason) + L")";
-    return text;
 }
 
 }  // namespace
@@ -126,7 +122,8 @@ void ReplayLibraryDialog::OnSize(int width, int height) {
     const int second = margin + row + 8;
     Place(dialog_, kLibrarySearchLabel, margin, second, 50, row);
     Place(dialog_, kLibrarySearch, 65, second, 300, row);
-    Place(dialog_, kLibraryCount, 380, second, width - 380 - 220 - margin, row);
+    Place(dialog_, kLibraryCopyButton, 375, second, 170, row);
+    Place(dialog_, kLibraryCount, 555, second, width - 555 - 220 - margin, row);
     Place(dialog_, kLibraryProgress, width - 210 - margin, second + 4, 210, row - 8);
     const int listTop = second + row + 8;
     Place(dialog_, kLibraryList, margin, listTop, width - 2 * margin, height - listTop - margin);
@@ -135,6 +132,7 @@ void ReplayLibraryDialog::OnSize(int width, int height) {
 void ReplayLibraryDialog::OnCommand(int id, int code) {
     switch (id) {
     case kLibraryFolderButton: ChooseFolder(); break;
+    case kLibraryCopyButton: CopySelected(); break;
     case kLibrarySubFolders: ShowFolder(folder_); break;
     case kLibrarySearch:
         if (code == EN_CHANGE) ApplySearchAndOrder();
@@ -238,7 +236,7 @@ void ReplayLibraryDialog::FillItemText(NMLVDISPINFOW& info) const {
         const std::filesystem::path relative = std::filesystem::relative(row.file, folder_, ec);
         itemText_ = (ec || relative.empty() ? row.file.filename() : relative).wstring();
     } else if (row.problem) {
-        if (column == ListingColumn::Players) itemText_ = ProblemText(*row.problem);
+        if (column == ListingColumn::Players) itemText_ = LoadFailureText({*row.problem, {}}, row.file.wstring());
     } else {
         switch (column) {
         case ListingColumn::Date: itemText_ = WideFrom1252(row.date); break;
@@ -264,6 +262,19 @@ void ReplayLibraryDialog::OpenSelected() {
 void ReplayLibraryDialog::ChooseFolder() {
     if (const std::optional<std::wstring> chosen = context_.dialogs.ChooseFolder(dialog_, folder_.wstring()))
         ShowFolder(std::filesystem::path(*chosen));
+}
+
+void ReplayLibraryDialog::CopySelected() {
+    HWND list = Control(kLibraryList);
+    std::vector<const ListedReplay*> chosen;
+    for (int i = ListView_GetNextItem(list, -1, LVNI_SELECTED); i >= 0 && static_cast<std::size_t>(i) < shown_.size();
+         i = ListView_GetNextItem(list, i, LVNI_SELECTED))
+        if (!rows_[shown_[static_cast<std::size_t>(i)]].problem) chosen.push_back(&rows_[shown_[static_cast<std::size_t>(i)]]);
+    if (chosen.empty()) return context_.dialogs.ShowInfo(dialog_, L"Select the replays to copy first.");
+    const std::optional<std::wstring> destination = context_.dialogs.ChooseFolder(dialog_, folder_.wstring());
+    if (!destination) return;
+    integration::DiskOrganizeFiles files;
+    context_.dialogs.ShowInfo(dialog_, CopyReplaysToFolder(files, chosen, std::filesystem::path(*destination)));
 }
 
 void ReplayLibraryDialog::Close() {

@@ -29,6 +29,7 @@ enum LibraryControl : int {
     kLibraryCount,
     kLibraryFolderLabel,
     kLibrarySearchLabel,
+    kLibraryCopyButton,
 };
 
 // Sent to the owner when the user closes the library, so that the owner destroys it outside the
@@ -73,6 +74,7 @@ private:
     void FillItemText(NMLVDISPINFOW& info) const;
     void OpenSelected();
     void ChooseFolder();
+    void CopySelected();
     void Close();
 
     LibraryContext context_;

@@ -170,5 +170,24 @@ TEST_F(ReplayLibraryTest, SubFoldersWhenAskedAndAChosenFolder) {
     EXPECT_EQ(Column(library, 6), std::vector<std::wstring>{L"deep.rec"});
 }
 
+TEST_F(ReplayLibraryTest, CopySelectedToFolderNamesTheCopiesAfterTheirMatchOnce) {
+    ReplayLibraryDialog& library = OpenLibraryOn(folder.Path());
+    SetWindowTextW(library.Control(kLibrarySearch), L"game of");  // the three synthetic replays
+    HWND list = library.Control(kLibraryList);
+    ASSERT_EQ(ListView_GetItemCount(list), 3);
+    ListView_SetItemState(list, -1, LVIS_SELECTED, LVIS_SELECTED);
+    const test::TempFolder destination;
+    dialogs.folderToChoose = destination.Path().wstring();
+    SendMessageW(library.Handle(), WM_COMMAND, kLibraryCopyButton, 0);
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown.back().rfind(L"Copied 3 replays to ", 0), 0u) << std::string(dialogs.shown.back().begin(), dialogs.shown.back().end());
+    EXPECT_TRUE(std::filesystem::exists(destination.Path() / "2024-10-15 1200 Semois - Charlie vs RedBaron.rec"));
+
+    SendMessageW(library.Handle(), WM_COMMAND, kLibraryCopyButton, 0);
+    EXPECT_NE(dialogs.shown.back().find(L"Copied 0 replays to "), std::wstring::npos);
+    EXPECT_NE(dialogs.shown.back().find(L"3 already there"), std::wstring::npos);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(destination.Path()), std::filesystem::directory_iterator()), 3);
+}
+
 }  // namespace
 }  // namespace tarnwick::app
