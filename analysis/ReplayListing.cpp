@@ -105,9 +105,12 @@ ListedReplay ListReplay(const std::filesystem::path& file, const GameData& gameD
     const AnalysisResult result = RunAnalysis(*loaded, AnalysisOptions{}, gameData);
     row.date = result.match.date;
     const RecordedDate date = ReadRecordedDate(std::string_view(row.date.data(), row.date.size()));
-    row.dateOrder = date.read && !date.dayMonthAmbiguous
-                        ? DaysOf(date.year, date.month, date.day) * 24 * 60 + date.hour * 60 + date.minute
-                        : LastWriteMinutes(file);
+    // Only for the order: where day and month cannot be told apart the day is taken to come first,
+    // as most machines write it; the column still shows the text as recorded.
+    const int month = date.dayMonthAmbiguous ? date.writtenSecond : date.month;
+    const int day = date.dayMonthAmbiguous ? date.writtenFirst : date.day;
+    row.dateOrder = date.read ? DaysOf(date.year, month, day) * 24 * 60 + date.hour * 60 + date.minute
+                              : LastWriteMinutes(file);
     row.map = result.map.currentMap.displayName;
     row.matchType = result.match.matchType;
     row.lengthSeconds = result.match.lengthSeconds;

@@ -62,6 +62,19 @@ void Place(HWND dialog, int id, int x, int y, int width, int height) {
     MoveWindow(GetDlgItem(dialog, id), x, y, std::max(width, 1), std::max(height, 1), TRUE);
 }
 
+// Wider than the main window, centring can push it past a screen's edge.
+void KeepOnScreen(HWND window) {
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor)) return;
+    const RECT& area = monitor.rcWork;
+    const LONG x = std::max(area.left, std::min(frame.left, area.right - (frame.right - frame.left)));
+    const LONG y = std::max(area.top, std::min(frame.top, area.bottom - (frame.bottom - frame.top)));
+    SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+}
+
 }  // namespace
 
 ReplayLibraryDialog::ReplayLibraryDialog(LibraryContext context, const std::filesystem::path& folder)
@@ -81,7 +94,7 @@ ReplayLibraryDialog::~ReplayLibraryDialog() {
 
 INT_PTR ReplayLibraryDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_INITDIALOG: OnInit(); return TRUE;
+    case WM_INITDIALOG: OnInit(); return FALSE;  // the focus is set: in the search box
     case WM_SIZE: OnSize(LOWORD(lParam), HIWORD(lParam)); return TRUE;
     case WM_GETMINMAXINFO:
         reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {kMinWidth, kMinHeight};
@@ -107,6 +120,7 @@ void ReplayLibraryDialog::OnInit() {
                  reinterpret_cast<LPARAM>(L"player, map, replay name or file name"));
     SetWindowPos(dialog_, nullptr, 0, 0, kWidth, kHeight, SWP_NOMOVE | SWP_NOZORDER);
     CenterOverParent(dialog_);
+    KeepOnScreen(dialog_);
     SetFocus(Control(kLibrarySearch));
 }
 

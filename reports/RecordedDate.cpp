@@ -120,6 +120,8 @@ RecordedDate ReadRecordedDate(std::string_view text) {
         if (firstIsDay && secondIsDay) return {};
         if (!firstIsDay && !secondIsDay && *first != *second) {
             date.dayMonthAmbiguous = true;
+            date.writtenFirst = *first;
+            date.writtenSecond = *second;
             // Each reading must still be a real date for the text to be one.
             if (!ValidDay(date.year, *first, *second) && !ValidDay(date.year, *second, *first)) return {};
         } else {

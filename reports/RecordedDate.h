@@ -13,6 +13,8 @@ struct RecordedDate {
     int year = 0;
     int month = 0;  // 0 when ambiguous
     int day = 0;    // 0 when ambiguous
+    int writtenFirst = 0;   // when ambiguous: the two numbers before the year, as written
+    int writtenSecond = 0;
     int hour = 0;   // 0 to 23
     int minute = 0;
     int second = -1;  // -1 when the text has no seconds

@@ -67,6 +67,8 @@ TEST_F(ReplayListingTest, DatesAndLengthsSortAsValues) {
     folder.Write("2.rec", Match(u"3/11/2024 08:00", 30, u"A", u"B", "2p_semois"));   // later though "3" < "29"
     folder.Write("3.rec", Match(u"31/12/2023 23:59", 100, u"A", u"B", "2p_semois"));
     folder.Write("4.rec", "junk");
+    // Day and month cannot be told apart: by the recorded year, not the file's time (written now).
+    folder.Write("5.rec", Match(u"05/01/2020 10:00", 50, u"A", u"B", "2p_semois"));
     std::vector<ListedReplay> rows = ListFolder(false);
     const auto order = [&](ListingColumn column) {
         std::stable_sort(rows.begin(), rows.end(),
@@ -75,8 +77,8 @@ TEST_F(ReplayListingTest, DatesAndLengthsSortAsValues) {
         for (const ListedReplay& row : rows) names += row.file.stem().string();
         return names;
     };
-    EXPECT_EQ(order(ListingColumn::Date), "3124");
-    EXPECT_EQ(order(ListingColumn::Length), "1234") << "9 before 30 before 100 minutes, and junk last";
+    EXPECT_EQ(order(ListingColumn::Date), "53124");
+    EXPECT_EQ(order(ListingColumn::Length), "12534") << "9 before 30 before 100 minutes, and junk last";
 }
 
 }  // namespace
