@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "analysis/Analysis.h"
+#include "replay/CaseFolding.h"
 #include "reports/RecordedDate.h"
 
 namespace tarnwick {
@@ -48,28 +49,13 @@ std::int64_t LastWriteMinutes(const std::filesystem::path& file) {
     return minutes + DaysOf(1970, 1, 1) * 24 * 60;
 }
 
-char16_t Folded(char16_t c) {
-    if (c >= u'A' && c <= u'Z') return static_cast<char16_t>(c - u'A' + u'a');
-    // Latin-1, Greek and Cyrillic capitals, which players' names use.
-    if ((c >= 0xC0 && c <= 0xDE && c != 0xD7) || (c >= 0x391 && c <= 0x3AB)) return static_cast<char16_t>(c + 0x20);
-    if (c >= 0x410 && c <= 0x42F) return static_cast<char16_t>(c + 0x20);
-    if (c >= 0x400 && c <= 0x40F) return static_cast<char16_t>(c + 0x50);
-    return c;
-}
-
-std::u16string FoldedText(std::u16string_view text) {
-    std::u16string folded(text);
-    std::transform(folded.begin(), folded.end(), folded.begin(), Folded);
-    return folded;
-}
-
 bool Contains(std::u16string_view text, const std::u16string& foldedSearch) {
-    return FoldedText(text).find(foldedSearch) != std::u16string::npos;
+    return FoldedCase(text).find(foldedSearch) != std::u16string::npos;
 }
 
 int CompareTexts(std::u16string_view a, std::u16string_view b) {
-    const std::u16string x = FoldedText(a);
-    const std::u16string y = FoldedText(b);
+    const std::u16string x = FoldedCase(a);
+    const std::u16string y = FoldedCase(b);
     return x < y ? -1 : (y < x ? 1 : 0);
 }
 
@@ -155,7 +141,7 @@ ReplayNameFields NameFieldsOf(const ListedReplay& row) {
 
 bool ListingMatches(const ListedReplay& row, std::u16string_view search) {
     if (search.empty()) return true;
-    const std::u16string folded = FoldedText(search);
+    const std::u16string folded = FoldedCase(search);
     if (Contains(row.file.filename().u16string(), folded) || Contains(row.replayName, folded) ||
         Contains(FromWindows1252(row.map), folded))
         return true;

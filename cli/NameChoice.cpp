@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "cli/CliArguments.h"
+#include "replay/CaseFolding.h"
 #include "replay/TextEncoding.h"
 #include "replay/VisibleText.h"
 #include "reports/CommandClasses.h"
@@ -11,22 +12,6 @@
 
 namespace tarnwick::cli {
 namespace {
-
-// Case folding for the scripts players' names mostly use: Latin (with Latin-1's accented
-// letters), Greek and Cyrillic. Other letters compare as they are.
-char16_t Folded(char16_t c) {
-    if ((c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return static_cast<char16_t>(c + 0x20);
-    if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return static_cast<char16_t>(c + 0x20);
-    if (c >= 0x410 && c <= 0x42F) return static_cast<char16_t>(c + 0x20);
-    if (c >= 0x400 && c <= 0x40F) return static_cast<char16_t>(c + 0x50);
-    return c;
-}
-
-std::u16string FoldedText(std::u16string_view text) {
-    std::u16string folded(text);
-    std::transform(folded.begin(), folded.end(), folded.begin(), Folded);
-    return folded;
-}
 
 struct Named {
     std::u16string name;   // one spelling that stands for the value
@@ -47,10 +32,10 @@ void AddOnce(std::vector<const Named*>& list, const Named& named) {
 }
 
 Matches Match(std::u16string_view given, const std::vector<Named>& names) {
-    const std::u16string wanted = FoldedText(given);
+    const std::u16string wanted = FoldedCase(given);
     Matches matches;
     for (const Named& named : names) {
-        const std::u16string folded = FoldedText(named.name);
+        const std::u16string folded = FoldedCase(named.name);
         if (named.name == given) AddOnce(matches.exact, named);
         if (folded == wanted) AddOnce(matches.whole, named);
         else if (folded.starts_with(wanted)) AddOnce(matches.beginning, named);
