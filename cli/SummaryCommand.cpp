@@ -73,6 +73,11 @@ int ReportNoReplaysFound(const SummaryRequest& request, std::ostream& err) {
 
 int RunSummaryCommand(const SummaryRequest& request, const CommonOptions& commonOptions, std::ostream& out,
                       std::ostream& err) {
+    // The cache is a file of its own: on standard output it would run into the rows.
+    if (request.cacheFile == "-")
+        return ReportFailure({.exitCode = kExitUsage, .message = "--cache takes a file name, not -", .showUsage = true,
+                              .command = "summary"},
+                             err);
     CommonOptions options = commonOptions;
     if (!options.gameData) options.gameData = LoadCliGameData(options);
     if (const auto failure = MissingBand(options, *options.gameData)) return ReportFailure(*failure, err);

@@ -53,6 +53,15 @@ TEST(SummaryCache, UnchangedFilesComeFromTheCacheWithEveryColumn) {
         << "a file of another size is read again";
 }
 
+TEST(SummaryCache, StandardOutputIsNoCache) {
+    test::TempFolder folder;
+    folder.Write("a.rec", test::OneRetreatReplay());
+    std::ostringstream out, err;
+    EXPECT_EQ(RunSummaryCommand({.paths = {folder.Path()}, .cacheFile = "-"}, {}, out, err), 1);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(err.str().find("--cache takes a file name"), std::string::npos);
+}
+
 TEST(SummaryCache, HostileFieldsAreRefused) {
     test::TempFolder folder;
     const std::filesystem::path replay = folder.Write("a.rec", test::OneRetreatReplay());
