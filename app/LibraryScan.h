@@ -12,15 +12,23 @@
 #include <vector>
 
 #include "analysis/ReplayListing.h"
+#include "analysis/RowCache.h"
 #include "gamedata/GameData.h"
 
 namespace tarnwick::app {
 
+// Where the library keeps the rows it has read: library-cache.txt in Tarnwick's folder of the
+// user's local application data (LOCALAPPDATA, else the known folder); empty when neither is known.
+std::filesystem::path LibraryCacheFile();
+
 class LibraryScan {
 public:
     // Starts at once; `notify` gets `message` whenever rows wait to be taken (once until they are).
-    LibraryScan(std::filesystem::path folder, bool recursive, GameData gameData, HWND notify, UINT message);
-    // Stops the workers after the file each is reading and waits for them.
+    // Rows of files unchanged since they were cached in `cacheFile` come from it without reading
+    // the file; the cache is written back when the scan ends or stops. An empty path: no cache.
+    LibraryScan(std::filesystem::path folder, bool recursive, GameData gameData, HWND notify, UINT message,
+                std::filesystem::path cacheFile = LibraryCacheFile());
+    // Stops the workers after the file each is reading, waits for them and writes the cache.
     ~LibraryScan();
     LibraryScan(const LibraryScan&) = delete;
     LibraryScan& operator=(const LibraryScan&) = delete;
@@ -35,8 +43,14 @@ private:
     void Run(std::filesystem::path folder, bool recursive, unsigned workers);
     void ReadFiles();
     void Notify();
+    ListedReplay Row(const std::filesystem::path& file);
+    void SaveCache();
 
     GameData gameData_;
+    std::filesystem::path cacheFile_;
+    RowCache cache_;  // read-only while the workers run
+    std::mutex storedMutex_;
+    std::vector<std::pair<std::filesystem::path, RowCacheEntry>> stored_;  // rows read this time
     HWND notify_;
     UINT message_;
     std::vector<std::filesystem::path> files_;

@@ -1,5 +1,6 @@
 // Open-to-filled time of the real main window under Wine: from the "Open replay..." command to
-// every view filled and painted, for the largest real replay and a generated one of 3 MB.
+// every view filled and painted, for the largest real replay and a generated one of 3 MB; and with
+// "library", the replay library over 2,000 generated replays, first read and then from its cache.
 // Google Benchmark is not built for MinGW, so this program times with the performance counter and
 // prints the fastest and the median of its runs.
 #include <windows.h>
@@ -14,10 +15,12 @@
 
 #include "app/Dialogs.h"
 #include "app/MainWindow.h"
+#include "app/ReplayLibraryDialog.h"
 #include "app/Shell.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/GeneratedReplay.h"
 #include "tests/support/RealReplays.h"
+#include "tests/support/ReplayBuilder.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -73,9 +76,53 @@ void Time(app::MainWindow& window, ChosenReplay& dialogs, const std::filesystem:
                 static_cast<unsigned long long>(std::filesystem::file_size(path)), ms.front(), ms[ms.size() / 2]);
 }
 
+// From choosing the folder to every row in the list: the first run reads every file and fills the
+// cache, the others list from it.
+void TimeLibrary(app::MainWindow& window, int files, int runs) {
+    const test::TempFolder appData;  // never the user's own cache
+    SetEnvironmentVariableW(L"LOCALAPPDATA", appData.Path().c_str());
+    const test::TempFolder replays;
+    for (int i = 0; i < files; ++i) {
+        const std::string digits = std::to_string(i);
+        const std::u16string n(digits.begin(), digits.end());
+        replays.Write("match " + std::to_string(i) + ".rec",
+                      test::ReplayBuilder()
+                          .InternalName(u"Game " + n)
+                          .AddPlayer({.name = u"Able " + n, .faction = 6})
+                          .AddPlayer({.name = u"Otto " + n, .faction = 4})
+                          .Build());
+    }
+    SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(IDM_REPLAY_LIBRARY, 0), 0);
+    app::ReplayLibraryDialog* library = window.Library();
+    if (library == nullptr) return;
+    LARGE_INTEGER frequency{};
+    QueryPerformanceFrequency(&frequency);
+    std::vector<double> ms;
+    for (int run = 0; run <= runs; ++run) {
+        LARGE_INTEGER start{};
+        LARGE_INTEGER end{};
+        QueryPerformanceCounter(&start);
+        library->ShowFolder(replays.Path());
+        while (library->Scanning()) {
+            PumpPendingMessages();
+            Sleep(1);
+        }
+        PumpPendingMessages();
+        QueryPerformanceCounter(&end);
+        const double elapsed = 1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) / frequency.QuadPart;
+        const int rows = static_cast<int>(SendMessageW(library->Control(app::kLibraryList), LVM_GETITEMCOUNT, 0, 0));
+        std::fprintf(stderr, "library run %d: %d rows, %.1f ms\n", run, rows, elapsed);
+        if (run == 0) std::printf("library, %d files, first read   %7.1f ms\n", files, elapsed);
+        else ms.push_back(elapsed);
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("library, %d files, from cache   fastest %7.1f ms  median %7.1f ms\n", files, ms.front(), ms[ms.size() / 2]);
+}
+
 }  // namespace
 
-// Arguments: the number of timed runs after the first (default 5), then "real" or "generated" to time only one.
+// Arguments: the number of timed runs after the first (default 5), then "real", "generated" or
+// "library" to time only one.
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const std::string only = argc > 2 ? argv[2] : "";
@@ -84,6 +131,10 @@ int main(int argc, char** argv) {
     app::MainWindow window(GetModuleHandleW(nullptr), dialogs, shell);
     if (!window.Create()) return 1;
     PumpPendingMessages();
+    if (only == "library") {
+        TimeLibrary(window, 2000, runs);
+        return 0;
+    }
     const test::TempFolder folder;
     if (only != "real")
         Time(window, dialogs, folder.Write("generated.rec", test::GeneratedReplayBytes(3u << 20)), "generated 3 MB", runs);

@@ -38,6 +38,7 @@ SummaryRequest ReadSummaryRequest(const CommandCall& c) {
     request.progress = isatty(STDERR_FILENO) != 0;
     request.unique = c.Flag("--unique");
     request.players = c.Flag("--players");
+    request.cacheFile = c.Text("--cache");
     return request;
 }
 
@@ -203,7 +204,8 @@ const std::vector<CliCommand>& CliCommands() {
                      {.name = "--json", .excludes = "--csv"},
                      {.name = "--jobs", .kind = Number, .value = "N", .low = 1, .high = kMaxSummaryJobs},
                      {.name = "--unique"},
-                     {.name = "--players"}},
+                     {.name = "--players"},
+                     {.name = "--cache", .kind = File, .value = "FILE"}},
          .help = "one row per replay of the files and folders (.rec files; sub-folders\n"
                  "with --recursive): date as recorded and as ISO 8601 (dateAmbiguous when\n"
                  "day and month cannot be told apart), map, match, type, length, band,\n"
@@ -214,7 +216,9 @@ const std::vector<CliCommand>& CliCommands() {
                  "lengths within a minute); --unique keeps the longest copy of each\n"
                  "match; --players gives one row per player instead: games, probable\n"
                  "wins, losses and unknown, factions, average CPM and maps, copies\n"
-                 "counted once; N threads (default: one per core); rows sorted by path",
+                 "counted once; N threads (default: one per core); rows sorted by path;\n"
+                 "--cache FILE keeps the rows in FILE, so files unchanged since (same\n"
+                 "size and time) are not read again",
          .run = [](const CommandCall& c) { return RunSummaryCommand(ReadSummaryRequest(c), c.options, c.out, c.err); }},
         {.name = "check",
          .arguments = "RULES PATH...",

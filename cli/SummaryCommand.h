@@ -20,6 +20,7 @@ struct SummaryRequest {
     bool progress = false;  // a progress line on `err`, for a terminal
     bool unique = false;    // one row per match: the copy with the most bytes
     bool players = false;   // one row per player name instead, copies counted once
+    std::filesystem::path cacheFile = {};  // rows of unchanged files kept here between runs; empty: none
 };
 
 // The files of the request, summarised, with their match keys; a progress line when asked.

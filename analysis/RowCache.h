@@ -1,0 +1,73 @@
+// Rows of replay files kept between runs, so that a folder read once lists again without reading
+// its replays: one text file, one line per file keyed by its path, size and last write time. The
+// file is foreign input (another program or a damaged disk may have written it): reading never
+// throws, skips what does not parse and bounds every length; the rows' own codecs check the fields.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "replay/Result.h"
+
+namespace tarnwick {
+
+// What makes a cached row still good: the file's size and last write time as they were read.
+struct RowCacheKey {
+    std::uintmax_t size = 0;
+    std::int64_t modified = 0;  // the file clock's ticks since its epoch
+    bool operator==(const RowCacheKey&) const = default;
+};
+
+// The key of `file` as it is now; nothing when it cannot be read (gone, no permission).
+std::optional<RowCacheKey> CurrentRowCacheKey(const std::filesystem::path& file);
+
+using RowFields = std::vector<std::string>;
+
+struct RowCacheEntry {
+    RowCacheKey key;
+    RowFields fields;
+};
+
+// Beyond these a cache file or line is taken as foreign and left out.
+inline constexpr std::uintmax_t kMaxRowCacheBytes = 64u << 20;
+inline constexpr std::size_t kMaxRowCacheFieldBytes = 4096;
+inline constexpr std::size_t kMaxRowCacheFields = 256;
+
+class RowCache {
+public:
+    // `kind` names the rows' format and version; a file written for another kind is ignored.
+    explicit RowCache(std::string kind) : kind_(std::move(kind)) {}
+
+    // The entries of `file`; an absent, foreign or oversized file gives an empty cache, and
+    // damaged lines are skipped.
+    static RowCache Load(const std::filesystem::path& file, std::string kind);
+    static RowCache Parse(std::string_view text, std::string kind);
+
+    // The fields cached for `file` when its key still matches.
+    const RowFields* Find(const std::filesystem::path& file, const RowCacheKey& key) const;
+    void Store(const std::filesystem::path& file, RowCacheKey key, RowFields fields);
+    // Leaves out the entries of files that are no longer there.
+    void DropMissingFiles();
+    std::size_t Size() const noexcept { return entries_.size(); }
+
+    std::string Text() const;
+    // The whole file replaced in one step; its folder is made when missing.
+    Result<> Save(const std::filesystem::path& file) const;
+
+private:
+    std::string kind_;
+    std::map<std::filesystem::path, RowCacheEntry> entries_;
+};
+
+// Strict field readers for the codecs: the whole text a decimal number within the bounds.
+std::optional<long long> ParseCachedNumber(std::string_view text, long long low, long long high);
+// True when the text holds no control character (the rows' names and labels never do).
+bool IsPlainCachedText(std::string_view text);
+
+}  // namespace tarnwick
