@@ -11,6 +11,7 @@
 #include "cli/CommandLine.h"
 #include "cli/ExitCodes.h"
 #include "cli/NameChoice.h"
+#include "tests/cli/RunWords.h"
 #include "tests/support/ReplayBuilder.h"
 #include "tests/support/TempFolder.h"
 
@@ -18,18 +19,6 @@ namespace tarnwick::cli {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-Outcome RunWords(const std::vector<std::string>& words) {
-    std::ostringstream out, err;
-    const int code = RunCommandLine(words, {}, out, err);
-    return {code, out.str(), err.str()};
-}
 
 std::vector<PlayerRecord> Players(const std::vector<std::u16string>& names) {
     std::vector<PlayerRecord> players;

@@ -17,23 +17,12 @@
 #include "tests/support/ReplayBuilder.h"
 #include "tests/support/TempFolder.h"
 #include "version/TarnwickVersion.h"
+#include "tests/cli/RunWords.h"
 
 namespace tarnwick::cli {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-Outcome RunWords(const std::vector<std::string>& words) {
-    std::ostringstream out, err;
-    const int code = RunCommandLine(words, {}, out, err);
-    return {code, out.str(), err.str()};
-}
 
 std::string HostileReplay() {
     return test::ReplayBuilder()
