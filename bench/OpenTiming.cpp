@@ -55,19 +55,27 @@ void PumpPendingMessages() {
     }
 }
 
-void Time(app::MainWindow& window, ChosenReplay& dialogs, const std::filesystem::path& path, const char* name, int runs) {
-    dialogs.path = path.wstring();
+// The wall time `work` takes, in milliseconds.
+template <typename Work>
+double MillisecondsOf(Work work) {
     LARGE_INTEGER frequency{};
     QueryPerformanceFrequency(&frequency);
+    LARGE_INTEGER start{};
+    LARGE_INTEGER end{};
+    QueryPerformanceCounter(&start);
+    work();
+    QueryPerformanceCounter(&end);
+    return 1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+void Time(app::MainWindow& window, ChosenReplay& dialogs, const std::filesystem::path& path, const char* name, int runs) {
+    dialogs.path = path.wstring();
     std::vector<double> ms;
     for (int run = 0; run <= runs; ++run) {
-        LARGE_INTEGER start{};
-        LARGE_INTEGER end{};
-        QueryPerformanceCounter(&start);
-        SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(IDM_OPEN_REPLAY, 0), 0);
-        PumpPendingMessages();
-        QueryPerformanceCounter(&end);
-        const double elapsed = 1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) / frequency.QuadPart;
+        const double elapsed = MillisecondsOf([&] {
+            SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(IDM_OPEN_REPLAY, 0), 0);
+            PumpPendingMessages();
+        });
         std::fprintf(stderr, "%s run %d: %.1f ms\n", name, run, elapsed);
         if (run > 0) ms.push_back(elapsed);
     }
@@ -95,21 +103,16 @@ void TimeLibrary(app::MainWindow& window, int files, int runs) {
     SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(IDM_REPLAY_LIBRARY, 0), 0);
     app::ReplayLibraryDialog* library = window.Library();
     if (library == nullptr) return;
-    LARGE_INTEGER frequency{};
-    QueryPerformanceFrequency(&frequency);
     std::vector<double> ms;
     for (int run = 0; run <= runs; ++run) {
-        LARGE_INTEGER start{};
-        LARGE_INTEGER end{};
-        QueryPerformanceCounter(&start);
-        library->ShowFolder(replays.Path());
-        while (library->Scanning()) {
+        const double elapsed = MillisecondsOf([&] {
+            library->ShowFolder(replays.Path());
+            while (library->Scanning()) {
+                PumpPendingMessages();
+                Sleep(1);
+            }
             PumpPendingMessages();
-            Sleep(1);
-        }
-        PumpPendingMessages();
-        QueryPerformanceCounter(&end);
-        const double elapsed = 1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) / frequency.QuadPart;
+        });
         const int rows = static_cast<int>(SendMessageW(library->Control(app::kLibraryList), LVM_GETITEMCOUNT, 0, 0));
         std::fprintf(stderr, "library run %d: %d rows, %.1f ms\n", run, rows, elapsed);
         if (run == 0) std::printf("library, %d files, first read   %7.1f ms\n", files, elapsed);
