@@ -116,7 +116,7 @@ AnalysisResult RunAnalysis(const Replay& replay, const AnalysisOptions& options,
     SortChatRecords(result.chat);
 
     const CommandScanInput scanInput{replay, match.versionBand, match.operationKind, result.tables, result.codes,
-                                     clock, result.map.extent, result.map.currentMap};
+                                     clock, result.map.extent, result.map.currentMap, options.mapMarks};
     const auto started = std::chrono::steady_clock::now();
     CommandLogScan scan = RunCommandLogScan(scanInput, result.players);
     ApplyTallies(scan.tallies, result.players);

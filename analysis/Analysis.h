@@ -24,6 +24,7 @@ namespace tarnwick {
 struct AnalysisOptions {
     bool overrideBand = false;  // build the identifier tables for `band` instead of the detected one
     VersionBand band = 0;
+    bool mapMarks = true;       // false for an edge that shows no map: the scan then places no marks
 };
 
 struct AnalysisResult {

@@ -189,14 +189,16 @@ CommonOptions ReadCommonOptions(const OptionValues& values, const std::filesyste
 // The command's run, after the load step when its row needs an analysed replay.
 int RunCommand(const CliCommand& command, const std::vector<std::string>& arguments, const OptionValues& values,
                const CommonOptions& options, std::ostream& out, std::ostream& err) {
-    if (!command.needsAnalysedReplay) return command.run({arguments, values, options, out, err});
-    return WithAnalysedReplay(arguments[0], options, err, [&](const AnalysedReplay& analysed) {
+    CommonOptions commandOptions = options;
+    commandOptions.mapMarks = command.showsMapMarks;
+    if (!command.needsAnalysedReplay) return command.run({arguments, values, commandOptions, out, err});
+    return WithAnalysedReplay(arguments[0], commandOptions, err, [&](const AnalysedReplay& analysed) {
         OptionValues chosen = values;
         if (std::optional<CliFailure> failure = ChoosePlayers(command, analysed, chosen)) {
             failure->command = command.name;
             return ReportFailure(*failure, err);
         }
-        return command.run({arguments, chosen, options, out, err, &analysed});
+        return command.run({arguments, chosen, commandOptions, out, err, &analysed});
     });
 }
 

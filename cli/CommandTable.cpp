@@ -130,6 +130,7 @@ const std::vector<CliCommand>& CliCommands() {
                      {.name = "--labels"},
                      {.name = "--size", .kind = Number, .value = "N", .low = 32, .high = 4096}},
          .needsAnalysedReplay = true,
+         .showsMapMarks = true,
          .help = "the Map View as an SVG picture: the map with every command placed on it\n"
                  "up to MM:SS (the whole match without --at); R a time window around it\n"
                  "instead (0 cumulative, 1 10sec, 2 30sec, 3 1min, 4 2min, 5 5min, 6 10min),\n"
@@ -142,6 +143,7 @@ const std::vector<CliCommand>& CliCommands() {
          .arguments = "REPLAY",
          .options = {{.name = "--stable"}},
          .needsAnalysedReplay = true,
+         .showsMapMarks = true,
          .help = "the whole analysis as one JSON document (see docs/json.md); --stable\n"
                  "leaves out the scan's time, so two runs give the same bytes",
          .run = [](const CommandCall& c) { return RunJsonCommand(*c.analysed, c.Flag("--stable"), c.out); }},
@@ -181,6 +183,7 @@ const std::vector<CliCommand>& CliCommands() {
          .arguments = "REPLAY",
          .options = {{.name = "-o", .kind = File, .value = "FILE.html", .required = true}},
          .needsAnalysedReplay = true,
+         .showsMapMarks = true,
          .help = "one self-contained page to share: match, teams, CPM Graph, build\n"
                  "orders, chat and the Command Log with its filters; -o - for standard\n"
                  "output",

@@ -92,6 +92,7 @@ AnalysisOptions AnalysisOptionsOf(const CommonOptions& options) {
     AnalysisOptions analysis;
     analysis.overrideBand = options.band.has_value();
     analysis.band = static_cast<VersionBand>(options.band.value_or(0));
+    analysis.mapMarks = options.mapMarks;
     return analysis;
 }
 

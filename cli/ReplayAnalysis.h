@@ -23,6 +23,7 @@ struct CommonOptions {
     std::filesystem::path programFolder;
     // Read once for the whole run; LoadAndAnalyse reads it when no one has yet.
     std::shared_ptr<const GameData> gameData;
+    bool mapMarks = true;  // whether the command shows the map marks the analysis places
 };
 
 struct AnalysedReplay {

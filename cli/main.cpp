@@ -19,6 +19,10 @@ std::filesystem::path ProgramFolder(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Everything goes through the streams, so they need not keep step with C's stdio: unsynchronised,
+    // they buffer, which makes large outputs (json, log) several times cheaper. cerr stays tied to
+    // cout, so messages still come after the output written before them.
+    std::ios::sync_with_stdio(false);
     const std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
     return tarnwick::cli::RunCommandLine(words, ProgramFolder(argc > 0 ? argv[0] : nullptr), std::cout, std::cerr);
 }

@@ -25,11 +25,15 @@ Result<Replay> LoadReplayFile(const std::filesystem::path& path, std::uintmax_t 
     if (!file) return LoadProblem(ProblemKind::CouldNotOpen);
     std::string bytes;
     try {
-        // Room for the size seen up front, so the string rarely grows; still read to the end in
-        // blocks and check the limit as it grows, since another program may be writing the file.
-        if (!ec) bytes.reserve(static_cast<std::size_t>(knownSize));
+        // One read of the size seen up front into a buffer of that size; then on to the end in
+        // blocks, checking the limit as it grows, since another program may be writing the file.
+        if (!ec && knownSize > 0) {
+            bytes.resize(static_cast<std::size_t>(knownSize));
+            file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            bytes.resize(static_cast<std::size_t>(file.gcount()));
+        }
         char block[1 << 16];
-        while (file.read(block, sizeof block) || file.gcount() > 0) {
+        while (file && (file.read(block, sizeof block) || file.gcount() > 0)) {
             bytes.append(block, static_cast<std::size_t>(file.gcount()));
             if (bytes.size() > maxBytes) return LoadProblem(ProblemKind::TooLarge);
         }

@@ -34,6 +34,7 @@ struct CommandScanInput {
     const TickClock& clock;
     MapExtent extent;
     MapEntry currentMap;
+    bool placeMarks = true;         // false: the caller shows no map, so no marks are placed
 };
 
 // What a line names in the scan's own words where it names no identifier (a truck call-in: "calls

@@ -73,6 +73,7 @@ void ScanPlayer(const CommandScanInput& input, std::size_t index, const PlayerRe
     const bool aiPlayer = IsAiPlayer(player);
     const auto playerByte = static_cast<std::uint8_t>(player.playerByte);
     auto markAt = [&](Pos at, LayoutOffsets offsets, MarkKind kind) {
+        if (!input.placeMarks) return;
         const DescribedPosition where =
             DescribePosition(input.replay, at, offsets.In(newLayout), false, input.extent, input.currentMap);
         scan.marks.push_back(MakeMark(shared.lastSeconds, index, kind, 0, where));
@@ -120,10 +121,10 @@ void ScanPlayer(const CommandScanInput& input, std::size_t index, const PlayerRe
             if (!description->text.empty())
                 scan.entries.push_back(LogEntry{shared.lastSeconds, at, player.side, player.name,
                                                 player.playerNumber, description->commandClass, command.identifier,
-                                                description->text, std::move(description->ownWords)});
+                                                std::move(description->text), std::move(description->ownWords)});
             CountMinute(tally, shared.lastSeconds);
         }
-        if (description->markKind)
+        if (description->markKind && input.placeMarks)
             scan.marks.push_back(MakeMark(shared.lastSeconds, index, *description->markKind,
                                           description->markIdentifier, description->where));
     }

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "analysis/Analysis.h"
+#include "replay/ReplayFile.h"
 #include "tests/support/CommandRecordBytes.h"
+#include "tests/support/GeneratedReplay.h"
+#include "tests/support/RealReplays.h"
 #include "tests/support/ReplayBuilder.h"
 
 namespace tarnwick {
@@ -42,6 +45,41 @@ TEST(Analysis, TotalIsTheLastSequenceNumberRaisedToTheCommandsFound) {
         EXPECT_EQ(result.players[1].totalCommands, 0);
         EXPECT_EQ(able.colourSlot, 0);
         EXPECT_EQ(result.players[1].colourSlot, 1) << "axis colours follow the one allied player";
+    }
+}
+
+// An edge that shows no map asks for no marks; everything else the run finds stays the same.
+void ExpectSameRunWithoutMarks(const Replay& replay) {
+    const AnalysisResult full = RunAnalysis(replay, {}, BuiltInGameData());
+    const AnalysisResult lean = RunAnalysis(replay, {.mapMarks = false}, BuiltInGameData());
+    EXPECT_FALSE(full.marks.empty());
+    EXPECT_TRUE(lean.marks.empty());
+    ASSERT_EQ(lean.logEntries.size(), full.logEntries.size());
+    for (std::size_t i = 0; i < full.logEntries.size(); ++i) {
+        EXPECT_EQ(lean.logEntries[i].text, full.logEntries[i].text);
+        EXPECT_EQ(lean.logEntries[i].position, full.logEntries[i].position);
+    }
+    ASSERT_EQ(lean.players.size(), full.players.size());
+    for (std::size_t i = 0; i < full.players.size(); ++i) {
+        EXPECT_EQ(lean.players[i].tally.counters, full.players[i].tally.counters);
+        EXPECT_EQ(lean.players[i].tally.commandsPerMinute, full.players[i].tally.commandsPerMinute);
+        EXPECT_EQ(lean.players[i].totalCommands, full.players[i].totalCommands);
+    }
+    EXPECT_EQ(lean.commandCount, full.commandCount);
+}
+
+TEST(Analysis, LeavingOutTheMarksChangesNothingElse) {
+    {
+        SCOPED_TRACE("generated");
+        ExpectSameRunWithoutMarks(Replay{test::GeneratedReplayBytes(200'000)});
+    }
+    for (const char* file : test::kRealReplayFiles) {
+        SCOPED_TRACE(file);
+        const std::filesystem::path path = test::RealReplayPath(file);
+        if (path.empty()) continue;
+        const Result<Replay> replay = LoadReplayFile(path);
+        ASSERT_TRUE(replay);
+        ExpectSameRunWithoutMarks(*replay);
     }
 }
 
