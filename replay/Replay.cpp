@@ -69,23 +69,14 @@ Pos RFind(const Replay& replay, std::string_view seq, Pos from) {
 }
 
 Pos RFindAny(const Replay& replay, std::initializer_list<std::string_view> seqs) {
-    const Pos size = Size(replay);
-    const char* data = replay.bytes.data();
-    const auto matchesAt = [&](Pos q) {
-        for (const std::string_view seq : seqs) {
-            const auto length = static_cast<Pos>(seq.size());
-            if (!seq.empty() && length <= size - q && data[q] == seq[0] &&
-                std::memcmp(data + q, seq.data(), seq.size()) == 0)
-                return true;
-        }
-        return false;
-    };
-    const auto mayHold = [seqs](const char* block) {
-        for (const std::string_view seq : seqs)
-            if (!seq.empty() && BlockHolds(block, seq[0])) return true;
-        return false;
-    };
-    return SearchBackward(data, size - 1, mayHold, matchesAt);
+    // The hits are few and mostly near the start (the player data), so forward searches for a
+    // first byte (memchr) beat a walk back over the whole file block by block.
+    Pos last = kNotFound;
+    for (const std::string_view seq : seqs) {
+        if (seq.empty()) continue;
+        for (Pos p = Find(replay, seq, 0); p != kNotFound; p = Find(replay, seq, p + 1)) last = std::max(last, p);
+    }
+    return last;
 }
 
 std::uint8_t Byte(const Replay& replay, Pos p) {

@@ -25,7 +25,7 @@ Pos Find(const Replay& replay, std::string_view seq, Pos from);
 // searches the whole replay; any lower from finds nothing.
 Pos RFind(const Replay& replay, std::string_view seq, Pos from);
 // The highest position where any of the (non-empty) sequences occurs in the whole replay: the
-// largest of their RFind(..., -1) results, found in one pass.
+// largest of their RFind(..., -1) results.
 Pos RFindAny(const Replay& replay, std::initializer_list<std::string_view> seqs);
 
 std::uint8_t Byte(const Replay& replay, Pos p);
