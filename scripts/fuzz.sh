@@ -4,8 +4,8 @@
 #                                            JOBS may also come from the environment
 #        scripts/fuzz.sh --minimise [SECONDS] fuzzes each target for SECONDS (default 300) from our own
 #                                            seeds and the kept corpus only, then rewrites
-#                                            tests/fuzz/corpus/<target> as the smallest set with the
-#                                            same coverage (libFuzzer's -merge=1)
+#                                            tests/fuzz/corpus/<target> as a small set reaching the
+#                                            same branches (libFuzzer's -set_cover_merge)
 # Environment: TARGETS="AnalysisFuzzer RenameFuzzer" runs only those; REAL_REPLAYS=DIR adds the players'
 # replays of DIR to the replay targets' inputs (default ../shared/replays when present; empty: none).
 # Each run starts from the generated seeds plus the kept corpus in tests/fuzz/corpus (read only);
