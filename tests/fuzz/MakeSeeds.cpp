@@ -1,7 +1,9 @@
 // Writes the fuzzers' seed corpora: synthetic replays of every band, operation and layout with
-// commands, chat and whispers, and data files with every line shape.
+// commands, chat and whispers, the same replays with a new name for the rename, and data files
+// with every line shape.
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -49,7 +51,13 @@ ReplayBuilder Base(std::uint8_t fileVersion, std::uint8_t descriptionVersion) {
     return builder;
 }
 
-void WriteReplaySeeds(const std::filesystem::path& folder) {
+struct Seed {
+    std::string file;
+    std::string bytes;
+};
+
+std::vector<Seed> ReplaySeeds() {
+    std::vector<Seed> seeds;
     struct Version { std::uint8_t file, description; } versions[] = {
         {2, 208}, {4, 208}, {4, 210}, {4, 211}, {5, 211}, {5, 212}, {6, 212}, {8, 212}};
     int n = 0;
@@ -57,23 +65,43 @@ void WriteReplaySeeds(const std::filesystem::path& folder) {
         // Old style: tick markers and commands in the open.
         const std::string marker = v.file <= 2 ? std::string("\x01\0\0\0\x80\x09\x50\0\0\0", 10)
                                                : std::string("\x01\0\0\0\x20\x09\x50\0\0\0", 10);
-        Write(folder / ("band-" + std::to_string(n++) + ".rec"),
-              Base(v.file, v.description).Body(marker + Commands(3) + marker + Commands(40)).Build());
+        seeds.push_back({"band-" + std::to_string(n++) + ".rec",
+                         Base(v.file, v.description).Body(marker + Commands(3) + marker + Commands(40)).Build()});
     }
+    // The internal name's longer layout, with its length and units eight bytes further on.
+    seeds.push_back({"long-name.rec", Base(4, 211).InternalName(u"seed", InternalNameLayout::Long).Body(Commands(3)).Build()});
     // Current layout: a record stream with commands and chat.
     const std::string stream = TickRecord(8, Commands(3)) + ChatRecord(u"Able", 1000, 0, 0, u"gl hf") +
                                TickRecord(80, Commands(44)) + ChatRecord(u"\u2660", 1001, 0, 1, u"gg") +
                                ChatRecord(u"", 0, 2, 2, u"Waiting for player Able to catch up ( lag grace left : 41s ).");
-    Write(folder / "current.rec", Base(8, 212).SecondChunkFile().Body(stream).Build());
+    seeds.push_back({"current.rec", Base(8, 212).SecondChunkFile().Body(stream).Build()});
+    // Current replays often carry no internal name at all (a zero length).
+    seeds.push_back({"current-unnamed.rec", Base(8, 212).InternalName(u"").SecondChunkFile().Body(stream).Build()});
     const char* operations[] = {"stonewall\\stonewall_boucamps", "panzerkrieg\\panzerkrieg_industry",
                                 "assault\\assault_sourdeval"};
     for (const char* operation : operations)
-        Write(folder / ("operation-" + std::to_string(n++) + ".rec"),
-              Base(5, 212).MapPath(std::string("DATA:scenarios\\mp\\ops\\") + operation + ".sgb").Body(Commands(3)).Build());
+        seeds.push_back({"operation-" + std::to_string(n++) + ".rec",
+                         Base(5, 212).MapPath(std::string("DATA:scenarios\\mp\\ops\\") + operation + ".sgb").Body(Commands(3)).Build()});
     // A whisper as the reader takes it: five zero bytes, 3, three zeros, channel, two zeros.
     const std::string whisper = std::string("\0A\0b\0", 5) + std::string("\0\0\0\0\0\x03\0\0\0\x03\0\0\0\0\0\0", 16) +
                                 Utf16Bytes(u"psst") + LE16(0);
-    Write(folder / "whisper.rec", Base(6, 212).Annihilate(true).Body(Commands(3) + whisper).Build());
+    seeds.push_back({"whisper.rec", Base(6, 212).Annihilate(true).Body(Commands(3) + whisper).Build()});
+    return seeds;
+}
+
+// The rename target reads its new name from the end of the input: the units, then their count.
+std::string WithName(const std::string& replay, const std::u16string& name) {
+    return replay + Utf16Bytes(name) + std::string(1, static_cast<char>(name.size()));
+}
+
+void WriteReplaySeeds(const std::filesystem::path& replayFolder, const std::filesystem::path& renameFolder) {
+    // New names that are accepted: plain, the longest allowed, a character outside the basic plane.
+    const std::u16string names[] = {u"Renamed", std::u16string(40, u'x'), u"gg \U0001F600"};
+    std::size_t n = 0;
+    for (const Seed& seed : ReplaySeeds()) {
+        Write(replayFolder / seed.file, seed.bytes);
+        Write(renameFolder / seed.file, WithName(seed.bytes, names[n++ % std::size(names)]));
+    }
 }
 
 void WriteDataSeeds(const std::filesystem::path& folder) {
@@ -90,13 +118,12 @@ void WriteDataSeeds(const std::filesystem::path& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: tarnwick_fuzz_seeds REPLAY_FOLDER DATA_FOLDER\n";
+    if (argc != 4) {
+        std::cerr << "usage: tarnwick_fuzz_seeds REPLAY_FOLDER DATA_FOLDER RENAME_FOLDER\n";
         return 1;
     }
-    std::filesystem::create_directories(argv[1]);
-    std::filesystem::create_directories(argv[2]);
-    WriteReplaySeeds(argv[1]);
+    for (int i = 1; i < 4; ++i) std::filesystem::create_directories(argv[i]);
+    WriteReplaySeeds(argv[1], argv[3]);
     WriteDataSeeds(argv[2]);
     return 0;
 }

@@ -1,4 +1,5 @@
 // Fuzz target: the internal-name change on arbitrary bytes with an arbitrary name; a change that succeeds must read back as written.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -17,15 +18,17 @@ void Require(bool condition) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tarnwick;
-    // The first byte gives the name's length (0 to 44 units, so empty and too long names come
-    // too); the units follow; the rest is the replay.
+    // The name sits at the input's end, away from the header the change rewrites: the last byte
+    // gives its length (0 to 44 units, so empty and too long names come too) and the units come
+    // just before it; everything in front is the replay. A replay with a name appended is thus
+    // a complete input, and mutations of the header and of the name stay independent.
     if (size == 0) return 0;
-    const std::size_t units = data[0] % 45;
-    std::size_t at = 1;
+    const std::size_t units = std::min<std::size_t>(data[size - 1] % 45, (size - 1) / 2);
+    const std::size_t replaySize = size - 1 - 2 * units;
     std::u16string name;
-    for (; name.size() < units && at + 1 < size; at += 2)
+    for (std::size_t at = replaySize; name.size() < units; at += 2)
         name += static_cast<char16_t>(data[at] | (data[at + 1] << 8));
-    const Replay replay{std::string(reinterpret_cast<const char*>(data + at), size - at)};
+    const Replay replay{std::string(reinterpret_cast<const char*>(data), replaySize)};
 
     const NameChange change = ChangeInternalName(replay, name);
     if (change.status != NameChangeStatus::Changed) {
