@@ -30,12 +30,16 @@ WideText VisibleName(std::u16string_view name) {
 
 NarrowText VisibleText(NarrowView text) {
     NarrowText out(text);
-    for (char& c : out) {
-        const auto byte = static_cast<unsigned char>(c);
-        const bool unassigned = byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
-        if (byte < 0x20 || byte == 0x7F || unassigned) c = '?';
-    }
+    MakeVisible(out);
     return out;
+}
+
+void MakeVisible(NarrowText& text, std::size_t from) {
+    for (std::size_t i = from; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const bool unassigned = byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
+        if (byte < 0x20 || byte == 0x7F || unassigned) text[i] = '?';
+    }
 }
 
 }  // namespace tarnwick

@@ -28,5 +28,7 @@ WideText VisibleName(std::u16string_view name);
 // Windows-1252 text with each control byte (0x00-0x1F, 0x7F and the five unassigned bytes that
 // read as C1 controls) replaced by '?', the mark the conversions use for what they cannot show.
 NarrowText VisibleText(NarrowView text);
+// The same in place, for the bytes from `from` on.
+void MakeVisible(NarrowText& text, std::size_t from = 0);
 
 }  // namespace tarnwick

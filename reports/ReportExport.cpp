@@ -1,15 +1,35 @@
 // Batch report text and file.
 #include "reports/ReportExport.h"
 
+#include <utility>
+
 #include "replay/VisibleText.h"
-#include "reports/CommandLogView.h"
+#include "reports/GameTime.h"
 
 namespace tarnwick {
 
 NarrowText BuildReportText(const std::vector<LogEntry>& entries) {
+    // A long log has tens of thousands of lines from a handful of players: each name is converted
+    // once, and the lines are written straight into one text.
+    std::vector<std::pair<const WideText*, NarrowText>> names;
+    const auto narrowName = [&names](const WideText& name) -> const NarrowText& {
+        for (const auto& known : names)
+            if (*known.first == name) return known.second;
+        return names.emplace_back(&name, ToWindows1252(name)).second;
+    };
     NarrowText text;
-    // Names from the replay or the data file must not add or break lines of their own.
-    for (const LogEntry& entry : entries) text += VisibleText(ReportLogLine(entry)) + "\r\n";
+    text.reserve(entries.size() * 48);
+    for (const LogEntry& entry : entries) {
+        const std::size_t start = text.size();
+        text += FormatGameTime(entry.seconds);
+        text += ' ';
+        text += narrowName(entry.playerName);
+        text += ' ';
+        text += entry.text;
+        // Names from the replay or the data file must not add or break lines of their own.
+        MakeVisible(text, start);
+        text += "\r\n";
+    }
     return text;
 }
 
