@@ -183,8 +183,16 @@ void TimeLibrary(app::MainWindow& window, int files, int runs) {
 }  // namespace
 
 // Arguments: the number of timed runs after the first (default 5), then "real", "generated" or
-// "library" to time only one.
+// "library" to time only one. "write PATH" writes the generated replay (for a picture of the window
+// while its log streams in) and times nothing.
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "write") {
+        const std::string bytes = test::GeneratedReplayBytes(3u << 20);
+        FILE* file = std::fopen(argv[2], "wb");
+        const bool written = file != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+        if (file != nullptr) std::fclose(file);
+        return written ? 0 : 1;
+    }
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const std::string only = argc > 2 ? argv[2] : "";
     ChosenReplay dialogs;

@@ -40,8 +40,8 @@ protected:
     // The open replay's whole Command Log as the view shows it: CR LF between lines, none after the last.
     std::wstring WholeLog() {
         std::wstring text;
-        for (const NarrowRun& run : CommandLogRuns(window.State().session.opened->analysis.logEntries, kAllPlayers, std::nullopt))
-            text += win::WideFrom1252(run.text);
+        for (const WideRun& run : CommandLogRuns(window.State().session.opened->analysis.logEntries, kAllPlayers, std::nullopt))
+            text += win::ToWide(run.text);
         if (text.ends_with(L"\r\n")) text.resize(text.size() - 2);
         return text;
     }
