@@ -13,9 +13,9 @@ namespace {
 
 // About a screen and a half of a log at the largest window size, shown before the open returns.
 constexpr std::size_t kFirstChunkUnits = 12000;
-// Under Wine a chunk of this many characters is added to a long log in about 20 ms, so the window
-// answers well within 50 ms while a log streams in.
-constexpr std::size_t kChunkUnits = 12000;
+// Under Wine a chunk of 12,000 characters took 70 to 90 ms to add to a long log; half of it keeps
+// the window answering within 50 ms while a log streams in.
+constexpr std::size_t kChunkUnits = 6000;
 
 constexpr std::size_t kWhole = static_cast<std::size_t>(-1);
 
