@@ -49,7 +49,8 @@ void ShowRuns(HWND window, int id, const Runs& runs) {
 
 int TabAfterAnalysis(const AnalysisResult& result) { return result.chat.empty() ? kCommandLogTab : kChatLogTab; }
 
-void ShowAnalysisResult(HWND window, const AnalysisResult& result, const std::wstring& replayPath, bool batch) {
+void ShowAnalysisResult(HWND window, const AnalysisResult& result, const std::wstring& replayPath, bool batch,
+                        ViewStreams& logs) {
     const auto item = [window](int id) { return GetDlgItem(window, id); };
     const AnalysisViews views = BuildViews(result);
     ShowRuns(window, kMatchInfoBox, views.headerText);
@@ -63,21 +64,22 @@ void ShowAnalysisResult(HWND window, const AnalysisResult& result, const std::ws
     if (!batch) {
         ShowLagCheckBox(item(kShowLagCheckBox), L"Show lag messages (" + std::to_wstring(result.lagCount) + L")",
                         result.lagCount > 0);
-        ShowRuns(window, kChatLogView, ChatView(result));
-        ShowRuns(window, kCommandLogView, CommandLogRuns(result.logEntries, kAllPlayers, std::nullopt));
+        logs.Show(window, kChatLogView, ChatView(result), MainWindowFont());
+        logs.Show(window, kCommandLogView, CommandLogRuns(result.logEntries, kAllPlayers, std::nullopt), MainWindowFont());
     }
     ShowStatus(item(kStatusBar), result, replayPath);
 }
 
-void ShowFilteredCommandLog(HWND window, const AnalysisResult& result) {
+void ShowFilteredCommandLog(HWND window, const AnalysisResult& result, ViewStreams& logs) {
     const int playerRow = ComboBox_Selected(GetDlgItem(window, kPlayerFilter));
     const int classRow = ComboBox_Selected(GetDlgItem(window, kClassFilter));
-    ShowRuns(window, kCommandLogView,
-             CommandLogRuns(result.logEntries, playerRow < 0 ? kAllPlayers : playerRow, ClassOfFilterRow(classRow)));
+    logs.Show(window, kCommandLogView,
+              CommandLogRuns(result.logEntries, playerRow < 0 ? kAllPlayers : playerRow, ClassOfFilterRow(classRow)),
+              MainWindowFont());
 }
 
-void ShowChatLog(HWND window, const AnalysisResult& result, bool showLag) {
-    ShowRuns(window, kChatLogView, ChatLogRuns(result.chat, showLag));
+void ShowChatLog(HWND window, const AnalysisResult& result, bool showLag, ViewStreams& logs) {
+    logs.Show(window, kChatLogView, ChatLogRuns(result.chat, showLag), MainWindowFont());
 }
 
 void ShowMatchHeader(HWND window, const AnalysisResult& result) {
@@ -86,7 +88,7 @@ void ShowMatchHeader(HWND window, const AnalysisResult& result) {
 
 void ShowStatusLine(HWND window, const std::wstring& text) { StatusBar_SetText(GetDlgItem(window, kStatusBar), 1, text); }
 
-void ShowNoReplay(HWND window, const std::wstring& message) {
+void ShowNoReplay(HWND window, const std::wstring& message, ViewStreams& logs) {
     const auto item = [window](int id) { return GetDlgItem(window, id); };
     ShowRuns(window, kMatchInfoBox, WideRuns{{ToUtf16(message), kBlack}});
     ShowRuns(window, kGameSettingsBox, NarrowRuns{});
@@ -95,8 +97,8 @@ void ShowNoReplay(HWND window, const std::wstring& message) {
     ComboBox_Clear(item(kPlayerFilter));
     ComboBox_Select(item(kClassFilter), -1);
     ShowLagCheckBox(item(kShowLagCheckBox), L"Show lag messages", false);
-    ShowRuns(window, kChatLogView, WideRuns{});
-    ShowRuns(window, kCommandLogView, NarrowRuns{});
+    logs.Show(window, kChatLogView, WideRuns{}, MainWindowFont());
+    logs.Show(window, kCommandLogView, NarrowRuns{}, MainWindowFont());
     HWND status = item(kStatusBar);
     StatusBar_SetText(status, 0, L"");
     StatusBar_SetTip(status, 0, L"");

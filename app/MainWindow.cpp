@@ -120,7 +120,14 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORSTATIC: return OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), message, wParam, lParam);
     case WM_PAINT: { PaintDc dc(window_); Paint(dc.Get()); return 0; }
     case WM_PRINTCLIENT: Paint(reinterpret_cast<HDC>(wParam)); return 0;
+    case kViewFillMessage:
+        if (wParam == logs_.Generation()) logs_.Continue(window_);
+        return 0;
+    case WM_TIMER:
+        if (wParam == kViewFillTimer) logs_.Continue(window_);
+        return 0;
     case WM_DESTROY:
+        logs_.Cancel(window_);
         integration::WriteWindowPlace(*settings_, CurrentWindowPlace(window_));
         PostQuitMessage(0);
         return 0;
@@ -304,7 +311,7 @@ void MainWindow::Analyse(const AnalysisOptions& options, bool batch) {
     progress.SetTotalSteps(AnalysisProgressSteps(playerCount, batch));
     progress.Step(playerCount + 1);  // the player entries, then the identifier tables
     showLag_ = false;
-    ShowAnalysisResult(window_, result, state_.replayPath, batch);
+    ShowAnalysisResult(window_, result, state_.replayPath, batch, logs_);
     progress.Step(playerCount);  // the team lists
     DrawMatchMap();
     if (mapView_) mapView_->Refresh(result);
@@ -324,7 +331,7 @@ void MainWindow::CloseReplay(const std::wstring& message) {
     mapView_.reset();
     state_.session.Close();
     showLag_ = false;
-    ShowNoReplay(window_, message);
+    ShowNoReplay(window_, message, logs_);
     ClearStatistics(window_);
     ClearBuildOrder(window_);
     cpmGraph_.Clear();
@@ -379,6 +386,7 @@ void MainWindow::OpenLibrary() {
 }
 
 std::optional<long> MainWindow::FindWord(NarrowView word, long start) {
+    FinishLogs();
     const long found = RichEdit_FindWholeWord(Control(kCommandLogView), WideFrom1252(word), start);
     if (found < 0) return std::nullopt;
     return found;
@@ -403,7 +411,7 @@ void MainWindow::Reanalyse(const VersionOverride& choice) {
 
 void MainWindow::FilterCommandLog() {
     if (!state_.session.opened) return;
-    ShowFilteredCommandLog(window_, state_.session.opened->analysis);
+    ShowFilteredCommandLog(window_, state_.session.opened->analysis, logs_);
     const int playerRow = ComboBox_Selected(Control(kPlayerFilter));
     logFilter_ = {playerRow < 0 ? kAllPlayers : playerRow, ClassOfFilterRow(ComboBox_Selected(Control(kClassFilter)))};
 }
@@ -411,7 +419,7 @@ void MainWindow::FilterCommandLog() {
 void MainWindow::ToggleLagMessages() {
     if (!state_.session.opened) return;
     showLag_ = !showLag_;
-    ShowChatLog(window_, state_.session.opened->analysis, showLag_);
+    ShowChatLog(window_, state_.session.opened->analysis, showLag_, logs_);
 }
 
 // A file that is no replay closes the open one. A file that could not be read leaves the open

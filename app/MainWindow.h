@@ -17,6 +17,7 @@
 #include "app/ReplayLibraryDialog.h"
 #include "app/CpmGraphView.h"
 #include "app/Services.h"
+#include "app/ViewStreams.h"
 #include "app/Shell.h"
 #include "gamedata/VersionSelection.h"
 #include "integration/RecentReplays.h"
@@ -60,6 +61,10 @@ public:
     void ShowError(const std::wstring& text) { dialogs_.ShowError(window_, text); }
     void EnableReplayControls(bool enabled);
     void SelectTab(int tab);
+    // Adds at once whatever the Chat and Command Logs have still to show; what reads a log's whole
+    // text calls it first.
+    void FinishLogs() { logs_.Finish(window_); }
+    bool LogsStreaming() const noexcept { return logs_.Pending(); }
     // The open Find dialog, or null.
     HWND FindDialog() const noexcept { return findDialog_; }
     // The open replay library, or null.
@@ -133,6 +138,7 @@ private:
     int selectedTab_ = -1;
     bool cpmGraphShowing_ = false;
     bool showLag_ = false;
+    ViewStreams logs_;  // the rest of long Chat and Command Logs, added from the message loop
     struct LogFilter {
         int player = kAllPlayers;
         std::optional<CommandClass> commandClass;  // nothing: every class

@@ -48,6 +48,7 @@ LRESULT MainWindow::OnFindDialog(const FINDREPLACEW& request) {
 void MainWindow::FindAgain(bool down) {
     const std::wstring text(findText_.data());
     if (text.empty()) return OpenFindDialog();
+    FinishLogs();  // a hit further down must be found, and the wrap round the end must be the real end
     HWND view = Control(selectedTab_ == kChatLogTab ? kChatLogView : kCommandLogView);
     if (selectedTab_ != kChatLogTab && selectedTab_ != kCommandLogTab) SelectTab(kCommandLogTab);
     if (!RichEdit_FindAndSelect(view, text, down, (findRequest_.Flags & FR_MATCHCASE) != 0)) MessageBeep(MB_ICONASTERISK);
@@ -79,13 +80,19 @@ HWND MainWindow::ContextTarget() const {
 
 void MainWindow::CopyFromControl(HWND control) {
     const int id = GetDlgCtrlID(control);
-    if (id == kChatLogView || id == kCommandLogView) return RichEdit_CopyLines(control);
+    if (id == kChatLogView || id == kCommandLogView) {
+        FinishLogs();  // a selection made by Select all reaches the end of the whole log
+        return RichEdit_CopyLines(Control(id));
+    }
     if (id == kAlliedList || id == kAxisList) CopyToClipboard(window_, ListView_SelectedTexts(control, 1));
 }
 
 void MainWindow::SelectAllIn(HWND control) {
     const int id = GetDlgCtrlID(control);
-    if (id == kChatLogView || id == kCommandLogView) SendMessageW(control, EM_SETSEL, 0, -1);
+    if (id == kChatLogView || id == kCommandLogView) {
+        FinishLogs();
+        SendMessageW(Control(id), EM_SETSEL, 0, -1);
+    }
     if (id == kAlliedList || id == kAxisList) ListView_SelectAll(control);
 }
 
@@ -118,6 +125,7 @@ void MainWindow::ShowBuildStepInCommandLog() {
         line = lineOf();
     }
     if (!line) return;
+    FinishLogs();
     SelectTab(kCommandLogTab);
     RichEdit_SelectParagraph(Control(kCommandLogView), *line);
 }

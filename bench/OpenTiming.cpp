@@ -1,9 +1,13 @@
-// Open-to-filled time of the real main window under Wine: from the "Open replay..." command to
-// every view filled and painted, for the largest real replay and a generated one of 3 MB; and with
-// "library", the replay library over 2,000 generated replays, first read and then from its cache.
+// Open times of the real main window under Wine, for the largest real replay and a generated one of
+// 3 MB: from the "Open replay..." command to the first screen of every view painted, and to the
+// long logs streamed in whole; while the generated log streams in, the longest wait between two
+// handled messages (a probe posted again each time it is handled). With "library", the replay
+// library over 2,000 generated replays, first read and then from its cache.
 // Google Benchmark is not built for MinGW, so this program times with the performance counter and
 // prints the fastest and the median of its runs.
 #include <windows.h>
+
+#include <richedit.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -13,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/ControlIds.h"
 #include "app/Dialogs.h"
 #include "app/MainWindow.h"
 #include "app/ReplayLibraryDialog.h"
@@ -68,20 +73,73 @@ double MillisecondsOf(Work work) {
     return 1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
+double Now() {
+    LARGE_INTEGER frequency{};
+    QueryPerformanceFrequency(&frequency);
+    LARGE_INTEGER now{};
+    QueryPerformanceCounter(&now);
+    return 1000.0 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+// A thread message, handled by the loop below rather than by a window.
+constexpr UINT kProbeMessage = WM_APP + 99;
+
+// Runs the message loop until the logs are whole; the longest time between two probes handled.
+double LongestGapWhileStreaming(const app::MainWindow& window) {
+    PostThreadMessageW(GetCurrentThreadId(), kProbeMessage, 0, 0);
+    double last = Now();
+    double longest = 0;
+    MSG message{};
+    while (window.LogsStreaming() && GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (message.message == kProbeMessage && message.hwnd == nullptr) {
+            const double now = Now();
+            longest = std::max(longest, now - last);
+            last = now;
+            PostThreadMessageW(GetCurrentThreadId(), kProbeMessage, 0, 0);
+            continue;
+        }
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    longest = std::max(longest, Now() - last);
+    PumpPendingMessages();  // the last probe
+    return longest;
+}
+
+struct Figures {
+    std::vector<double> firstScreen;
+    std::vector<double> whole;
+    std::vector<double> longestGap;
+};
+
+void PrintFigure(const char* what, std::vector<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    std::printf("  %-34s fastest %7.1f ms  median %7.1f ms\n", what, ms.front(), ms[ms.size() / 2]);
+}
+
 void Time(app::MainWindow& window, ChosenReplay& dialogs, const std::filesystem::path& path, const char* name, int runs) {
     dialogs.path = path.wstring();
-    std::vector<double> ms;
+    Figures figures;
     for (int run = 0; run <= runs; ++run) {
-        const double elapsed = MillisecondsOf([&] {
-            SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(IDM_OPEN_REPLAY, 0), 0);
-            PumpPendingMessages();
-        });
-        std::fprintf(stderr, "%s run %d: %.1f ms\n", name, run, elapsed);
-        if (run > 0) ms.push_back(elapsed);
+        const double start = Now();
+        // The open paints the window before it returns.
+        SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(IDM_OPEN_REPLAY, 0), 0);
+        const double firstScreen = Now() - start;
+        const double gap = LongestGapWhileStreaming(window);
+        const double whole = Now() - start;
+        std::fprintf(stderr, "%s run %d: first screen %.1f ms, whole %.1f ms, longest gap %.1f ms\n", name, run,
+                     firstScreen, whole, gap);
+        if (run == 0) continue;
+        figures.firstScreen.push_back(firstScreen);
+        figures.whole.push_back(whole);
+        figures.longestGap.push_back(gap);
     }
-    std::sort(ms.begin(), ms.end());
-    std::printf("%-28s %9llu bytes  fastest %7.1f ms  median %7.1f ms\n", name,
-                static_cast<unsigned long long>(std::filesystem::file_size(path)), ms.front(), ms[ms.size() / 2]);
+    const auto lines = SendMessageW(window.Control(app::kCommandLogView), EM_GETLINECOUNT, 0, 0);
+    std::printf("%s: %llu bytes, Command Log of %ld lines\n", name,
+                static_cast<unsigned long long>(std::filesystem::file_size(path)), static_cast<long>(lines));
+    PrintFigure("open to every first screen", figures.firstScreen);
+    PrintFigure("open to the whole logs", figures.whole);
+    PrintFigure("longest gap between messages", figures.longestGap);
 }
 
 // From choosing the folder to every row in the list: the first run reads every file and fills the
@@ -125,8 +183,16 @@ void TimeLibrary(app::MainWindow& window, int files, int runs) {
 }  // namespace
 
 // Arguments: the number of timed runs after the first (default 5), then "real", "generated" or
-// "library" to time only one.
+// "library" to time only one. "write PATH" writes the generated replay (for a picture of the window
+// while its log streams in) and times nothing.
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "write") {
+        const std::string bytes = test::GeneratedReplayBytes(3u << 20);
+        FILE* file = std::fopen(argv[2], "wb");
+        const bool written = file != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+        if (file != nullptr) std::fclose(file);
+        return written ? 0 : 1;
+    }
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const std::string only = argc > 2 ? argv[2] : "";
     ChosenReplay dialogs;

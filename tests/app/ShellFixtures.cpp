@@ -37,13 +37,29 @@ std::string LateMovesReplay() {
     return ReplayBuilder().AddPlayer({u"Able", 2, 6}).AddPlayer({u"Charlie", 2, 4}).LengthTicks(8 * 700).Body(body).Build();
 }
 
-std::string LongCommandLogReplay(int commands) {
-    const CommandCodeTable codes = ChooseCommandCodeTable(9);
+namespace {
+
+// Able starts producing `commands` times at 00:01:05.
+std::string ProducingBody(const CommandCodeTable& codes, int commands) {
     std::string body = TickMarkerBytes(9, 65);
     for (int i = 0; i < commands; ++i)
         body += CommandBytes({.type = codes.Code(CommandKind::Produce), .playerByte = 232,
                               .sequence = static_cast<std::uint16_t>(i + 1), .identifier = 100});
+    return body;
+}
+
+std::string AbleAndCharlie(const std::string& body) {
     return ReplayBuilder().AddPlayer({u"Able", 2, 6}).AddPlayer({u"Charlie", 2, 4}).Body(body).Build();
+}
+
+}  // namespace
+
+std::string LongCommandLogReplay(int commands) { return AbleAndCharlie(ProducingBody(ChooseCommandCodeTable(9), commands)); }
+
+std::string LongCommandLogEndingLateReplay(int commands) {
+    const CommandCodeTable codes = ChooseCommandCodeTable(9);
+    return AbleAndCharlie(ProducingBody(codes, commands) + TickMarkerBytes(9, 600) +
+                          CommandBytes({.type = codes.Code(CommandKind::Retreat), .playerByte = 233}));
 }
 
 }  // namespace tarnwick::test

@@ -20,4 +20,7 @@ std::string LateMovesReplay();
 // 2,000 commands) that the view is replaced when it is filled again.
 std::string LongCommandLogReplay(int commands);
 
+// The same, then Charlie retreats a squad at 00:10:00: a last line unlike all the others.
+std::string LongCommandLogEndingLateReplay(int commands);
+
 }  // namespace tarnwick::test
