@@ -1,38 +1,66 @@
 // The streaming JSON writer: separators, indentation and string escaping.
 #include "cli/JsonWriter.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 
 #include "cli/TerminalText.h"
 
 namespace tarnwick::cli {
 
-std::string JsonQuoted(std::string_view text) {
-    // A document must be valid UTF-8 even when a file name is not.
-    const std::string utf8 = WellFormedUtf8(text);
-    std::string quoted;
-    quoted.reserve(utf8.size() + 2);
-    quoted += '"';
-    for (const char c : utf8) {
+namespace {
+
+// Large documents (a long Command Log) are handed to the stream in blocks of about this size.
+constexpr std::size_t kFlushBytes = 1 << 16;
+
+void AppendEscaped(std::string& quoted, std::string_view utf8) {
+    std::size_t plainFrom = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const char c = utf8[i];
         const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
+        if (c != '"' && c != '\\' && byte >= 0x20) continue;  // multi-byte UTF-8 passes through unchanged
+        quoted.append(utf8, plainFrom, i - plainFrom);
+        plainFrom = i + 1;
+        if (byte >= 0x20) {
             quoted += '\\';
             quoted += c;
-        } else if (byte < 0x20) {
+        } else {
             char escape[8];
             std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(byte));
             quoted += escape;
-        } else {
-            quoted += c;  // bytes of multi-byte UTF-8 sequences pass through unchanged
         }
     }
+    quoted.append(utf8, plainFrom);
+}
+
+void AppendQuoted(std::string& quoted, std::string_view text) {
     quoted += '"';
+    // A document must be valid UTF-8 even when a file name is not; plain ASCII always is.
+    const bool ascii = std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    if (ascii) AppendEscaped(quoted, text);
+    else AppendEscaped(quoted, WellFormedUtf8(text));
+    quoted += '"';
+}
+
+}  // namespace
+
+std::string JsonQuoted(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    AppendQuoted(quoted, text);
     return quoted;
 }
 
+void JsonWriter::Flush() {
+    out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+    pending_.clear();
+}
+
 void JsonWriter::NewLine(std::size_t depth) {
-    out_ << '\n';
-    for (std::size_t i = 0; i < depth; ++i) out_ << "  ";
+    if (pending_.size() >= kFlushBytes) Flush();
+    pending_ += '\n';
+    pending_.append(2 * depth, ' ');
 }
 
 void JsonWriter::BeforeValue() {
@@ -42,13 +70,13 @@ void JsonWriter::BeforeValue() {
     }
     if (open_.empty()) return;
     Container& container = open_.back();
-    if (container.members++ > 0) out_ << (container.inlineLayout ? ", " : ",");
+    if (container.members++ > 0) pending_ += container.inlineLayout ? ", " : ",";
     if (!container.inlineLayout) NewLine(open_.size());
 }
 
 void JsonWriter::Begin(char open, JsonLayout layout) {
     BeforeValue();
-    out_ << open;
+    pending_ += open;
     // Everything inside an inline container stays on its line.
     const bool inlineLayout = layout == JsonLayout::Inline || (!open_.empty() && open_.back().inlineLayout);
     open_.push_back({inlineLayout, 0});
@@ -59,7 +87,8 @@ void JsonWriter::End(char close) {
     const Container container = open_.back();
     open_.pop_back();
     if (container.members > 0 && !container.inlineLayout) NewLine(open_.size());
-    out_ << close;
+    pending_ += close;
+    if (open_.empty()) Flush();
 }
 
 JsonWriter& JsonWriter::BeginObject(JsonLayout layout) {
@@ -84,20 +113,23 @@ JsonWriter& JsonWriter::EndArray() {
 
 JsonWriter& JsonWriter::Key(std::string_view key) {
     BeforeValue();
-    out_ << JsonQuoted(key) << ": ";
+    AppendQuoted(pending_, key);
+    pending_ += ": ";
     afterKey_ = true;
     return *this;
 }
 
 JsonWriter& JsonWriter::String(std::string_view utf8) {
     BeforeValue();
-    out_ << JsonQuoted(utf8);
+    AppendQuoted(pending_, utf8);
     return *this;
 }
 
 JsonWriter& JsonWriter::Int(std::int64_t value) {
     BeforeValue();
-    out_ << value;
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value);
+    pending_.append(digits, written.ptr);
     return *this;
 }
 
@@ -125,20 +157,19 @@ bool IsJsonDecimal(std::string_view text) {
 
 JsonWriter& JsonWriter::Decimal(std::string_view digits) {
     BeforeValue();
-    if (IsJsonDecimal(digits)) out_ << digits;
-    else out_ << "null";
+    pending_ += IsJsonDecimal(digits) ? digits : std::string_view("null");
     return *this;
 }
 
 JsonWriter& JsonWriter::Bool(bool value) {
     BeforeValue();
-    out_ << (value ? "true" : "false");
+    pending_ += value ? "true" : "false";
     return *this;
 }
 
 JsonWriter& JsonWriter::Null() {
     BeforeValue();
-    out_ << "null";
+    pending_ += "null";
     return *this;
 }
 

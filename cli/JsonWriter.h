@@ -18,10 +18,12 @@ std::string JsonQuoted(std::string_view utf8);
 enum class JsonLayout { Indented, Inline };
 
 // Writes one document as it is called; the caller keeps keys and values paired and closes what
-// it opens. Inside an object each value follows a Key call.
+// it opens. Inside an object each value follows a Key call. The text is gathered in blocks and
+// reaches the stream at the latest when the outermost container closes (or the writer goes).
 class JsonWriter {
 public:
     explicit JsonWriter(std::ostream& out) : out_(out) {}
+    ~JsonWriter() { Flush(); }
     JsonWriter(const JsonWriter&) = delete;
     JsonWriter& operator=(const JsonWriter&) = delete;
 
@@ -50,8 +52,10 @@ private:
     void Begin(char open, JsonLayout layout);
     void End(char close);
     void NewLine(std::size_t depth);
+    void Flush();
 
     std::ostream& out_;
+    std::string pending_;  // written but not yet handed to the stream
     std::vector<Container> open_;
     bool afterKey_ = false;
 };
