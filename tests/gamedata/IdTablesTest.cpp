@@ -151,21 +151,21 @@ TEST(BuiltInIdRows, TextReadsBackAsTheCompiledRows) {
     ExternalIdData parsed = InitExternalIdData();
     ApplyIdDataText(text, bands, parsed);
     EXPECT_EQ(bands.names.size(), kBuiltInBandCount);
-    std::vector<std::tuple<int, int, Cat, std::string, int, int>> reread;
+    std::vector<std::tuple<int, int, Cat, int, std::string, int>> reread;
     for (OperationKind operation = 0; operation < kOperationKindCount; ++operation) {
         for (VersionBand band = 0; band < kBuiltInBandCount; ++band) {
             for (const Cat category : kIdCategories) {
                 for (const ExternalIdEntry& entry : parsed.operations[operation][band].categories[static_cast<std::size_t>(category)]) {
-                    reread.emplace_back(band, operation, category, std::string(entry.name.data(), entry.name.size()),
-                                        entry.identifier, entry.positional);
+                    reread.emplace_back(band, operation, category, entry.identifier,
+                                        std::string(entry.name.data(), entry.name.size()), entry.positional);
                 }
             }
         }
     }
     std::sort(reread.begin(), reread.end());
-    std::vector<std::tuple<int, int, Cat, std::string, int, int>> compiled;
+    std::vector<std::tuple<int, int, Cat, int, std::string, int>> compiled;
     for (const BuiltInIdRow& row : BuiltInIdRows()) {
-        compiled.emplace_back(row.band, row.operation, row.category, row.name, row.identifier, row.positional);
+        compiled.emplace_back(row.band, row.operation, row.category, row.identifier, row.name, row.positional);
     }
     EXPECT_TRUE(std::is_sorted(compiled.begin(), compiled.end()));
     EXPECT_EQ(reread, compiled);
