@@ -109,7 +109,7 @@ AnalysisResult RunAnalysis(const Replay& replay, const AnalysisOptions& options,
 
     if (!options.overrideBand) match.versionBand = RefineVersionFromCommands(replay, result.players, match.versionBand);
     result.tablesBand = IdTablesBand(match.versionBand, VersionOverride{options.overrideBand, options.band});
-    result.tables = BuildIdTables(result.tablesBand, match.operationKind, gameData.externalIds);
+    result.tables = GameDataIdTables(gameData, result.tablesBand, match.operationKind);
     result.codes = ChooseCommandCodeTable(match.versionBand);
 
     ReadWhispers(replay, clock, result.searchCursor, result.players, result.chat);

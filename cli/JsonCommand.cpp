@@ -123,12 +123,11 @@ void WriteIdentifierCounts(JsonWriter& json, const PlayerRecord& player, const I
     for (std::size_t index = 0; index < kIdCounterKeys.size(); ++index) {
         const auto counter = static_cast<IdCounter>(index);
         json.Key(kIdCounterKeys[index]).BeginArray();
-        for (std::uint32_t id = 0; id < kIdentifierCount; ++id) {
-            const int count = player.IdCount(counter, id);
-            if (count == 0) continue;
-            json.BeginObject(JsonLayout::Inline).Key("identifier").Int(id);
-            Text(json, "name", LookupIdName(tables, CountedCategory(counter), id));
-            json.Key("count").Int(count).EndObject();
+        for (const IdentifierCount& counted : player.tally.IdCounts(counter)) {
+            if (counted.count == 0) continue;
+            json.BeginObject(JsonLayout::Inline).Key("identifier").Int(counted.identifier);
+            Text(json, "name", LookupIdName(tables, CountedCategory(counter), counted.identifier));
+            json.Key("count").Int(counted.count).EndObject();
         }
         json.EndArray();
     }

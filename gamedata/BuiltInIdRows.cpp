@@ -1,44 +1,84 @@
-// The identifier rows compiled into the program, parsed with the data-file reader.
+// The identifier rows compiled into the program, and their text in the data-file format.
 #include "gamedata/BuiltInIdRows.h"
 
-#include <string>
+#include <algorithm>
+#include <iterator>
+#include <tuple>
+#include <utility>
 
 #include "gamedata/BandNames.h"
-#include "gamedata/ExternalIdData.h"
+#include "gamedata/IdExport.h"
 
 namespace tarnwick {
 namespace {
 
-// The compiled-in text keeps the source file's plain line ends, whatever the checkout did to
-// them; the reader wants CR LF.
-constexpr std::string_view kRowsWithPlainLineEnds =
-#include "gamedata/BuiltInIdRows.inc"
-    ;
+// The rows spell their categories as tarnwick.dat does, so a line reads like the data file's.
+constexpr IdCategory UNIT = IdCategory::Unit;
+constexpr IdCategory BUILDING = IdCategory::Building;
+constexpr IdCategory COMMANDTREE = IdCategory::CommandTree;
+constexpr IdCategory UPGRADE = IdCategory::Upgrade;
+constexpr IdCategory SPECIALABILITY = IdCategory::SpecialAbility;
+constexpr IdCategory UNITCOMMAND = IdCategory::UnitCommand;
 
-std::string WithCrLf(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + text.size() / 16);
-    for (const char c : text) {
-        if (c == '\r') continue;
-        if (c == '\n') out += '\r';
-        out += c;
-    }
-    return out;
+constexpr BuiltInIdRow kRows[] = {
+#include "gamedata/BuiltInIdRows.inc"
+};
+
+constexpr auto Key(const BuiltInIdRow& row) {
+    return std::make_tuple(row.band, row.operation, row.category, row.identifier);
 }
+
+constexpr bool StrictlyAscending() {
+    for (std::size_t i = 1; i < std::size(kRows); ++i) {
+        if (!(Key(kRows[i - 1]) < Key(kRows[i]))) return false;
+    }
+    return true;
+}
+
+constexpr bool WithinLimits() {
+    for (const BuiltInIdRow& row : kRows) {
+        if (row.band >= kBuiltInBandCount || row.operation >= kOperationKindCount ||
+            row.identifier >= kIdentifierCount || (row.positional != 0 && !CarriesPositional(row.category))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Lookups search the rows by band and operation kind; two rows for one identifier would make
+// the winner depend on the search.
+static_assert(StrictlyAscending(), "built-in rows must be sorted by band, operation, category, identifier");
+static_assert(WithinLimits(), "built-in rows must name built-in bands, operation kinds and identifiers");
 
 }  // namespace
 
-std::string BuiltInIdRowsText() { return WithCrLf(kRowsWithPlainLineEnds); }
+std::span<const BuiltInIdRow> BuiltInIdRows() { return kRows; }
 
-const ExternalIdData& BuiltInIdRows() {
-    // Parsed once: every analysis builds its tables from these rows, and they never change.
-    static const ExternalIdData rows = [] {
-        BandNameList bands = InitBandNameList();
-        ExternalIdData parsed = InitExternalIdData();
-        ApplyIdDataText(BuiltInIdRowsText(), bands, parsed);
-        return parsed;
-    }();
-    return rows;
+std::span<const BuiltInIdRow> BuiltInIdRows(VersionBand band, OperationKind operation) {
+    const auto key = std::make_pair(band, operation);
+    const auto keyOf = [](const BuiltInIdRow& row) { return std::make_pair(row.band, row.operation); };
+    const BuiltInIdRow* first =
+        std::partition_point(std::begin(kRows), std::end(kRows), [&](const BuiltInIdRow& row) { return keyOf(row) < key; });
+    const BuiltInIdRow* last =
+        std::partition_point(first, std::end(kRows), [&](const BuiltInIdRow& row) { return keyOf(row) == key; });
+    return {first, last};
+}
+
+std::string BuiltInIdRowsText() {
+    std::string text;
+    for (VersionBand band = 0; band < kBuiltInBandCount; ++band) {
+        text += "\r\n// ";
+        text += BuiltInBandName(band);
+        text += "\r\n";
+        for (OperationKind operation = 0; operation < kOperationKindCount; ++operation) {
+            for (const BuiltInIdRow& row : BuiltInIdRows(band, operation)) {
+                const NarrowText line =
+                    IdExportLine(band, operation, row.category, row.identifier, IdSlot{NarrowText(row.name), row.positional});
+                text.append(line.data(), line.size());
+            }
+        }
+    }
+    return text;
 }
 
 }  // namespace tarnwick

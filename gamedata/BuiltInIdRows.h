@@ -1,16 +1,31 @@
-// The identifier rows compiled into the program, kept as text in the tarnwick.dat line format.
+// The identifier rows compiled into the program, sorted constant data.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "gamedata/IdTables.h"
 
 namespace tarnwick {
 
-// The rows of the ten built-in bands, exactly as compiled in (lines end in CR LF).
-std::string BuiltInIdRowsText();
+struct BuiltInIdRow {
+    VersionBand band;
+    OperationKind operation;
+    IdCategory category;
+    const char* name;
+    std::uint16_t identifier;
+    std::uint8_t positional;
+};
 
-// The same rows parsed: per operation kind, one BandEntries for each built-in band.
-const ExternalIdData& BuiltInIdRows();
+// Every row, sorted by band, operation kind, category and identifier; one row per identifier.
+std::span<const BuiltInIdRow> BuiltInIdRows();
+
+// The rows of one band and operation kind, sorted by category and identifier.
+std::span<const BuiltInIdRow> BuiltInIdRows(VersionBand band, OperationKind operation);
+
+// The rows in the tarnwick.dat line format: per built-in band an empty line, "// " and the band's
+// name, then its rows; every line ends in CR LF.
+std::string BuiltInIdRowsText();
 
 }  // namespace tarnwick

@@ -1,7 +1,6 @@
 // The identifier export: the text of every named slot, and writing it to a file.
 #include "gamedata/IdExport.h"
 
-
 namespace tarnwick {
 namespace {
 
@@ -34,10 +33,9 @@ NarrowText ExportIdText(const BandNameList& bands, const ExternalIdData& externa
         for (OperationKind operation = 0; operation < kOperationKindCount; ++operation) {
             const IdTables tables = BuildIdTables(band, operation, external);
             for (const IdCategory category : kIdCategories) {
-                const auto& table = tables.tables[static_cast<std::size_t>(category)];
-                for (std::uint32_t identifier = 0; identifier < table.size(); ++identifier) {
-                    if (!table[identifier].name.empty()) {
-                        text += IdExportLine(band, operation, category, identifier, table[identifier]);
+                for (const ExternalIdEntry& row : IdRows(tables, category)) {
+                    if (!row.name.empty()) {
+                        text += IdExportLine(band, operation, category, row.identifier, IdSlot{row.name, row.positional});
                     }
                 }
             }

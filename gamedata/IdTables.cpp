@@ -1,6 +1,9 @@
 // Building the identifier tables of one band and operation kind, and looking names up in them.
 #include "gamedata/IdTables.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "gamedata/BuiltInIdRows.h"
 
 namespace tarnwick {
@@ -26,30 +29,41 @@ constexpr std::array<CommonRow, 4> kCommonUnitCommands = {{
 // Only bands 8 and 9 have rows of their own for the three operation modes.
 bool HasOperationRows(VersionBand band) { return band == 8 || band == 9; }
 
-void Write(IdTables& tables, IdCategory category, const ExternalIdEntry& entry) {
-    auto& table = tables.tables[static_cast<std::size_t>(category)];
-    if (entry.identifier >= table.size()) return;
-    IdSlot& slot = table[entry.identifier];
-    slot.name = entry.name;
-    if (CarriesPositional(category)) slot.positional = entry.positional;
+void Append(BandEntries& entries, IdCategory category, ExternalIdEntry entry) {
+    if (!CarriesPositional(category)) entry.positional = 0;
+    entries.categories[static_cast<std::size_t>(category)].push_back(std::move(entry));
 }
 
-void WriteBandEntries(IdTables& tables, const ExternalIdData& data, VersionBand band, OperationKind operation) {
+void AppendBandEntries(BandEntries& entries, const ExternalIdData& data, VersionBand band, OperationKind operation) {
     if (operation >= kOperationKindCount) return;
     const auto& bands = data.operations[operation];
     if (band >= bands.size()) return;
     for (const IdCategory category : kIdCategories) {
         for (const ExternalIdEntry& entry : bands[band].categories[static_cast<std::size_t>(category)]) {
-            Write(tables, category, entry);
+            Append(entries, category, entry);
         }
     }
 }
 
-const IdSlot* FindSlot(const IdTables& tables, IdCategory category, std::uint32_t identifier) {
-    const auto index = static_cast<std::size_t>(category);
-    if (index >= kIdCategoryCount) return nullptr;
-    const auto& table = tables.tables[index];
-    return identifier < table.size() ? &table[identifier] : nullptr;
+// Sorted by identifier; of several entries for one identifier the last written stays.
+void SortKeepingLast(std::vector<ExternalIdEntry>& rows) {
+    std::erase_if(rows, [](const ExternalIdEntry& row) { return row.identifier >= kIdentifierCount; });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const ExternalIdEntry& a, const ExternalIdEntry& b) { return a.identifier < b.identifier; });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i + 1 < rows.size() && rows[i + 1].identifier == rows[i].identifier) continue;
+        if (kept != i) rows[kept] = std::move(rows[i]);
+        ++kept;
+    }
+    rows.resize(kept);
+}
+
+const ExternalIdEntry* FindRow(const IdTables& tables, IdCategory category, std::uint32_t identifier) {
+    const std::span<const ExternalIdEntry> rows = IdRows(tables, category);
+    const auto found = std::lower_bound(rows.begin(), rows.end(), identifier,
+                                        [](const ExternalIdEntry& row, std::uint32_t id) { return row.identifier < id; });
+    return found != rows.end() && found->identifier == identifier ? &*found : nullptr;
 }
 
 }  // namespace
@@ -77,10 +91,6 @@ IdCategory CountedCategory(IdCounter counter) {
     }
 }
 
-bool CarriesPositional(IdCategory category) {
-    return category == IdCategory::SpecialAbility || category == IdCategory::UnitCommand;
-}
-
 ExternalIdData InitExternalIdData() {
     ExternalIdData data;
     for (auto& operation : data.operations) operation.assign(kBuiltInBandCount, BandEntries{});
@@ -99,26 +109,40 @@ void AddExternalEntry(ExternalIdData& data, OperationKind operation, VersionBand
 }
 
 IdTables BuildIdTables(VersionBand band, OperationKind operation, const ExternalIdData& external) {
-    IdTables tables;
-    for (auto& table : tables.tables) table.assign(kIdentifierCount, IdSlot{});
+    BandEntries entries;
     if (operation == 0) {
         for (const CommonRow& row : kCommonUnitCommands) {
-            Write(tables, IdCategory::UnitCommand, ExternalIdEntry{NarrowText(row.name), row.identifier, 0});
+            Append(entries, IdCategory::UnitCommand, ExternalIdEntry{NarrowText(row.name), row.identifier, 0});
         }
     }
-    if (operation == 0 || HasOperationRows(band)) WriteBandEntries(tables, BuiltInIdRows(), band, operation);
-    WriteBandEntries(tables, external, band, operation);
-    return tables;
+    if (operation == 0 || HasOperationRows(band)) {
+        for (const BuiltInIdRow& row : BuiltInIdRows(band, operation)) {
+            Append(entries, row.category, ExternalIdEntry{NarrowText(row.name), row.identifier, row.positional});
+        }
+    }
+    AppendBandEntries(entries, external, band, operation);
+    return IdTablesFromEntries(std::move(entries));
+}
+
+IdTables IdTablesFromEntries(BandEntries entries) {
+    for (auto& rows : entries.categories) SortKeepingLast(rows);
+    return IdTables{std::make_shared<const BandEntries>(std::move(entries))};
+}
+
+std::span<const ExternalIdEntry> IdRows(const IdTables& tables, IdCategory category) {
+    const auto index = static_cast<std::size_t>(category);
+    if (!tables.rows || index >= kIdCategoryCount) return {};
+    return tables.rows->categories[index];
 }
 
 NarrowView LookupIdName(const IdTables& tables, IdCategory category, std::uint32_t identifier) {
-    const IdSlot* slot = FindSlot(tables, category, identifier);
-    return slot ? NarrowView(slot->name) : NarrowView{};
+    const ExternalIdEntry* row = FindRow(tables, category, identifier);
+    return row ? NarrowView(row->name) : NarrowView{};
 }
 
 std::uint8_t LookupPositional(const IdTables& tables, IdCategory category, std::uint32_t identifier) {
-    const IdSlot* slot = FindSlot(tables, category, identifier);
-    return slot ? slot->positional : 0;
+    const ExternalIdEntry* row = FindRow(tables, category, identifier);
+    return row ? row->positional : 0;
 }
 
 }  // namespace tarnwick

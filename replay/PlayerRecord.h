@@ -2,9 +2,11 @@
 // command stream names the player, side and colour, and what the command scan counted.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +50,49 @@ inline constexpr std::array<std::string_view, static_cast<std::size_t>(IdCounter
     "globalUpgrades", "unitCommands"};
 static_assert(!kIdCounterKeys.back().empty());
 
+// How often one player's commands named one identifier under one IdCounter.
+struct IdentifierCount {
+    IdCounter counter = IdCounter::UnitsProduced;
+    std::uint16_t identifier = 0;  // below kIdentifierCount
+    int count = 0;                 // at least 1
+};
+
+inline bool CountsBefore(const IdentifierCount& a, const IdentifierCount& b) {
+    return a.counter != b.counter ? a.counter < b.counter : a.identifier < b.identifier;
+}
+
+// Where a scan counts identifiers, one player at a time: a dense array that is allocated once per
+// scan and handed back clean after each player, so a player only keeps what was counted.
+class IdCountScratch {
+public:
+    // Identifiers from kIdentifierCount on count nowhere.
+    void Count(IdCounter c, std::uint32_t identifier) {
+        if (identifier >= kIdentifierCount) return;
+        if (counts_.empty()) counts_.assign(kIdCounterCount * kIdentifierCount, 0);
+        const std::size_t index = static_cast<std::size_t>(c) * kIdentifierCount + identifier;
+        if (counts_[index]++ == 0) touched_.push_back(static_cast<std::uint32_t>(index));
+    }
+
+    // The counts since the last call, sorted by counter and identifier; the scratch is empty again.
+    std::vector<IdentifierCount> Take() {
+        std::sort(touched_.begin(), touched_.end());
+        std::vector<IdentifierCount> list;
+        list.reserve(touched_.size());
+        for (const std::uint32_t index : touched_) {
+            list.push_back(IdentifierCount{static_cast<IdCounter>(index / kIdentifierCount),
+                                           static_cast<std::uint16_t>(index % kIdentifierCount), counts_[index]});
+            counts_[index] = 0;
+        }
+        touched_.clear();
+        return list;
+    }
+
+private:
+    static constexpr std::size_t kIdCounterCount = static_cast<std::size_t>(IdCounter::Count);
+    std::vector<int> counts_;
+    std::vector<std::uint32_t> touched_;
+};
+
 // What the Command Log scan finds of one player's commands; the analysis keeps it in the record.
 struct CommandTally {
     int commandsFound = 0;
@@ -58,17 +103,23 @@ struct CommandTally {
     std::uint8_t obtainCount = 0;
     std::int32_t aiTakeoverPosition = 0;  // 0 while no takeover was seen
     NarrowText doctrineChoice;            // empty until the player chose
-    // Per-identifier counts, IdCounter-major; identifiers from kIdentifierCount on count nowhere.
-    std::vector<int> idCounts = std::vector<int>(static_cast<std::size_t>(IdCounter::Count) * kIdentifierCount);
+    // What was counted per identifier, sorted by counter and identifier (see IdCountScratch).
+    std::vector<IdentifierCount> idCounts;
 
     int& Count(Counter c) { return counters[static_cast<std::size_t>(c)]; }
     int Count(Counter c) const { return counters[static_cast<std::size_t>(c)]; }
-    // Counts one command of `identifier`; out-of-range identifiers are ignored.
-    void CountId(IdCounter c, std::uint32_t identifier) {
-        if (identifier < kIdentifierCount) ++idCounts[static_cast<std::size_t>(c) * kIdentifierCount + identifier];
+    // The counts of one counter, identifiers ascending.
+    std::span<const IdentifierCount> IdCounts(IdCounter c) const {
+        const auto first = std::lower_bound(idCounts.begin(), idCounts.end(), IdentifierCount{c, 0, 0}, CountsBefore);
+        auto last = first;
+        while (last != idCounts.end() && last->counter == c) ++last;
+        return {first, last};
     }
     int IdCount(IdCounter c, std::uint32_t identifier) const {
-        return identifier < kIdentifierCount ? idCounts[static_cast<std::size_t>(c) * kIdentifierCount + identifier] : 0;
+        if (identifier >= kIdentifierCount) return 0;
+        const IdentifierCount key{c, static_cast<std::uint16_t>(identifier), 0};
+        const auto found = std::lower_bound(idCounts.begin(), idCounts.end(), key, CountsBefore);
+        return found != idCounts.end() && !CountsBefore(key, *found) ? found->count : 0;
     }
 };
 

@@ -26,10 +26,10 @@ void CountMinute(CommandTally& tally, int seconds) {
     if (seconds >= 0 && minute < kMinutesCounted) ++tally.commandsPerMinute[minute];
 }
 
-void ApplyToTally(const CommandDescription& description, CommandTally& tally) {
+void ApplyToTally(const CommandDescription& description, CommandTally& tally, IdCountScratch& idCounts) {
     for (const std::optional<Counter>& counter : description.counters)
         if (counter) ++tally.Count(*counter);
-    if (description.identifierCounter) tally.CountId(*description.identifierCounter, description.countedIdentifier);
+    if (description.identifierCounter) idCounts.Count(*description.identifierCounter, description.countedIdentifier);
     if (description.obtainsAbility) ++tally.obtainCount;
     if (description.callsInTruck) ++tally.callInCount;
     if (description.doctrineChoice) tally.doctrineChoice = *description.doctrineChoice;
@@ -65,7 +65,7 @@ bool IsAiPlayer(const PlayerRecord& player) { return player.kindText.find(" AI")
 
 // Walks one player's commands until the end or an AI takeover.
 void ScanPlayer(const CommandScanInput& input, std::size_t index, const PlayerRecord& player, ScanState& shared,
-                CommandLogScan& scan) {
+                IdCountScratch& idCounts, CommandLogScan& scan) {
     CommandTally& tally = scan.tallies[index];
     PlayerScanState own;
     TickCursor ticks;
@@ -102,7 +102,7 @@ void ScanPlayer(const CommandScanInput& input, std::size_t index, const PlayerRe
 
         std::optional<CommandDescription> description = ClassifyCommand(input, command, tally);
         if (!description) continue;
-        ApplyToTally(*description, tally);
+        ApplyToTally(*description, tally, idCounts);
 
         // " AI" players issue very many commands; they get no time lookup, line or minute.
         if (!aiPlayer) {
@@ -136,7 +136,11 @@ CommandLogScan RunCommandLogScan(const CommandScanInput& input, const std::vecto
     CommandLogScan scan;
     scan.tallies.resize(players.size());
     ScanState shared;
-    for (std::size_t index = 0; index < players.size(); ++index) ScanPlayer(input, index, players[index], shared, scan);
+    IdCountScratch idCounts;
+    for (std::size_t index = 0; index < players.size(); ++index) {
+        ScanPlayer(input, index, players[index], shared, idCounts, scan);
+        scan.tallies[index].idCounts = idCounts.Take();
+    }
     return scan;
 }
 

@@ -28,11 +28,6 @@ StatisticsItem& Add(StatisticsItem& parent, NarrowText text) {
     return parent.children.back();
 }
 
-std::span<const int> IdCounts(const PlayerRecord& player, IdCounter counter) {
-    return std::span<const int>(player.tally.idCounts)
-        .subspan(static_cast<std::size_t>(counter) * kIdentifierCount, kIdentifierCount);
-}
-
 // One line of a player's subtree: its depth under the player, its label and the counters whose
 // sum it shows; a row without a label is the doctrine's, labelled with the player's doctrine.
 struct StatisticsRow {
@@ -108,7 +103,7 @@ void AddPlayerChildren(StatisticsItem& node, const PlayerRecord& p, const IdTabl
         parents.resize(static_cast<std::size_t>(row.depth) + 1);
         StatisticsItem& item = Add(*parents.back(), label + Number(count));
         parents.push_back(&item);
-        if (row.names) AddCountList(item, IdCounts(p, *row.names), tables, CountedCategory(*row.names));
+        if (row.names) AddCountList(item, p.tally.IdCounts(*row.names), tables, CountedCategory(*row.names));
         if (row.moveGroupSizes) AddMoveGroupSizes(item, p);
     }
 }
@@ -153,11 +148,12 @@ bool FiguresImpossible(const std::vector<PlayerRecord>& players, int matchLength
     return false;
 }
 
-void AddCountList(StatisticsItem& parent, std::span<const int> counts, const IdTables& tables, IdCategory category) {
-    for (std::size_t id = 0; id < counts.size(); ++id) {
-        if (counts[id] <= 0) continue;
-        const NarrowView name = LookupIdName(tables, category, static_cast<std::uint32_t>(id));
-        if (!name.empty()) Add(parent, NarrowText(name) + ": " + Number(counts[id]));
+void AddCountList(StatisticsItem& parent, std::span<const IdentifierCount> counts, const IdTables& tables,
+                  IdCategory category) {
+    for (const IdentifierCount& counted : counts) {
+        if (counted.count <= 0) continue;
+        const NarrowView name = LookupIdName(tables, category, counted.identifier);
+        if (!name.empty()) Add(parent, NarrowText(name) + ": " + Number(counted.count));
     }
 }
 

@@ -60,9 +60,10 @@ bool FiguresImpossible(const std::vector<PlayerRecord>& players, int matchLength
 inline constexpr const char* kImpossibleFiguresNote =
     " - these figures cannot be right: the replay's commands do not fit its length";
 
-// Adds "name: count" under `parent` for each identifier in rising order whose count is above 0
-// and whose name in `category` is not empty.
-void AddCountList(StatisticsItem& parent, std::span<const int> counts, const IdTables& tables, IdCategory category);
+// Adds "name: count" under `parent` for each of the counts (identifiers ascending) whose count is
+// above 0 and whose name in `category` is not empty.
+void AddCountList(StatisticsItem& parent, std::span<const IdentifierCount> counts, const IdTables& tables,
+                  IdCategory category);
 
 // The summary and both trees. Players without a side count in the match total but appear in
 // neither tree.

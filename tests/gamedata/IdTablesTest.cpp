@@ -1,6 +1,7 @@
 // Identifier tables: the known built-in rows per band and operation, the build order, and safe lookups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <tuple>
@@ -8,6 +9,7 @@
 
 #include "gamedata/BandNames.h"
 #include "gamedata/BuiltInIdRows.h"
+#include "gamedata/ExternalIdData.h"
 #include "gamedata/IdTables.h"
 #include "tests/support/NarrowTextTesting.h"
 
@@ -111,7 +113,8 @@ std::map<SlotKey, IdSlot> ExpectedSlots(int band, OperationKind operation) {
 
 void ExpectTablesHoldExactly(const IdTables& tables, const std::map<SlotKey, IdSlot>& expected, const std::string& where) {
     for (const Cat category : kIdCategories) {
-        ASSERT_EQ(tables.tables[static_cast<std::size_t>(category)].size(), kIdentifierCount) << where;
+        const std::span<const ExternalIdEntry> rows = IdRows(tables, category);
+        for (std::size_t i = 1; i < rows.size(); ++i) ASSERT_LT(rows[i - 1].identifier, rows[i].identifier) << where;
         for (std::uint32_t id = 0; id < kIdentifierCount; ++id) {
             const auto it = expected.find({category, id});
             const NarrowView name = it == expected.end() ? "" : NarrowView(it->second.name);
@@ -138,10 +141,51 @@ TEST(BuiltInIdRows, EachBandAndOperationHoldsExactlyTheKnownRows) {
     }
 }
 
-TEST(BuiltInIdRows, CompiledTextParsesIntoTheTenBandsWithoutAddingAny) {
-    const ExternalIdData rows = BuiltInIdRows();
-    for (const auto& operation : rows.operations) EXPECT_EQ(operation.size(), kBuiltInBandCount);
-    EXPECT_NE(BuiltInIdRowsText().find("\r\n0,0,UNIT,\"Engineers\",0xa,0\r\n"), std::string::npos);
+// The text is what the data-file reader takes: read back, it gives exactly the compiled rows in
+// their order, and no band beyond the ten.
+TEST(BuiltInIdRows, TextReadsBackAsTheCompiledRows) {
+    const std::string text = BuiltInIdRowsText();
+    EXPECT_TRUE(text.starts_with("\r\n// 1.0 - 1.2\r\n0,0,UNIT,\"Engineers\",0xa,0\r\n"));
+    EXPECT_NE(text.find("\r\n\r\n// 2.400\r\n\r\n// 2.500 - 2.502\r\n"), std::string::npos);
+    BandNameList bands = InitBandNameList();
+    ExternalIdData parsed = InitExternalIdData();
+    ApplyIdDataText(text, bands, parsed);
+    EXPECT_EQ(bands.names.size(), kBuiltInBandCount);
+    std::vector<std::tuple<int, int, Cat, int, std::string, int>> reread;
+    for (OperationKind operation = 0; operation < kOperationKindCount; ++operation) {
+        for (VersionBand band = 0; band < kBuiltInBandCount; ++band) {
+            for (const Cat category : kIdCategories) {
+                for (const ExternalIdEntry& entry : parsed.operations[operation][band].categories[static_cast<std::size_t>(category)]) {
+                    reread.emplace_back(band, operation, category, entry.identifier,
+                                        std::string(entry.name.data(), entry.name.size()), entry.positional);
+                }
+            }
+        }
+    }
+    std::sort(reread.begin(), reread.end());
+    std::vector<std::tuple<int, int, Cat, int, std::string, int>> compiled;
+    for (const BuiltInIdRow& row : BuiltInIdRows()) {
+        compiled.emplace_back(row.band, row.operation, row.category, row.identifier, row.name, row.positional);
+    }
+    EXPECT_TRUE(std::is_sorted(compiled.begin(), compiled.end()));
+    EXPECT_EQ(reread, compiled);
+    EXPECT_GT(compiled.size(), 300u);
+}
+
+TEST(BuiltInIdRows, BandAndOperationSelectTheirRowsOnly) {
+    std::size_t total = 0;
+    for (int band = 0; band <= kBuiltInBandCount; ++band) {
+        for (OperationKind operation = 0; operation <= kOperationKindCount; ++operation) {
+            for (const BuiltInIdRow& row : BuiltInIdRows(static_cast<VersionBand>(band), operation)) {
+                EXPECT_EQ(row.band, band);
+                EXPECT_EQ(row.operation, operation);
+                ++total;
+            }
+        }
+    }
+    EXPECT_EQ(total, BuiltInIdRows().size());
+    EXPECT_TRUE(BuiltInIdRows(7, 0).empty()) << "2.400 has no rows of its own";
+    EXPECT_FALSE(BuiltInIdRows(9, 3).empty());
 }
 
 bool SameCategory(const IdTables& a, const IdTables& b, Cat category) {

@@ -24,12 +24,11 @@ public:
 };
 
 IdTables TablesWithNames() {
-    IdTables tables;
-    for (auto& table : tables.tables) table.resize(kIdentifierCount);
-    tables.tables[static_cast<std::size_t>(IdCategory::Building)][7].name = "Barracks";
-    tables.tables[static_cast<std::size_t>(IdCategory::UnitCommand)][7].name = "Retreat";
-    tables.tables[static_cast<std::size_t>(IdCategory::SpecialAbility)][7].name = "Artillery";
-    return tables;
+    BandEntries entries;
+    entries.categories[static_cast<std::size_t>(IdCategory::Building)].push_back({"Barracks", 7, 0});
+    entries.categories[static_cast<std::size_t>(IdCategory::UnitCommand)].push_back({"Retreat", 7, 0});
+    entries.categories[static_cast<std::size_t>(IdCategory::SpecialAbility)].push_back({"Artillery", 7, 0});
+    return IdTablesFromEntries(std::move(entries));
 }
 
 MapMark Mark(int time, MarkKind kind, int player = 0, int x = 50, int y = 60) {

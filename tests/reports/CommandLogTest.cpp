@@ -85,6 +85,11 @@ Scene Scan(VersionBand band, const std::string& body, const std::vector<PlayerEn
 }
 
 int Sum(const auto& values) { return std::accumulate(values.begin(), values.end(), 0); }
+int Sum(const std::vector<IdentifierCount>& counts) {
+    int sum = 0;
+    for (const IdentifierCount& counted : counts) sum += counted.count;
+    return sum;
+}
 
 TEST(CommandLogScan, HeaderAloneGivesNothingAndPlayerBytesFollowTheSlots) {
     const Scene scene = Scan(kNew, "", {{u"Able", 2, 6}, {u"Baker", 2, 4}});
@@ -410,6 +415,45 @@ TEST(CommandLogScan, SortsKeepEqualKeysInOrder) {
                                   {.timeSeconds = 9, .identifier = 4}, {.timeSeconds = 5, .identifier = 2}};
     SortMapMarks(marks);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(marks[static_cast<std::size_t>(i)].identifier, i + 1);
+}
+
+// The scratch hands each player only what was counted since the previous player, sorted, and
+// nothing for identifiers past the limit.
+TEST(IdCountScratch, HandsOverSortedCountsAndStartsCleanForTheNextPlayer) {
+    using I = IdCounter;
+    struct Case {
+        const char* name;
+        std::vector<std::pair<I, std::uint32_t>> counted;
+        std::vector<IdentifierCount> expected;
+    } cases[] = {
+        {"nothing", {}, {}},
+        {"one", {{I::UnitsProduced, 10}}, {{I::UnitsProduced, 10, 1}}},
+        {"repeats and order",
+         {{I::UnitCommands, 7}, {I::UnitsProduced, 3071}, {I::UnitCommands, 7}, {I::UnitsProduced, 0}, {I::BuildingsBuilt, 5}},
+         {{I::UnitsProduced, 0, 1}, {I::UnitsProduced, 3071, 1}, {I::BuildingsBuilt, 5, 1}, {I::UnitCommands, 7, 2}}},
+        {"past the limit", {{I::GlobalUpgrades, 3072}, {I::GlobalUpgrades, 65535}, {I::GlobalUpgrades, 0xFFFFFFFFu}}, {}},
+        {"same again", {{I::UnitCommands, 7}}, {{I::UnitCommands, 7, 1}}},
+    };
+    IdCountScratch scratch;  // one for all cases, like one scan for all players
+    for (const Case& c : cases) {
+        for (const auto& [counter, identifier] : c.counted) scratch.Count(counter, identifier);
+        const std::vector<IdentifierCount> taken = scratch.Take();
+        ASSERT_EQ(taken.size(), c.expected.size()) << c.name;
+        CommandTally tally;
+        tally.idCounts = taken;
+        for (std::size_t i = 0; i < taken.size(); ++i) {
+            EXPECT_EQ(taken[i].counter, c.expected[i].counter) << c.name;
+            EXPECT_EQ(taken[i].identifier, c.expected[i].identifier) << c.name;
+            EXPECT_EQ(taken[i].count, c.expected[i].count) << c.name;
+            EXPECT_EQ(tally.IdCount(taken[i].counter, taken[i].identifier), taken[i].count) << c.name;
+        }
+        EXPECT_EQ(tally.IdCount(I::UnitCommands, 8), 0) << c.name;
+        EXPECT_EQ(tally.IdCount(I::UnitCommands, 0xFFFFFFFFu), 0) << c.name;
+        for (const IdCounter counter : {I::UnitsProduced, I::UnitCommands}) {
+            const auto list = tally.IdCounts(counter);
+            for (const IdentifierCount& counted : list) EXPECT_EQ(counted.counter, counter) << c.name;
+        }
+    }
 }
 
 }  // namespace

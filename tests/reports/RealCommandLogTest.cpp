@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "gamedata/MapCatalogue.h"
+#include "replay/CommandStream.h"
 #include "replay/GameSettings.h"
 #include "replay/MatchHeader.h"
 #include "replay/ReplayFile.h"
@@ -18,6 +19,47 @@ constexpr VersionBand kCurrentBand = 9;  // all the real replays are of the curr
 
 class RealCommandLog : public testing::TestWithParam<const char*> {};
 
+// Counts one player's identifiers again into a dense table, command by command as the scan reads
+// them (moves and tracking name nothing; the scan stops after a takeover).
+std::vector<int> DenseRecount(const CommandScanInput& input, const PlayerRecord& player, const CommandTally& scanned) {
+    std::vector<int> dense(static_cast<std::size_t>(IdCounter::Count) * kIdentifierCount);
+    CommandTally tally;
+    const auto playerByte = static_cast<std::uint8_t>(player.playerByte);
+    for (Pos at = NextCommandPosition(input.replay, playerByte, 0); at != kNotFound;
+         at = NextCommandPosition(input.replay, playerByte, at)) {
+        if (scanned.aiTakeoverPosition != 0 && at > scanned.aiTakeoverPosition) break;
+        const CommandRecord command = ReadCommand(input.replay, at);
+        if (input.codes.Is(CommandKind::Move, command.type) || input.codes.Is(CommandKind::DirectFireTracking, command.type))
+            continue;
+        const std::optional<CommandDescription> description = ClassifyCommand(input, command, tally);
+        if (!description) continue;
+        if (description->obtainsAbility) ++tally.obtainCount;
+        if (description->callsInTruck) ++tally.callInCount;
+        if (description->identifierCounter && description->countedIdentifier < kIdentifierCount)
+            ++dense[static_cast<std::size_t>(*description->identifierCounter) * kIdentifierCount +
+                    description->countedIdentifier];
+    }
+    return dense;
+}
+
+// The compact lists hold exactly the non-zero entries of a dense count, in counter and
+// identifier order.
+void ExpectCountsMatchDenseRecount(const CommandTally& tally, const std::vector<int>& dense) {
+    std::vector<IdentifierCount> expected;
+    for (std::size_t index = 0; index < dense.size(); ++index) {
+        if (dense[index] == 0) continue;
+        expected.push_back({static_cast<IdCounter>(index / kIdentifierCount),
+                            static_cast<std::uint16_t>(index % kIdentifierCount), dense[index]});
+    }
+    ASSERT_EQ(tally.idCounts.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(tally.idCounts[i].counter, expected[i].counter) << i;
+        EXPECT_EQ(tally.idCounts[i].identifier, expected[i].identifier) << i;
+        EXPECT_EQ(tally.idCounts[i].count, expected[i].count) << i;
+        EXPECT_EQ(tally.IdCount(expected[i].counter, expected[i].identifier), expected[i].count) << i;
+    }
+}
+
 TEST_P(RealCommandLog, ScanIsPlausible) {
     TARNWICK_REQUIRE_REAL_REPLAY(path, GetParam());
     Result<Replay> loadedReplay = LoadReplayFile(path);
@@ -31,8 +73,8 @@ TEST_P(RealCommandLog, ScanIsPlausible) {
     const IdTables tables = BuildIdTables(kCurrentBand, operation, InitExternalIdData());
     const CommandCodeTable codes = ChooseCommandCodeTable(kCurrentBand);
     const TickClock clock = MakeTickClock(replay, kCurrentBand);
-    CommandLogScan scan = RunCommandLogScan(
-        {replay, kCurrentBand, operation, tables, codes, clock, map.extent, map.currentMap}, players);
+    const CommandScanInput input{replay, kCurrentBand, operation, tables, codes, clock, map.extent, map.currentMap};
+    CommandLogScan scan = RunCommandLogScan(input, players);
     SortLogEntries(scan.entries);
     SortMapMarks(scan.marks);
 
@@ -54,6 +96,7 @@ TEST_P(RealCommandLog, ScanIsPlausible) {
         const CommandTally& tally = scan.tallies[i];
         SCOPED_TRACE(Utf8FromUtf16(player.name));
         found += tally.commandsFound;
+        ExpectCountsMatchDenseRecount(tally, DenseRecount(input, player, tally));
         if (player.kindText.find("human") == NarrowText::npos) continue;
         EXPECT_GT(tally.commandsFound, 0);
         EXPECT_TRUE(std::any_of(scan.entries.begin(), scan.entries.end(),

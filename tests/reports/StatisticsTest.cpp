@@ -1,6 +1,8 @@
 // Command Statistics: CPM texts, the exact tree of a crafted player, count lists, takeover, sums.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <string>
 
@@ -24,18 +26,17 @@ PlayerRecord Player(const char* name, Side side, int total, int lastSeconds) {
     return p;
 }
 
-IdTables EmptyTables() {
-    IdTables tables;
-    for (auto& table : tables.tables) table.resize(kIdentifierCount);
-    return tables;
-}
+IdTables EmptyTables() { return IdTables{}; }
 
 void Name(IdTables& tables, IdCategory category, std::size_t id, const char* name) {
-    tables.tables[static_cast<std::size_t>(category)][id].name = name;
+    BandEntries entries = tables.rows ? *tables.rows : BandEntries{};
+    entries.categories[static_cast<std::size_t>(category)].push_back({name, static_cast<std::uint16_t>(id), 0});
+    tables = IdTablesFromEntries(std::move(entries));
 }
 
 void SetIdCount(PlayerRecord& p, IdCounter counter, std::size_t id, int count) {
-    p.tally.idCounts[static_cast<std::size_t>(counter) * kIdentifierCount + id] = count;
+    p.tally.idCounts.push_back({counter, static_cast<std::uint16_t>(id), count});
+    std::sort(p.tally.idCounts.begin(), p.tally.idCounts.end(), CountsBefore);
 }
 
 StatisticsItem Leaf(const char* text) { return {text, {}}; }
@@ -152,12 +153,12 @@ TEST(Statistics, CountListSkipsZeroCountsAndEmptyNamesInRisingOrder) {
     Name(tables, IdCategory::Unit, 6, "not built");
     Name(tables, IdCategory::Unit, 3071, "last");
     Name(tables, IdCategory::Building, 7, "a building name, not a unit");
-    std::vector<int> counts(kIdentifierCount);
-    counts[0] = 1;
-    counts[5] = 12;
-    counts[7] = 3;      // no unit name: skipped
-    counts[8] = 2;      // no name at all: skipped
-    counts[3071] = 2;
+    constexpr IdCounter kUnits = IdCounter::UnitsProduced;
+    const std::vector<IdentifierCount> counts{
+        {kUnits, 0, 1}, {kUnits, 5, 12},
+        {kUnits, 7, 3},  // no unit name: skipped
+        {kUnits, 8, 2},  // no name at all: skipped
+        {kUnits, 3071, 2}};
     StatisticsItem parent{"Production: 20", {}};
     AddCountList(parent, counts, tables, IdCategory::Unit);
     const std::vector<StatisticsItem> expected{Leaf("first: 1"), Leaf("Riflemen: 12"), Leaf("last: 2")};
