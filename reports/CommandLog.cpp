@@ -9,6 +9,10 @@
 namespace tarnwick {
 namespace {
 
+// Real replays hold one Command Log line for every few hundred bytes.
+constexpr Pos kBytesPerLineGuess = 64;
+constexpr Pos kMostReserved = 1 << 18;
+
 // Lasts for the whole scan: move runs continue across players, and marks of " AI" players take
 // the time most recently looked up by anyone.
 struct ScanState {
@@ -135,6 +139,12 @@ void ScanPlayer(const CommandScanInput& input, std::size_t index, const PlayerRe
 CommandLogScan RunCommandLogScan(const CommandScanInput& input, const std::vector<PlayerRecord>& players) {
     CommandLogScan scan;
     scan.tallies.resize(players.size());
+    // Room for the lines and marks a file of this size may hold, guessed high: a growing vector
+    // moves everything into fresh memory at each step, while reserved pages never written cost
+    // nothing. Past the guess the vectors simply grow.
+    const auto guess = static_cast<std::size_t>(std::min<Pos>(Size(input.replay) / kBytesPerLineGuess, kMostReserved));
+    scan.entries.reserve(guess);
+    if (input.placeMarks) scan.marks.reserve(guess);
     ScanState shared;
     IdCountScratch idCounts;
     for (std::size_t index = 0; index < players.size(); ++index) {
@@ -145,15 +155,25 @@ CommandLogScan RunCommandLogScan(const CommandScanInput& input, const std::vecto
 }
 
 void SortLogEntries(std::vector<LogEntry>& entries) {
-    // Entries carry several strings: sort compact keys, then move each entry once. The index in
-    // the key keeps entries of equal position in their order.
+    // Entries carry several strings: sort compact keys, then move each entry into its place along
+    // the permutation's cycles, without a second vector. The index in the key keeps entries of
+    // equal position in their order.
     std::vector<std::pair<Pos, std::size_t>> order(entries.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = {entries[i].position, i};
     std::sort(order.begin(), order.end());
-    std::vector<LogEntry> sorted;
-    sorted.reserve(entries.size());
-    for (const auto& key : order) sorted.push_back(std::move(entries[key.second]));
-    entries = std::move(sorted);
+    for (std::size_t start = 0; start < order.size(); ++start) {
+        if (order[start].second == start) continue;
+        LogEntry held = std::move(entries[start]);
+        std::size_t to = start;
+        while (order[to].second != start) {
+            const std::size_t from = order[to].second;
+            entries[to] = std::move(entries[from]);
+            order[to].second = to;  // placed
+            to = from;
+        }
+        entries[to] = std::move(held);
+        order[to].second = to;
+    }
 }
 
 void SortMapMarks(std::vector<MapMark>& marks) {

@@ -411,6 +411,13 @@ TEST(CommandLogScan, SortsKeepEqualKeysInOrder) {
     NarrowText texts;
     for (const LogEntry& e : entries) texts += e.text;
     EXPECT_EQ(texts, "abcd");
+    // Several cycles of the permutation, and entries already in place.
+    std::vector<LogEntry> shuffled;
+    for (const char c : std::string("gdbafec")) shuffled.push_back({.position = c, .text = NarrowText(1, c)});
+    SortLogEntries(shuffled);
+    texts.clear();
+    for (const LogEntry& e : shuffled) texts += e.text;
+    EXPECT_EQ(texts, "abcdefg");
     std::vector<MapMark> marks = {{.timeSeconds = 9, .identifier = 3}, {.timeSeconds = 1, .identifier = 1},
                                   {.timeSeconds = 9, .identifier = 4}, {.timeSeconds = 5, .identifier = 2}};
     SortMapMarks(marks);
