@@ -1,7 +1,6 @@
 // The streaming JSON writer: separators, indentation and string escaping.
 #include "cli/JsonWriter.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -14,12 +13,16 @@ namespace {
 // Large documents (a long Command Log) are handed to the stream in blocks of about this size.
 constexpr std::size_t kFlushBytes = 1 << 16;
 
-void AppendEscaped(std::string& quoted, std::string_view utf8) {
+// Escapes quotes, backslashes and control characters; bytes of multi-byte UTF-8 sequences pass
+// through unchanged. Returns where a byte above 0x7F stops it when `stopAtNonAscii`, else the size.
+std::size_t AppendEscaped(std::string& quoted, std::string_view utf8, bool stopAtNonAscii) {
     std::size_t plainFrom = 0;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
+    std::size_t i = 0;
+    for (; i < utf8.size(); ++i) {
         const char c = utf8[i];
         const auto byte = static_cast<unsigned char>(c);
-        if (c != '"' && c != '\\' && byte >= 0x20) continue;  // multi-byte UTF-8 passes through unchanged
+        if (byte >= 0x80 && stopAtNonAscii) break;
+        if (c != '"' && c != '\\' && byte >= 0x20) continue;
         quoted.append(utf8, plainFrom, i - plainFrom);
         plainFrom = i + 1;
         if (byte >= 0x20) {
@@ -31,15 +34,16 @@ void AppendEscaped(std::string& quoted, std::string_view utf8) {
             quoted += escape;
         }
     }
-    quoted.append(utf8, plainFrom);
+    quoted.append(utf8, plainFrom, i - plainFrom);
+    return i;
 }
 
 void AppendQuoted(std::string& quoted, std::string_view text) {
     quoted += '"';
-    // A document must be valid UTF-8 even when a file name is not; plain ASCII always is.
-    const bool ascii = std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-    if (ascii) AppendEscaped(quoted, text);
-    else AppendEscaped(quoted, WellFormedUtf8(text));
+    // A document must be valid UTF-8 even when a file name is not. Plain ASCII always is, so only
+    // the rest from the first other byte (a character boundary) is checked.
+    const std::size_t ascii = AppendEscaped(quoted, text, true);
+    if (ascii < text.size()) AppendEscaped(quoted, WellFormedUtf8(text.substr(ascii)), false);
     quoted += '"';
 }
 

@@ -30,6 +30,8 @@ TEST(JsonWriter, QuotesAndEscapes) {
         {"space and slash pass", " /", R"(" /")"},
         {"delete passes", "\x7f", "\"\x7f\""},
         {"utf-8 passes", "\xc3\x9cnal \xe2\x82\xac \xf0\x9f\x98\x80", "\"\xc3\x9cnal \xe2\x82\xac \xf0\x9f\x98\x80\""},
+        {"escapes on both sides of utf-8", "\"\xc3\x9c\"\n", "\"\\\"\xc3\x9c\\\"\\u000a\""},
+        {"malformed after plain text", "ab\xff\"", "\"ab\xef\xbf\xbd\\\"\""},
     };
     for (const auto& c : cases) EXPECT_EQ(JsonQuoted(c.text), c.expected) << c.name;
 }
