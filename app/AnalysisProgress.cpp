@@ -23,6 +23,6 @@ void AnalysisProgress::Step(int count) {
     for (int i = 0; i < count; ++i) SendMessageW(bar_, PBM_STEPIT, 0, 0);
 }
 
-int AnalysisProgressSteps(int playerCount, bool batch) { return 2 + playerCount * (batch ? 2 : 4); }
+int AnalysisProgressSteps(int playerCount) { return 2 + playerCount * 2; }
 
 }  // namespace tarnwick::app

@@ -25,8 +25,7 @@ private:
 };
 
 // Steps of a run with `playerCount` players: the first, one per player entry, one after the tables,
-// one per player for the team lists, and in interactive runs one per player each for the
-// statistics trees and the graph.
-int AnalysisProgressSteps(int playerCount, bool batch);
+// and one per player for the team lists.
+int AnalysisProgressSteps(int playerCount);
 
 }  // namespace tarnwick::app

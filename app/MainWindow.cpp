@@ -308,7 +308,7 @@ void MainWindow::Analyse(const AnalysisOptions& options, bool batch) {
     AnalysisProgress progress(ProgressBarOf(window_));
     const AnalysisResult& result = state_.session.Analyse(options, state_.gameData);
     const int playerCount = static_cast<int>(result.players.size());
-    progress.SetTotalSteps(AnalysisProgressSteps(playerCount, batch));
+    progress.SetTotalSteps(AnalysisProgressSteps(playerCount));
     progress.Step(playerCount + 1);  // the player entries, then the identifier tables
     showLag_ = false;
     ShowAnalysisResult(window_, result, state_.replayPath, batch, logs_);
@@ -316,11 +316,10 @@ void MainWindow::Analyse(const AnalysisOptions& options, bool batch) {
     DrawMatchMap();
     if (mapView_) mapView_->Refresh(result);
     if (batch) return;
-    ShowStatistics(window_, BuildViews(result).statistics, [&progress] { progress.Step(); });
-    cpmGraph_.Draw(Control(kGraphArea), result);
-    FillBuildOrder(window_, result);
+    // The tabs behind the first one are filled when they are first shown: the open shows sooner.
+    tabsToFill_.set();
+    cpmGraph_.Clear();
     logFilter_ = {};
-    progress.Step(playerCount);  // the graph's lines
     SelectTab(TabAfterAnalysis(result));
 }
 
@@ -331,6 +330,7 @@ void MainWindow::CloseReplay(const std::wstring& message) {
     mapView_.reset();
     state_.session.Close();
     showLag_ = false;
+    tabsToFill_.reset();
     ShowNoReplay(window_, message, logs_);
     ClearStatistics(window_);
     ClearBuildOrder(window_);
@@ -440,6 +440,7 @@ void MainWindow::EnableReplayControls(bool enabled) {
 }
 
 void MainWindow::SelectTab(int tab) {
+    FillTabIfOwed(tab);  // before it shows, so that its first paint is of the open replay
     Tab_Select(Control(kTabStrip), tab);
     selectedTab_ = tab;
     ShowTabMembers(window_, tab);
@@ -449,6 +450,15 @@ void MainWindow::SelectTab(int tab) {
     if (!cpmGraphShowing_) return;
     DrawCpmGraphIfOpen();
     InvalidateRect(window_, nullptr, TRUE);
+}
+
+// The CPM graph needs no mark: it is drawn each time its tab shows.
+void MainWindow::FillTabIfOwed(int tab) {
+    if (tab < 0 || tab >= kTabCount || !tabsToFill_.test(static_cast<std::size_t>(tab)) || !state_.session.opened) return;
+    tabsToFill_.reset(static_cast<std::size_t>(tab));
+    const AnalysisResult& result = state_.session.opened->analysis;
+    if (tab == kStatisticsTab) ShowStatistics(window_, BuildViews(result).statistics);
+    if (tab == kBuildOrderTab) FillBuildOrder(window_, result);
 }
 
 }  // namespace tarnwick::app

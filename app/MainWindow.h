@@ -7,12 +7,14 @@
 #include <commdlg.h>
 
 #include <array>
+#include <bitset>
 
 #include <memory>
 #include <optional>
 #include <string_view>
 
 #include "app/AppState.h"
+#include "app/ControlIds.h"
 #include "app/Dialogs.h"
 #include "app/ReplayLibraryDialog.h"
 #include "app/CpmGraphView.h"
@@ -108,6 +110,7 @@ private:
     void ToggleLagMessages();
     void CloseReplay(const std::wstring& message);
     void DrawCpmGraphIfOpen();
+    void FillTabIfOwed(int tab);
     void DrawMatchMap();
     void OpenMapView();
     void CloseMapView();
@@ -138,6 +141,7 @@ private:
     int selectedTab_ = -1;
     bool cpmGraphShowing_ = false;
     bool showLag_ = false;
+    std::bitset<kTabCount> tabsToFill_;  // tabs not yet filled with the open replay
     ViewStreams logs_;  // the rest of long Chat and Command Logs, added from the message loop
     struct LogFilter {
         int player = kAllPlayers;

@@ -396,6 +396,7 @@ TEST_F(AnalysisViewTest, RealTwoVersusTwoFillsListsAndLog) {
 TEST_F(AnalysisViewTest, BuildOrderTabListsTheStepsAndFindsThemInTheLog) {
     TARNWICK_REQUIRE_REAL_REPLAY(path, "nsv-2v2-duclair.rec");
     Open(std::filesystem::absolute(path));
+    window.SelectTab(kBuildOrderTab);
     const AnalysisResult& analysis = window.State().session.opened->analysis;
     HWND players = window.Control(kBuildOrderPlayer);
     HWND list = window.Control(kBuildOrderList);

@@ -347,6 +347,7 @@ TEST_F(MainWindowTest, TheLagBoxIsAsWideAsItsText) {
 TEST_F(MainWindowTest, ImpossibleCpmFiguresAreBoundedAndMarked) {
     // 2,000 commands of one player in 65 seconds: far more than a command a tick.
     StartWith(Quoted(folder.Write("dense.rec", test::LongCommandLogReplay(2000))));
+    window.SelectTab(kStatisticsTab);
     const std::wstring summary = WindowText(window.Control(kStatsHeaderLine));
     EXPECT_NE(summary.find(L"these figures cannot be right"), std::wstring::npos) << testing::PrintToString(summary);
     HWND tree = window.Control(kAlliedTree);

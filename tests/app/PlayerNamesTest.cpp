@@ -87,6 +87,7 @@ protected:
             ASSERT_EQ(SendMessageW(f.filter, CB_GETCOUNT, 0, 0), 5) << f.name;
             for (int row = 1; row <= 4; ++row) EXPECT_EQ(FilterRow(f.filter, row), shown[static_cast<std::size_t>(row - 1)]) << f.name;
         }
+        window.SelectTab(kStatisticsTab);
         const std::vector<std::wstring> allies = PlayerNodes(kAlliedTree), axis = PlayerNodes(kAxisTree);
         ASSERT_EQ(allies.size(), 2u);
         ASSERT_EQ(axis.size(), 2u);

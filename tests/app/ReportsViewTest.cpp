@@ -23,6 +23,7 @@
 #include "tests/app/ShellFixtures.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/support/RealReplays.h"
+#include "tests/support/ReplayBuilder.h"
 #include "tests/support/TempFolder.h"
 #include "version/TarnwickVersion.h"
 
@@ -107,6 +108,7 @@ protected:
 
     // The trees and header line hold exactly the core's statistics; roots expanded, players folded.
     void ExpectStatisticsShown() {
+        window.SelectTab(kStatisticsTab);
         const Statistics statistics = BuildViews(Result()).statistics;
         EXPECT_EQ(WindowText(window.Control(kStatsHeaderLine)), test::WideFrom1252(statistics.summary));
         const std::pair<int, const StatisticsItem*> trees[] = {{kAlliedTree, &statistics.allied}, {kAxisTree, &statistics.axis}};
@@ -126,6 +128,7 @@ protected:
 
     // The window's picture equals the recorded graph calls played onto a picture of the same size.
     void ExpectGraphDrawnFromTheCore() {
+        window.SelectTab(kCpmGraphTab);
         const win::MemoryPicture* shown = window.CpmGraph().Picture();
         ASSERT_NE(shown, nullptr);
         RECT area{};
@@ -183,6 +186,22 @@ TEST_F(ReportsViewTest, RealReplaysFillTreesAndGraphInPlayerColours) {
     }
 }
 
+// The tabs behind the first are filled when first shown, with the replay open at that time.
+TEST_F(ReportsViewTest, TabsAreFilledWithTheReplayOpenWhenFirstShown) {
+    Open(folder.Write("three.rec", test::ChatFreeMatchReplay()));
+    ExpectStatisticsShown();
+    EXPECT_EQ(ReadItem(window.Control(kAxisTree), Root(window.Control(kAxisTree))).children.size(), 1u);
+    Open(folder.Write("two.rec", test::ReplayBuilder()
+                                     .AddPlayer({.name = u"Able", .faction = 6})
+                                     .AddPlayer({.name = u"Otto", .faction = 4})
+                                     .AddPlayer({.name = u"Karl", .faction = 4})
+                                     .AddPlayer({.name = u"Ida", .faction = 4})
+                                     .Build()));
+    ExpectStatisticsShown();
+    window.SelectTab(kBuildOrderTab);
+    EXPECT_EQ(SendMessageW(window.Control(kBuildOrderPlayer), CB_GETCOUNT, 0, 0), 4);
+}
+
 TEST_F(ReportsViewTest, GraphIsRedrawnAtTheNewSizeWhileItsTabShows) {
     Open(folder.Write("match.rec", test::ChatFreeMatchReplay()));
     window.SelectTab(kCpmGraphTab);
@@ -227,7 +246,7 @@ TEST_F(ReportsViewTest, ProgressBarEndsFullAndHidden) {
     HWND bar = ProgressBarOf(window.Handle());
     EXPECT_FALSE(IsWindowVisible(bar));
     const auto end = SendMessageW(bar, PBM_GETRANGE, FALSE, 0);
-    EXPECT_EQ(end, 2 + 3 * 4) << "three players, four loops over them";
+    EXPECT_EQ(end, 2 + 3 * 2) << "three players, two loops over them";
     EXPECT_EQ(SendMessageW(bar, PBM_GETPOS, 0, 0), end);
 }
 
