@@ -30,6 +30,7 @@ namespace tarnwick::app {
 namespace {
 
 using test::PumpPendingMessages;
+using test::ClipboardText;
 using test::WindowText;
 
 class AnalysisViewTest : public testing::Test {
@@ -433,19 +434,6 @@ TEST_F(AnalysisViewTest, BuildOrderTabListsTheStepsAndFindsThemInTheLog) {
     ASSERT_NE(entry, analysis.logEntries.end());
     EXPECT_EQ(selected, win::WideFrom1252(ReportLogLine(*entry)));
     EXPECT_GT(SendMessageW(log, EM_GETFIRSTVISIBLELINE, 0, 0), 0) << "scrolled to the step";
-}
-
-std::wstring ClipboardText() {
-    std::wstring text;
-    if (!OpenClipboard(nullptr)) return text;
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
-            text = units;
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
 }
 
 // Copy and Select all of the right-click menu, on a log and a team list.

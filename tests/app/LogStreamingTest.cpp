@@ -18,6 +18,7 @@ namespace tarnwick::app {
 namespace {
 
 using test::PumpPendingMessages;
+using test::ClipboardText;
 using test::WindowText;
 
 class LogStreamingTest : public testing::Test {
@@ -57,19 +58,6 @@ protected:
     test::FakeShell shell;
     MainWindow window{GetModuleHandleW(nullptr), dialogs, shell};
 };
-
-std::wstring ClipboardText() {
-    std::wstring text;
-    if (!OpenClipboard(nullptr)) return text;
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
-            text = units;
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
-}
 
 TEST_F(LogStreamingTest, TheFirstScreenShowsAtOnceAndTheRestComesWithTheMessageLoop) {
     Open("long.rec", test::LongCommandLogEndingLateReplay(3000));

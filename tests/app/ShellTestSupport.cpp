@@ -24,6 +24,19 @@ std::wstring WindowText(HWND window) {
     return text;
 }
 
+std::wstring ClipboardText() {
+    std::wstring text;
+    if (!OpenClipboard(nullptr)) return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = units;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
 std::string WindowTextNarrow(HWND window) {
     const auto length = SendMessageA(window, WM_GETTEXTLENGTH, 0, 0);
     std::string text(2 * static_cast<std::size_t>(length) + 1, '\0');

@@ -75,6 +75,9 @@ void PumpPendingMessages();
 std::wstring WindowText(HWND window);
 std::string WindowTextNarrow(HWND window);
 
+// The clipboard's Unicode text; empty when it holds none.
+std::wstring ClipboardText();
+
 // The text of one part of a status bar.
 std::wstring StatusBarText(HWND statusBar, int part);
 
