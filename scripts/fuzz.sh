@@ -81,7 +81,8 @@ run() {
   mkdir -p "$logs" "$out/corpus/$target" "$kept/$target"
   local inputs=("$out/corpus/$target" "$kept/$target" "$(seeds_of "$target")")
   # The players' real replays (cut to the length limit) stay outside the repository.
-  [ "$target" != IdDataFuzzer ] && [ -n "$real" ] && [ -d "$real" ] && inputs+=("$real")
+  # The fuzzer runs in its log folder, so the folder is named absolutely.
+  [ "$target" != IdDataFuzzer ] && [ -n "$real" ] && [ -d "$real" ] && inputs+=("$(cd "$real" && pwd)")
   local parallel=()
   [ "$jobs" -gt 1 ] && parallel=(-jobs="$jobs" -workers="$jobs")
   echo "== $target for ${seconds}s x $jobs"
@@ -99,6 +100,12 @@ run() {
       echo "-- reproducer $crash (base64):"
       head -c 65536 "$crash" | base64
     done
+    return 1
+  fi
+  # A run that never started (a missing input folder, say) leaves no statistics: no success.
+  if ! grep -q '^stat::number_of_executed_units:' "$logs"/*.log; then
+    tail -n 20 "$logs"/*.log
+    echo "$target: no run statistics; it did not fuzz"
     return 1
   fi
   summarise "$target" "$logs"
