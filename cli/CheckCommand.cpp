@@ -2,36 +2,27 @@
 #include "cli/CheckCommand.h"
 
 #include <algorithm>
-#include <fstream>
 #include <ostream>
-#include <sstream>
 
 #include "cli/CliFailure.h"
 #include "cli/JsonWriter.h"
-#include "cli/LeagueRules.h"
 #include "cli/SummaryOutput.h"
 #include "cli/TerminalText.h"
+#include "collection/LeagueRules.h"
+#include "collection/MatchGroups.h"
 
 namespace tarnwick::cli {
 namespace {
 
-// A rules file is a few lines; anything larger is not one.
-constexpr std::uintmax_t kMaxRulesBytes = 1024 * 1024;
-
 struct Verdict {
-    const SummaryRow* row = nullptr;
+    const collection::ReplayRow* row = nullptr;
     std::vector<std::string> breaches;
 };
 
-std::optional<std::string> ReadRulesText(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec) || std::filesystem::file_size(file, ec) > kMaxRulesBytes || ec)
-        return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+// A file that is no replay breaks every rule with its own reason.
+std::vector<std::string> BreachesOf(const collection::LeagueRules& rules, const collection::ReplayRow& row) {
+    if (row.problem) return {RowProblemText(row)};
+    return collection::RuleBreaches(rules, row);
 }
 
 std::string JoinedBreaches(const std::vector<std::string>& breaches) {
@@ -80,23 +71,26 @@ void WriteJson(const std::vector<Verdict>& verdicts, std::ostream& out) {
 int RunCheckCommand(const CheckRequest& request, const CommonOptions& commonOptions, std::ostream& out,
                     std::ostream& err) {
     const std::string rulesName = request.rulesFile.string();
-    const std::optional<std::string> text = ReadRulesText(request.rulesFile);
+    const Result<std::string> text = collection::ReadRulesFile(request.rulesFile);
     if (!text)
-        return ReportFailure({.exitCode = kExitCouldNotOpen, .message = TerminalText(rulesName) + ": Could not open the rules file.",
+        return ReportFailure({.exitCode = kExitCouldNotOpen,
+                              .message = TerminalText(rulesName) + ": Could not open the rules file (" +
+                                         text.Failure().message + ").",
                               .showUsage = false, .command = {}},
                              err);
-    const RulesReading reading = ReadLeagueRules(*text);
-    if (!reading.error.empty())
-        return ReportFailure(UsageFailure(TerminalText(rulesName + ", " + reading.error), "check"), err);
+    const Result<collection::LeagueRules> rules = collection::ReadLeagueRules(*text);
+    if (!rules) return ReportFailure(UsageFailure(TerminalText(rulesName + ", " + rules.Failure().message), "check"), err);
+    if (const auto refused = RefusedCacheFile(request.matches, "check")) return ReportFailure(*refused, err);
 
     CommonOptions options = commonOptions;
     if (!options.gameData) options.gameData = LoadCliGameData(options);
     if (const auto failure = MissingBand(options, *options.gameData)) return ReportFailure(*failure, err);
-    const std::vector<SummaryRow> rows = UniqueMatches(SummariseRequest(request.matches, options, err));
+    const std::vector<collection::ReplayRow> rows =
+        collection::UniqueMatches(SummariseRequest(request.matches, options, err));
     if (rows.empty()) return ReportNoReplaysFound(request.matches, err);
 
     std::vector<Verdict> verdicts;
-    for (const SummaryRow& row : rows) verdicts.push_back({&row, RuleBreaches(reading.rules, row)});
+    for (const collection::ReplayRow& row : rows) verdicts.push_back({&row, BreachesOf(*rules, row)});
     switch (request.matches.format) {
         case SummaryFormat::Text: WriteText(verdicts, out); break;
         case SummaryFormat::Csv: WriteCsv(verdicts, out); break;

@@ -5,7 +5,7 @@
 
 #include "cli/CliFailure.h"
 #include "cli/ExitCodes.h"
-#include "cli/ReplaySummary.h"
+#include "collection/ReplayFiles.h"
 #include "cli/SummaryCommand.h"
 #include "cli/TerminalText.h"
 #include "replay/ReplayFile.h"
@@ -63,7 +63,7 @@ int RunOrganizeCommand(integration::OrganizeFiles& files, const OrganizeCommandR
     const char* placedVerb = request.move ? (request.dryRun ? "would move " : "moved ")
                                           : (request.dryRun ? "would copy " : "copied ");
     Tally tally;
-    const std::vector<std::filesystem::path> sources = FindReplayFiles(request.paths, request.recursive);
+    const std::vector<std::filesystem::path> sources = collection::FindReplayFiles(request.paths, request.recursive);
     if (sources.empty()) return ReportNoReplaysFound({.paths = request.paths, .recursive = request.recursive}, err);
     for (const std::filesystem::path& source : sources) {
         const std::string shown = TerminalText(Utf8Of(source));

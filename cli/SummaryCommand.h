@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "cli/ReplayAnalysis.h"
-#include "cli/ReplaySummary.h"
+#include "collection/ReplayRow.h"
+#include "collection/ScanRows.h"
 
 namespace tarnwick::cli {
 
@@ -18,13 +19,21 @@ struct SummaryRequest {
     SummaryFormat format = SummaryFormat::Text;
     unsigned jobs = 1;
     bool progress = false;  // a progress line on `err`, for a terminal
-    bool unique = false;    // one row per match: the copy with the most bytes
+    bool unique = false;    // one row per match: its best copy
     bool players = false;   // one row per player name instead, copies counted once
     std::filesystem::path cacheFile = {};  // rows of unchanged files kept here between runs; empty: none
 };
 
-// The files of the request, summarised, with their match keys; a progress line when asked.
-std::vector<SummaryRow> SummariseRequest(const SummaryRequest& request, const CommonOptions& options, std::ostream& err);
+// The scan of the request under the common options (band, data file).
+collection::ScanRequest ScanRequestOf(const SummaryRequest& request, const CommonOptions& options);
+
+// A --cache FILE that may not be written (no cache of ours, a replay, standard output) as the
+// usage failure it is; nothing when it may.
+std::optional<CliFailure> RefusedCacheFile(const SummaryRequest& request, const std::string& command);
+
+// The files of the request as rows in path order, with their match keys; a progress line when asked.
+std::vector<collection::ReplayRow> SummariseRequest(const SummaryRequest& request, const CommonOptions& options,
+                                                    std::ostream& err);
 
 // When the request found no file: "no replays found", with a hint when its folders hold
 // replays only in sub-folders.

@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/ReplaySummary.h"
+#include "collection/ReplayRow.h"
+#include "gamedata/BandNames.h"
+#include "replay/Result.h"
 
 namespace tarnwick::cli {
 
@@ -16,10 +18,14 @@ inline constexpr std::size_t kSummaryCsvPlayers = 8;
 // The field quoted when it holds a comma, a quote, a line break or leading/trailing space.
 std::string CsvField(std::string_view utf8);
 
-void WriteSummaryText(const std::vector<SummaryRow>& rows, std::ostream& out);
-// A header line, then one line per row; lines end in CR LF.
-void WriteSummaryCsv(const std::vector<SummaryRow>& rows, std::ostream& out);
+// The line that says why a file gave no replay (the command's load message); empty for a replay.
+std::string RowProblemText(const collection::ReplayRow& row);
+
+// `bands` names the rows' version bands.
+void WriteSummaryText(const std::vector<collection::ReplayRow>& rows, const BandNameList& bands, std::ostream& out);
+// A header line, then one line per row; lines end in CR LF. Every text field goes through CsvField.
+void WriteSummaryCsv(const std::vector<collection::ReplayRow>& rows, const BandNameList& bands, std::ostream& out);
 // An array with one object per row; `match` and `players` use the keys of the json command.
-void WriteSummaryJson(const std::vector<SummaryRow>& rows, std::ostream& out);
+void WriteSummaryJson(const std::vector<collection::ReplayRow>& rows, const BandNameList& bands, std::ostream& out);
 
 }  // namespace tarnwick::cli

@@ -34,11 +34,11 @@ WideText JoinList(const std::vector<WideText>& items) {
 WideText TimeText(int seconds) { return FromWindows1252(FormatShortGameTime(seconds)); }
 
 // "Able and Baker (allies) left at 21:10 and 22:45"
-WideText LeftAt(const std::vector<PlayerLeaving>& leavings, const std::vector<PlayerRecord>& players, Side side) {
+WideText LeftAt(const std::vector<PlayerLeaving>& leavings, const std::vector<ResultPlayer>& players, Side side) {
     std::vector<WideText> names;
     std::vector<WideText> times;
     for (const PlayerLeaving& leaving : leavings) {
-        const PlayerRecord& player = players[static_cast<std::size_t>(leaving.playerIndex)];
+        const ResultPlayer& player = players[static_cast<std::size_t>(leaving.playerIndex)];
         if (player.side != side) continue;
         names.push_back(VisibleName(player.name));
         times.push_back(TimeText(leaving.seconds));
@@ -47,10 +47,10 @@ WideText LeftAt(const std::vector<PlayerLeaving>& leavings, const std::vector<Pl
 }
 
 // "Able (allies) at 10:00, Dog (axis) at 12:00"
-WideText EachLeaving(const std::vector<PlayerLeaving>& leavings, const std::vector<PlayerRecord>& players) {
+WideText EachLeaving(const std::vector<PlayerLeaving>& leavings, const std::vector<ResultPlayer>& players) {
     std::vector<WideText> items;
     for (const PlayerLeaving& leaving : leavings) {
-        const PlayerRecord& player = players[static_cast<std::size_t>(leaving.playerIndex)];
+        const ResultPlayer& player = players[static_cast<std::size_t>(leaving.playerIndex)];
         items.push_back(VisibleName(player.name) + u" (" + TeamName(player.side, true) + u") at " +
                         TimeText(leaving.seconds));
     }
@@ -102,6 +102,13 @@ ProbableResult FindProbableResult(const std::vector<PlayerRecord>& players, cons
 }
 
 WideText DescribeProbableResult(const ProbableResult& result, const std::vector<PlayerRecord>& players) {
+    std::vector<ResultPlayer> named;
+    named.reserve(players.size());
+    for (const PlayerRecord& player : players) named.push_back({player.name, player.side});
+    return DescribeProbableResult(result, named);
+}
+
+WideText DescribeProbableResult(const ProbableResult& result, const std::vector<ResultPlayer>& players) {
     switch (result.reason) {
     case ResultReason::OneTeamLeft:
         return TeamName(result.winner, false) + u" probably won: " +

@@ -39,6 +39,14 @@ bool IsHuman(const PlayerRecord& player);
 // "Axis probably won: Able and Baker (allies) left at 21:10 and 22:45", or "Unknown: ..." with why.
 WideText DescribeProbableResult(const ProbableResult& result, const std::vector<PlayerRecord>& players);
 
+// Who a leaving names: enough of a player for the description.
+struct ResultPlayer {
+    WideText name;
+    Side side = Side::None;
+};
+// The same for rows that keep only names and sides, in the player list's order.
+WideText DescribeProbableResult(const ProbableResult& result, const std::vector<ResultPlayer>& players);
+
 // What a team's heading adds: "probably won", "left the match" or empty.
 NarrowText TeamResultWord(const ProbableResult& result, Side side);
 

@@ -31,7 +31,8 @@ RecordingCut FindRecordingCut(const Replay& replay, const TickClock& clock, int 
     const bool walked = !clock.index.starts.empty();
     if (walked && clock.index.walkedUntil <= Size(replay)) {
         cut.reason = CutReason::EndsMidRecord;
-    } else if (cut.lastSeconds > 0 && lengthSeconds - cut.lastSeconds > kCutToleranceSeconds) {
+    } else if (lengthSeconds - cut.lastSeconds > kCutToleranceSeconds) {
+        // An empty recording under a header that states a length is cut too: it holds none of the match.
         cut.reason = CutReason::EndsEarly;
     }
     return cut;

@@ -122,11 +122,18 @@ StatisticsItem PlayerNode(const PlayerRecord& p, int endSeconds, int matchLength
 
 WideText ItemText(const StatisticsItem& item) { return VisibleName(item.playerName) + FromWindows1252(item.text); }
 
-NarrowText FormatCpm(const PlayerRecord& player) {
-    if (player.totalCommands <= 0) return "0";
-    if (player.lastCommandSeconds == 0) return "0.0";  // no last command found: no time to divide by
-    const float minutes = static_cast<float>(player.lastCommandSeconds) / 60.0f;
-    return OneDecimal(std::min(static_cast<float>(player.totalCommands) / minutes, static_cast<float>(kMostCommandsPerMinute)));
+NarrowText FormatCpm(const PlayerRecord& player) { return FormatCpm(player.totalCommands, player.lastCommandSeconds); }
+
+float CommandsPerMinute(int totalCommands, int lastCommandSeconds) {
+    if (totalCommands <= 0 || lastCommandSeconds == 0) return 0.0f;
+    const float minutes = static_cast<float>(lastCommandSeconds) / 60.0f;
+    return std::min(static_cast<float>(totalCommands) / minutes, static_cast<float>(kMostCommandsPerMinute));
+}
+
+NarrowText FormatCpm(int totalCommands, int lastCommandSeconds) {
+    if (totalCommands <= 0) return "0";
+    if (lastCommandSeconds == 0) return "0.0";  // no last command found: no time to divide by
+    return OneDecimal(CommandsPerMinute(totalCommands, lastCommandSeconds));
 }
 
 NarrowText FormatCpm(int commandCount, int matchLengthSeconds, int playerCount) {

@@ -48,6 +48,10 @@ inline constexpr int kMostCommandsPerMinute = kTicksPerSecond * 60;
 // A player's CPM over the time up to its own last command, in single precision with one
 // decimal: "0" without commands, "0.0" when no last command was found; at most 480.0.
 NarrowText FormatCpm(const PlayerRecord& player);
+// The same from the two numbers it is made of: "0" without commands, "0.0" without a last command.
+NarrowText FormatCpm(int totalCommands, int lastCommandSeconds);
+// The number FormatCpm shows, before rounding: commands per minute up to the last command, at most 480.
+float CommandsPerMinute(int totalCommands, int lastCommandSeconds);
 // A team or match CPM of `playerCount` players over the whole match; "0.0" for a match length of
 // 0; at most 480.0 a player.
 NarrowText FormatCpm(int commandCount, int matchLengthSeconds, int playerCount);

@@ -4,6 +4,7 @@
 # Floors, lowest first; a folder may include its own files and those of lower floors only:
 #   replay < gamedata, platform < reports < analysis < mapview < integration   the portable core;
 #                                  platform holds the few calls that differ by system (the safe write)
+#   < collection                   work over many replays: rows, cache, scan, match groups, rules, organize
 #   < win, cli                     the Win32 toolkit; the command-line program over the core
 #   < mapview/win, integration/win the Win32 faces of mapview/ and integration/
 #   < resources < app              the shell on top
@@ -17,7 +18,7 @@ root="$(dirname "$0")/.."
 if [ "${1:-}" = "--root" ]; then root="${2:?--root needs a folder}"; fi
 cd "$root"
 
-floors=("replay" "gamedata platform" "reports" "analysis" "mapview" "integration" "win cli"
+floors=("replay" "gamedata platform" "reports" "analysis" "mapview" "integration" "collection" "win cli"
         "mapview/win integration/win" "resources" "app")
 declare -A rank=()
 for i in "${!floors[@]}"; do for folder in ${floors[$i]}; do rank[$folder]=$i; done; done
@@ -25,7 +26,7 @@ for i in "${!floors[@]}"; do for folder in ${floors[$i]}; do rank[$folder]=$i; d
 edges=$(mktemp)
 trap 'rm -f "$edges" "$edges.loop"' EXIT
 tops=()
-for top in platform replay gamedata reports analysis mapview integration win cli resources app; do [ -d "$top" ] && tops+=("$top"); done
+for top in platform replay gamedata reports analysis mapview integration collection win cli resources app; do [ -d "$top" ] && tops+=("$top"); done
 # One line per include between two known folders: FROM TO FILE:LINE. A path belongs to the deepest
 # known folder holding it.
 grep -rn --include='*.h' --include='*.cpp' -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]*/' "${tops[@]}" |

@@ -35,6 +35,8 @@ TEST(RecordingCut, SyntheticStreams) {
         {"ends at half time on a record's end", TenMinutes(300), CutReason::EndsEarly, 300},
         {"breaks off inside the last record", TenMinutes(599).substr(0, TenMinutes(599).size() - 5),
          CutReason::EndsMidRecord, 299},
+        {"no recording at all under a stated length",
+         test::ReplayBuilder().AddPlayer({.name = u"Able"}).LengthTicks(8 * 600).Build(), CutReason::EndsEarly, 0},
     };
     for (const auto& c : cases) {
         const RecordingCut cut = CutOf(c.bytes);
@@ -44,6 +46,8 @@ TEST(RecordingCut, SyntheticStreams) {
         EXPECT_EQ(DescribeRecordingCut(cut).empty(), !cut.IsCut()) << c.name;
     }
     EXPECT_EQ(DescribeRecordingCut(CutOf(TenMinutes(300))), "the file ends at 05:00 of the match's 10:00: it was cut short");
+    EXPECT_FALSE(CutOf(test::ReplayBuilder().AddPlayer({.name = u"Able"}).LengthTicks(8 * 60).Build()).IsCut())
+        << "no recording, but a length within the header's rounding";
 }
 
 TEST(RecordingCut, RealReplayCutShort) {

@@ -2,38 +2,47 @@
 // reasons a match is flagged, the exit codes and output that parses.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <map>
 #include <sstream>
 #include <string>
 
 #include "cli/CheckCommand.h"
 #include "cli/ExitCodes.h"
-#include "cli/LeagueRules.h"
+#include "collection/LeagueRules.h"
+#include "tests/support/CommandRecordBytes.h"
 #include "tests/support/PythonJson.h"
 #include "tests/support/ReplayBuilder.h"
+#include "tests/support/SmallReplays.h"
 #include "tests/support/TempFolder.h"
 
 namespace tarnwick::cli {
 namespace {
 
-// A 25-minute 1v1 on Semois: Able (US) against an AI seat (WM).
-SummaryRow Row() {
-    SummaryRow row;
+using collection::ReadLeagueRules;
+using collection::ReplayRow;
+using collection::RuleBreaches;
+
+// A 25-minute 1v1 on Semois: Able (US) against an AI seat (WM), cut at 10:00.
+ReplayRow Row() {
+    ReplayRow row;
     row.file = "week3/a.rec";
     row.map = "Semois";
     row.lengthSeconds = 1500;
-    row.players = {{1, "Able", "US", Side::Allies, "Infantry Company", "50.0"},
-                   {2, "Otto", "WM", Side::Axis, "Terror Doctrine", "40.0", false}};
+    row.players = {{.number = 1, .name = u"Able", .faction = "US", .side = Side::Allies, .doctrine = "Infantry Company"},
+                   {.number = 2, .name = u"Otto", .faction = "WM", .side = Side::Axis, .doctrine = "Terror Doctrine",
+                    .human = false}};
+    row.commandCount = 900;
     row.lagWarnings = 7;
     row.cut = {CutReason::EndsEarly, 600, 1500};
-    row.cutText = "the file ends at 10:00 of the match's 25:00: it was cut short";
     return row;
 }
 
-std::vector<std::string> Breaches(const std::string& rulesText, const SummaryRow& row = Row()) {
-    const RulesReading reading = ReadLeagueRules(rulesText);
-    EXPECT_EQ(reading.error, "") << rulesText;
-    return RuleBreaches(reading.rules, row);
+std::vector<std::string> Breaches(const std::string& rulesText, const ReplayRow& row = Row()) {
+    const Result<collection::LeagueRules> rules = ReadLeagueRules(rulesText);
+    EXPECT_TRUE(rules.Ok()) << rulesText << ": " << rules.Failure().message;
+    return rules ? RuleBreaches(*rules, row) : std::vector<std::string>{};
 }
 
 TEST(LeagueRules, EachKeyPassesOrFlags) {
@@ -57,10 +66,15 @@ TEST(LeagueRules, EachKeyPassesOrFlags) {
          {"map Semois is not in the pool", "player 2 Otto is an AI seat"}},
     };
     for (const auto& c : cases) EXPECT_EQ(Breaches(c.rules), c.breaches) << c.name;
+}
 
-    SummaryRow unread;
-    unread.error = "Could not open file.";
-    EXPECT_EQ(Breaches("", unread), Lines{"Could not open file."});
+TEST(LeagueRules, AFileWithoutPlayersOrCommandsIsNoMatch) {
+    ReplayRow noPlayers = Row();
+    noPlayers.players.clear();
+    EXPECT_EQ(Breaches("", noPlayers), std::vector<std::string>{"no players: not a match"});
+    ReplayRow noCommands = Row();
+    noCommands.commandCount = 0;
+    EXPECT_EQ(Breaches("", noCommands), std::vector<std::string>{"no commands: not a match"});
 }
 
 TEST(LeagueRules, BadLinesAreRefusedWithTheirNumber) {
@@ -76,7 +90,11 @@ TEST(LeagueRules, BadLinesAreRefusedWithTheirNumber) {
         {"maps = Semois\nmaps = Duclair", "line 2: 'maps' is given twice"},
         {"maps =", "line 1: 'maps' has no value"},
     };
-    for (const auto& c : cases) EXPECT_EQ(ReadLeagueRules(c.rules).error, c.error) << c.rules;
+    for (const auto& c : cases) {
+        const Result<collection::LeagueRules> rules = ReadLeagueRules(c.rules);
+        ASSERT_FALSE(rules.Ok()) << c.rules;
+        EXPECT_EQ(rules.Failure().message, c.error) << c.rules;
+    }
 }
 
 TEST(CheckCommand, ExitCodesAndOutputs) {
@@ -86,6 +104,7 @@ TEST(CheckCommand, ExitCodesAndOutputs) {
                                    .LengthTicks(8 * 1500)
                                    .AddPlayer({.name = u"Able", .faction = 6})
                                    .AddPlayer({.name = u"Otto", .faction = 4})
+                                   .Body(std::string(16, '\x11') + test::RawCommandBytes({.playerByte = 232, .length = 16, .type = 63}))
                                    .Build());
     const auto pass = folder.Write("pass.txt", "maps = Semois\n");
     const auto flag = folder.Write("flag.txt", "# week 3\nfactions = US, GB\n");
@@ -94,7 +113,8 @@ TEST(CheckCommand, ExitCodesAndOutputs) {
         {"pass", pass, SummaryFormat::Text, kExitOk, "PASS " + (folder.Path() / "week/a.rec").string() + "\n"},
         {"flag", flag, SummaryFormat::Text, kExitFlagged, "  - player 2 Otto plays WM, not allowed (US, GB)\n"},
         {"bad line", bad, SummaryFormat::Text, kExitUsage, "bad.txt, line 2: unknown key 'map'"},
-        {"no rules file", folder.Path() / "none.txt", SummaryFormat::Text, kExitCouldNotOpen, "Could not open the rules file."},
+        {"no rules file", folder.Path() / "none.txt", SummaryFormat::Text, kExitCouldNotOpen,
+         "Could not open the rules file (no such file)."},
         {"csv", flag, SummaryFormat::Csv, kExitFlagged, ",FLAG,\"player 2 Otto plays WM"},
         {"json", flag, SummaryFormat::Json, kExitFlagged, "\"verdict\": \"FLAG\""},
     };
@@ -111,6 +131,30 @@ TEST(CheckCommand, ExitCodesAndOutputs) {
                                                            : test::ParseWithPython(scratch, out.str(), values, error);
         EXPECT_TRUE(parsed) << c.name << ": " << error;
         EXPECT_EQ(values["[0].verdict"], "\"FLAG\"") << c.name;
+    }
+}
+
+TEST(CheckCommand, ARulesFileThatCannotBeReadSaysWhy) {
+    test::TempFolder folder;
+    folder.Write("a.rec", test::OneRetreatReplay());
+    std::filesystem::create_directory(folder.Path() / "rules-folder");
+    const std::filesystem::path fifo = folder.Path() / "rules-fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const auto huge = folder.Write("huge.txt", std::string(collection::kMaxRulesFileBytes + 1, '#'));
+    const auto utf16 = folder.Write("notepad.txt", std::string("\xFF\xFEm\0a\0p\0s\0", 10));
+    struct Case { const char* name; std::filesystem::path rules; const char* reason; } cases[] = {
+        {"missing", folder.Path() / "none.txt", "(no such file)"},
+        {"a folder", folder.Path() / "rules-folder", "(it is a folder)"},
+        {"a FIFO", fifo, "(not a regular file)"},
+        {"over 1 MB", huge, "(larger than 1 MB: no rules file)"},
+        {"UTF-16", utf16, "(UTF-16 text: save it as UTF-8)"},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream out, err;
+        EXPECT_EQ(RunCheckCommand({c.rules, {.paths = {folder.Path()}}}, {}, out, err), kExitCouldNotOpen) << c.name;
+        EXPECT_NE(err.str().find(std::string("Could not open the rules file ") + c.reason), std::string::npos)
+            << c.name << ": " << err.str();
+        EXPECT_EQ(out.str(), "") << c.name;
     }
 }
 

@@ -16,14 +16,14 @@ TEST(InfoCommand, PrintsHeaderSettingsAndPlayers) {
     test::TempFolder folder;
     const auto path = folder.Write("m.rec", test::ReplayBuilder()
                                                 .InternalName(u"Final")
-                                                .LengthTicks(8 * 61)
+                                                .LengthTicks(8 * 60)
                                                 .AddPlayer({u"\u2660", 0, 6})
                                                 .AddPlayer({u"Otto", 2, 4})
                                                 .Build());
     std::ostringstream out, err;
     EXPECT_EQ(OnReplay(path, {}, err, RunInfoCommand, out), kExitOk);
     EXPECT_EQ(out.str(),
-              "Name: Final\nMatch: automatch\nVersion: 2.6+\nType: Multiplayer\nLength: 00:01:01\n"
+              "Name: Final\nMatch: automatch\nVersion: 2.6+\nType: Multiplayer\nLength: 00:01:00\n"
               "Date: 29/10/2024 22:01\nMap: Semois\nRecorded by: \u2660\n"
               "Result: unknown: nobody left before the recording ended\n\n"
               "Win condition: Victory Point (500 pts)\nStarting Location: Random\nStarting Resources: Standard\n\n"

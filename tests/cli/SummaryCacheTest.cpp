@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
-#include "cli/SummaryCache.h"
+#include "cli/ExitCodes.h"
 #include "cli/SummaryCommand.h"
+#include "tests/support/PythonJson.h"
 #include "tests/support/RealReplays.h"
 #include "tests/support/ReplayBuilder.h"
 #include "tests/support/SmallReplays.h"
@@ -62,41 +64,39 @@ TEST(SummaryCache, StandardOutputIsNoCache) {
     EXPECT_NE(err.str().find("--cache takes a file name"), std::string::npos);
 }
 
-TEST(SummaryCache, HostileFieldsAreRefused) {
+TEST(SummaryCache, RefusesToReplaceWhatIsNoCache) {
     test::TempFolder folder;
-    const std::filesystem::path replay = folder.Write("a.rec", test::OneRetreatReplay());
-    CommonOptions options;
-    options.gameData = LoadCliGameData(options);
-    const RowFields good = SummaryCacheFields(SummariseReplay(replay, options));
-    ASSERT_TRUE(SummaryFromCacheFields(replay, good).has_value());
-    ASSERT_GE(good.size(), 21u + 8u);
-    struct Case {
-        const char* what;
-        std::size_t field;
-        std::string value;
-    };
-    const Case cases[] = {
-        {"problem out of range", 0, "42"},
-        {"bytes negative", 1, "-1"},
-        {"line break in the date", 2, "1\n2"},
-        {"flag not 0 or 1", 4, "2"},
-        {"map not UTF-8", 5, "\xff\xfe"},
-        {"length with junk", 9, "10s"},
-        {"operation out of range", 11, "4"},
-        {"winner out of range", 13, "7"},
-        {"cut reason out of range", 16, "3"},
-        {"escape character in a name", 22, "A\x1b[31m"},
-        {"side out of range", 24, "9"},
-        {"left at not a number", 28, "soon"},
-    };
-    for (const Case& c : cases) {
-        RowFields fields = good;
-        fields[c.field] = c.value;
-        EXPECT_FALSE(SummaryFromCacheFields(replay, fields).has_value()) << c.what;
+    const std::string replayBytes = test::OneRetreatReplay();
+    const std::filesystem::path replay = folder.Write("a.rec", replayBytes);
+    const std::filesystem::path notes = folder.Write("notes.txt", "league notes\n");
+    for (const std::filesystem::path& cache : {replay, notes}) {
+        std::ostringstream out, err;
+        EXPECT_EQ(RunSummaryCommand({.paths = {folder.Path()}, .cacheFile = cache}, {}, out, err), kExitUsage);
+        EXPECT_NE(err.str().find("not replaced"), std::string::npos) << err.str();
+        EXPECT_EQ(out.str(), "") << "refused before any work";
     }
-    RowFields cut = good;
-    cut.pop_back();
-    EXPECT_FALSE(SummaryFromCacheFields(replay, cut).has_value()) << "a player cut short";
+    EXPECT_EQ(test::ReadFileBytes(replay), replayBytes);
+    EXPECT_EQ(test::ReadFileBytes(notes), "league notes\n");
+}
+
+TEST(SummaryCache, ADamagedRowKeepsTheCsvValid) {
+    if (!test::HavePython()) GTEST_SKIP() << "python3 reads the CSV back";
+    test::TempFolder folder, cacheFolder;
+    const std::filesystem::path cache = cacheFolder.Path() / "rows.txt";
+    folder.Write("a.rec", test::OneRetreatReplay());
+    Summary(folder.Path(), SummaryFormat::Csv, cache);
+    // A field that still decodes but holds what CSV must quote: a comma and a quote.
+    std::string text = test::ReadFileBytes(cache);
+    const std::size_t at = text.find("None");
+    ASSERT_NE(at, std::string::npos) << text;
+    text.replace(at, 4, "No,ne \"x");
+    std::ofstream(cache, std::ios::binary | std::ios::trunc) << text;
+    const std::string csv = Summary(folder.Path(), SummaryFormat::Csv, cache);
+    test::TempFolder scratch;
+    std::map<std::string, std::string> values;
+    std::string error;
+    EXPECT_TRUE(test::ParseCsvWithPython(scratch, csv, values, error)) << error << "\n" << csv;
+    EXPECT_EQ(values["[0].player1Doctrine"], "\"No,ne \\\"x\"") << csv;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "cli/ExitCodes.h"
 #include "cli/SummaryCommand.h"
+#include "collection/ReplayFiles.h"
 #include "cli/SummaryOutput.h"
 #include "tests/support/PythonJson.h"
 #include "tests/support/RealReplays.h"
@@ -60,7 +61,7 @@ TEST(SummaryCommand, FilesOfAFolderWithAndWithoutRecursion) {
     for (const auto& c : cases) {
         std::vector<std::filesystem::path> expected;
         for (const std::string& file : c.files) expected.push_back(league.Path() / file);
-        EXPECT_EQ(FindReplayFiles({league.Path()}, c.recursive), expected) << c.name;
+        EXPECT_EQ(collection::FindReplayFiles({league.Path()}, c.recursive), expected) << c.name;
     }
 }
 
@@ -126,19 +127,26 @@ TEST(SummaryCommand, CsvFieldsFollowRfc4180) {
 // Copies of one match as a league's players upload them, and other matches beside them.
 struct WeekFolder {
     test::TempFolder folder;
+    // Its tick records reach `recordedSeconds` (the whole length unless given).
     static std::string Match(const std::u16string& date, std::uint32_t lengthSeconds, const std::u16string& internalName,
-                             const std::u16string& axisName = u"Otto") {
+                             const std::u16string& axisName = u"Otto", std::uint32_t recordedSeconds = 0) {
+        std::string ticks;
+        for (const std::uint32_t seconds : {1u, recordedSeconds == 0 ? lengthSeconds : recordedSeconds})
+            ticks += test::TickRecord(seconds * 8, std::string(12, '\x01'));
         return test::ReplayBuilder()
             .Date(date)
             .LengthTicks(8 * lengthSeconds)
             .InternalName(internalName)
             .AddPlayer({.name = u"Able", .kind = 2, .faction = 6})
             .AddPlayer({.name = axisName, .kind = 3, .faction = 4})
+            .SecondChunkFile()
+            .Body(ticks)
             .Build();
     }
     WeekFolder() {
         folder.Write("able.rec", Match(u"10-12-2016 20:32", 1500, u"gg"));
-        folder.Write("otto.rec", Match(u"10-12-2016 20:32", 1460, u"gg") + std::string(64, '\0'));  // longest file
+        // The largest file, yet cut at 12:00 with a zero-filled tail: never the copy to judge by.
+        folder.Write("otto.rec", Match(u"10-12-2016 20:32", 1500, u"gg", u"Otto", 720) + std::string(4096, '\0'));
         folder.Write("renamed.rec", Match(u"10-12-2016 20:32", 1500, u"Final, game 3"));
         folder.Write("later.rec", Match(u"10-12-2016 21:15", 1500, u"gg"));
         folder.Write("other-pair.rec", Match(u"10-12-2016 20:32", 1500, u"gg", u"Zed"));
@@ -146,7 +154,7 @@ struct WeekFolder {
     std::filesystem::path Path() const { return folder.Path(); }
 };
 
-TEST(SummaryCommand, CopiesOfAMatchShareAKeyAndUniqueKeepsTheLongestFile) {
+TEST(SummaryCommand, CopiesOfAMatchShareAKeyAndUniqueKeepsTheBestCopy) {
     const WeekFolder week;
     int code = -1;
     const std::string csv = RunSummary({.paths = {week.Path()}, .format = SummaryFormat::Csv}, code);
@@ -176,7 +184,8 @@ TEST(SummaryCommand, CopiesOfAMatchShareAKeyAndUniqueKeepsTheLongestFile) {
     std::vector<std::string> files;
     for (int i = 0; kept.count("[" + std::to_string(i) + "].file") != 0; ++i)
         files.push_back(std::filesystem::path(kept["[" + std::to_string(i) + "].file"]).stem().string());
-    EXPECT_EQ(files, (std::vector<std::string>{"later", "other-pair", "otto"}));
+    // Of able, otto and renamed: whole before cut, then the longer recording, then the larger file.
+    EXPECT_EQ(files, (std::vector<std::string>{"later", "other-pair", "renamed"}));
 }
 
 TEST(SummaryCommand, PlayerTotalsCountCopiesOnceAndParse) {

@@ -8,7 +8,7 @@ trap 'rm -rf "$work"' EXIT
 
 copy_tree() {  # folder
   mkdir -p "$1"
-  for top in platform replay gamedata reports analysis mapview integration win cli resources app; do
+  for top in platform replay gamedata reports analysis mapview integration collection win cli resources app; do
     [ -d "$source_root/$top" ] && cp -r "$source_root/$top" "$1/"
   done
 }

@@ -1,14 +1,16 @@
 // A league's rules for `check`: a file of `key = value` lines, and the reasons a match breaks them.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "cli/ReplaySummary.h"
+#include "collection/ReplayRow.h"
+#include "replay/Result.h"
 
-namespace tarnwick::cli {
+namespace tarnwick::collection {
 
 // An empty list allows everything.
 struct LeagueRules {
@@ -21,23 +23,27 @@ struct LeagueRules {
     bool noCutFiles = false;
 };
 
-struct RulesReading {
-    LeagueRules rules;
-    std::string error;  // "line 3: unknown key 'faction'"; empty when every line was read
-};
-
 // Lines of `key = value`; `#` starts a comment line, blank lines are skipped. Keys: factions,
 // doctrines, maps (comma-separated lists, compared without regard to case), min_length (MM:SS,
 // H:MM:SS or whole minutes), humans_only and no_cut_files (yes or no), max_lag_warnings (a whole
-// number). An unknown key, a key given twice or a value that does not fit stops the reading.
-RulesReading ReadLeagueRules(std::string_view text);
+// number). An unknown key, a key given twice or a value that does not fit stops the reading: the
+// failure's message says where ("line 3: unknown key 'faction' ...").
+Result<LeagueRules> ReadLeagueRules(std::string_view text);
 
-// Every rule the row breaks, in the order of the rules, as a sentence each; a file that was not
-// read breaks them all with its own reason. Empty when the match passes.
-std::vector<std::string> RuleBreaches(const LeagueRules& rules, const SummaryRow& row);
+// A rules file is a few lines; anything larger is not one.
+inline constexpr std::uintmax_t kMaxRulesFileBytes = 1024 * 1024;
+
+// The text of a rules file, or why it cannot be read: no such file, a folder, not a regular file,
+// larger than 1 MB, UTF-16 text, or the system's reason.
+Result<std::string> ReadRulesFile(const std::filesystem::path& file);
+
+// Every rule the replay's row breaks, in the order of the rules, as a sentence each (UTF-8); a
+// row with no players or no command is no match and says so first. Empty when the match passes.
+// Give rows of replays only: a file that is no replay has its own reason at the edge.
+std::vector<std::string> RuleBreaches(const LeagueRules& rules, const ReplayRow& row);
 
 // The keys, for the help text and error messages.
 inline constexpr std::string_view kLeagueRuleKeys =
     "factions, doctrines, maps, min_length, humans_only, max_lag_warnings, no_cut_files";
 
-}  // namespace tarnwick::cli
+}  // namespace tarnwick::collection

@@ -15,7 +15,7 @@
 
 #include "replay/Result.h"
 
-namespace tarnwick {
+namespace tarnwick::collection {
 
 // What makes a cached row still good: the file's size and last write time as they were read.
 struct RowCacheKey {
@@ -57,7 +57,9 @@ public:
     std::size_t Size() const noexcept { return entries_.size(); }
 
     std::string Text() const;
-    // The whole file replaced in one step; its folder is made when missing.
+    // The whole file replaced in one step; its folder is made when missing. Refused (Refused) when
+    // the file is there and is no cache of ours, or is named as a replay: a slip of the user's
+    // ("--cache DIR/*.rec") must not cost a file.
     Result<> Save(const std::filesystem::path& file) const;
 
 private:
@@ -65,9 +67,13 @@ private:
     std::map<std::filesystem::path, RowCacheEntry> entries_;
 };
 
+// Whether `file` may be written as a cache: absent, or a regular file whose first line says it is
+// a Tarnwick row cache; never a .rec file. The failure says why not.
+Result<> MayWriteCache(const std::filesystem::path& file);
+
 // Strict field readers for the codecs: the whole text a decimal number within the bounds.
 std::optional<long long> ParseCachedNumber(std::string_view text, long long low, long long high);
 // True when the text holds no control character (the rows' names and labels never do).
 bool IsPlainCachedText(std::string_view text);
 
-}  // namespace tarnwick
+}  // namespace tarnwick::collection

@@ -1,7 +1,7 @@
 // The cache file: a first line naming the format and the rows' kind, then one tab-separated line
 // per file (path, size, write time, the row's fields), every field escaped so that no tab, line
 // break or other control character stands in it as itself.
-#include "analysis/RowCache.h"
+#include "collection/RowCache.h"
 
 #include <charconv>
 #include <fstream>
@@ -9,9 +9,10 @@
 #include <limits>
 #include <system_error>
 
+#include "collection/ReplayFiles.h"
 #include "platform/SafeFileWrite.h"
 
-namespace tarnwick {
+namespace tarnwick::collection {
 namespace {
 
 constexpr std::string_view kFormatLine = "Tarnwick row cache 1\t";
@@ -187,10 +188,25 @@ std::string RowCache::Text() const {
     return text;
 }
 
+Result<> MayWriteCache(const std::filesystem::path& file) {
+    if (HasReplayExtension(file)) return Problem{ProblemKind::Refused, "a replay is no cache file"};
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(file, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return Done{};
+    if (status.type() != std::filesystem::file_type::regular)
+        return Problem{ProblemKind::Refused, "it is not a regular file"};
+    std::ifstream in(file, std::ios::binary);
+    std::string start(kFormatLine.size(), '\0');
+    in.read(start.data(), static_cast<std::streamsize>(start.size()));
+    if (!in || start != kFormatLine) return Problem{ProblemKind::Refused, "it is not a Tarnwick cache file"};
+    return Done{};
+}
+
 Result<> RowCache::Save(const std::filesystem::path& file) const {
+    if (Result<> allowed = MayWriteCache(file); !allowed) return allowed;
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     return WriteFileAtomically(file, Text());
 }
 
-}  // namespace tarnwick
+}  // namespace tarnwick::collection

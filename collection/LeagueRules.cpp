@@ -1,15 +1,18 @@
 // Reading a league's rules file and checking a summary row against it.
-#include "cli/LeagueRules.h"
+#include "collection/LeagueRules.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <system_error>
 
 #include "replay/TextEncoding.h"
 #include "reports/GameTime.h"
 
-namespace tarnwick::cli {
+namespace tarnwick::collection {
 namespace {
 
 std::string_view Trim(std::string_view text) {
@@ -124,14 +127,18 @@ std::string ReadValue(std::string_view key, std::string_view value, LeagueRules&
     return {};
 }
 
-std::string PlayerLabel(const SummaryPlayer& player) { return "player " + std::to_string(player.number) + " " + player.name; }
+std::string Utf8(NarrowView text) { return Utf8FromWindows1252(text); }
+
+std::string PlayerLabel(const RowPlayer& player) {
+    return "player " + std::to_string(player.number) + " " + Utf8FromUtf16(player.name);
+}
 
 std::string Time(int seconds) { return Utf8FromWindows1252(FormatShortGameTime(seconds)); }
 
 }  // namespace
 
-RulesReading ReadLeagueRules(std::string_view text) {
-    RulesReading reading;
+Result<LeagueRules> ReadLeagueRules(std::string_view text) {
+    LeagueRules rules;
     // Windows editors may start a UTF-8 file with a byte-order mark.
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     std::set<std::string, std::less<>> seen;
@@ -149,41 +156,67 @@ RulesReading ReadLeagueRules(std::string_view text) {
         } else {
             const std::string key = Folded(Trim(line.substr(0, equals)));
             if (!seen.insert(key).second) error = "'" + key + "' is given twice";
-            else error = ReadValue(key, Trim(line.substr(equals + 1)), reading.rules);
+            else error = ReadValue(key, Trim(line.substr(equals + 1)), rules);
         }
-        if (!error.empty()) {
-            reading.error = "line " + std::to_string(lineNumber) + ": " + error;
-            return reading;
-        }
+        if (!error.empty()) return Problem{ProblemKind::Refused, "line " + std::to_string(lineNumber) + ": " + error};
     }
-    return reading;
+    return rules;
 }
 
-std::vector<std::string> RuleBreaches(const LeagueRules& rules, const SummaryRow& row) {
-    if (!row.error.empty()) return {row.error};
+Result<std::string> ReadRulesFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(file, ec);
+    switch (status.type()) {
+    case std::filesystem::file_type::not_found: return Problem{ProblemKind::Missing, "no such file"};
+    case std::filesystem::file_type::directory: return Problem{ProblemKind::CouldNotOpen, "it is a folder"};
+    case std::filesystem::file_type::regular: break;
+    default:
+        if (ec) return Problem{ProblemKind::CouldNotOpen, ec.message()};
+        return Problem{ProblemKind::NotRegularFile, "not a regular file"};
+    }
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec) return Problem{ProblemKind::CouldNotOpen, ec.message()};
+    if (size > kMaxRulesFileBytes) return Problem{ProblemKind::TooLarge, "larger than 1 MB: no rules file"};
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return Problem{ProblemKind::CouldNotOpen, "no permission to read it"};
+    std::string text(std::istreambuf_iterator<char>(in), {});
+    if (in.bad()) return Problem{ProblemKind::CouldNotOpen, "it could not be read"};
+    // Notepad's "Unicode": every other byte zero. The rules are read as UTF-8 only.
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF"))
+        return Problem{ProblemKind::Refused, "UTF-16 text: save it as UTF-8"};
+    return text;
+}
+
+std::vector<std::string> RuleBreaches(const LeagueRules& rules, const ReplayRow& row) {
     std::vector<std::string> breaches;
-    for (const SummaryPlayer& player : row.players) {
-        if (!rules.factions.empty() && !player.faction.empty() && !Contains(rules.factions, player.faction))
-            breaches.push_back(PlayerLabel(player) + " plays " + player.faction + ", not allowed (" +
-                               Joined(rules.factions) + ")");
+    // Whatever the rules: a file without players or commands holds no match to judge.
+    if (row.players.empty()) breaches.push_back("no players: not a match");
+    else if (row.commandCount == 0) breaches.push_back("no commands: not a match");
+    for (const RowPlayer& player : row.players) {
+        const std::string faction = Utf8(player.faction);
+        if (!rules.factions.empty() && !faction.empty() && !Contains(rules.factions, faction))
+            breaches.push_back(PlayerLabel(player) + " plays " + faction + ", not allowed (" + Joined(rules.factions) +
+                               ")");
     }
-    for (const SummaryPlayer& player : row.players) {
+    for (const RowPlayer& player : row.players) {
         // "None": the player never chose a doctrine, which breaks no list.
-        if (!rules.doctrines.empty() && player.doctrine != "None" && !Contains(rules.doctrines, player.doctrine))
-            breaches.push_back(PlayerLabel(player) + " chose " + player.doctrine + ", not an allowed doctrine");
+        const std::string doctrine = Utf8(player.doctrine);
+        if (!rules.doctrines.empty() && doctrine != "None" && !Contains(rules.doctrines, doctrine))
+            breaches.push_back(PlayerLabel(player) + " chose " + doctrine + ", not an allowed doctrine");
     }
-    if (!rules.maps.empty() && !Contains(rules.maps, row.map)) breaches.push_back("map " + row.map + " is not in the pool");
+    const std::string map = Utf8(row.map);
+    if (!rules.maps.empty() && !Contains(rules.maps, map)) breaches.push_back("map " + map + " is not in the pool");
     if (rules.minLengthSeconds && row.lengthSeconds < *rules.minLengthSeconds)
         breaches.push_back("length " + Time(row.lengthSeconds) + " is under the minimum " + Time(*rules.minLengthSeconds));
     if (rules.humansOnly) {
-        for (const SummaryPlayer& player : row.players)
+        for (const RowPlayer& player : row.players)
             if (!player.human) breaches.push_back(PlayerLabel(player) + " is an AI seat");
     }
     if (rules.maxLagWarnings && row.lagWarnings > *rules.maxLagWarnings)
         breaches.push_back(std::to_string(row.lagWarnings) + " lag warnings, more than " +
                            std::to_string(*rules.maxLagWarnings));
-    if (rules.noCutFiles && row.cut.IsCut()) breaches.push_back(row.cutText);
+    if (rules.noCutFiles && row.cut.IsCut()) breaches.push_back(Utf8(DescribeRecordingCut(row.cut)));
     return breaches;
 }
 
-}  // namespace tarnwick::cli
+}  // namespace tarnwick::collection

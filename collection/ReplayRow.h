@@ -1,0 +1,77 @@
+// One replay file as a row of facts, for work over many replays: the library's list, summaries,
+// match groups, league checks and organizing. Facts only; each edge renders its own text.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gamedata/GameData.h"
+#include "replay/OperationKind.h"
+#include "replay/Replay.h"
+#include "replay/Result.h"
+#include "replay/Side.h"
+#include "replay/TextEncoding.h"
+#include "reports/ProbableResult.h"
+#include "reports/RecordingCut.h"
+#include "reports/ReplayNameTemplate.h"
+
+namespace tarnwick::collection {
+
+struct RowPlayer {
+    int number = 0;  // the player's number in the match
+    WideText name;
+    NarrowText faction;  // "US", "GB", "WM", "PE" or empty
+    Side side = Side::None;
+    NarrowText doctrine;  // "None" when no doctrine was chosen
+    int commands = 0;
+    int lastCommandSeconds = 0;  // with `commands`, what the CPM is computed from
+    bool human = true;
+    std::optional<int> leftAtSeconds;  // game time the AI took the seat over
+};
+
+struct ReplayRow {
+    std::filesystem::path file;
+    std::optional<ProblemKind> problem;  // set when the file gave no replay; the facts below are then empty
+    std::uintmax_t fileBytes = 0;
+    NarrowText date;  // as recorded
+    // Minutes since year 0 of the recorded date where it reads without doubt, else of the file's
+    // last write time: the order rows sort by.
+    std::int64_t dateOrder = 0;
+    NarrowText map;  // display name
+    std::optional<NarrowText> matchName;
+    NarrowText matchType;
+    int lengthSeconds = 0;
+    VersionBand band = 0;
+    OperationKind operation = kNoOperation;
+    WideText recordedBy;
+    WideText replayName;
+    std::vector<RowPlayer> players;  // header order
+    int commandCount = 0;            // commands the scan accepted, every player together
+    ProbableResult result;
+    RecordingCut cut;
+    int lagWarnings = 0;
+    // Set by AssignMatchKeys over a set of rows; empty for a file that gave no replay.
+    std::string matchKey;
+    int copies = 0;  // rows of the same match in the set, this one included
+};
+
+struct RowReading {
+    std::optional<VersionBand> band;  // forced band; nothing: detected
+};
+
+// Reads one file into its row; never throws for a bad file. No map marks are placed: no row shows them.
+ReplayRow ReadReplayRow(const std::filesystem::path& file, const GameData& gameData, const RowReading& reading = {});
+// The same for a replay already in memory (`file` names where it was read from).
+ReplayRow RowOfReplay(const std::filesystem::path& file, const Replay& replay, const GameData& gameData,
+                      const RowReading& reading = {});
+
+// Commands per minute up to the player's last command, at most 480.
+float CpmOf(const RowPlayer& player);
+
+// The row's values for a file name template (UTF-8).
+ReplayNameFields NameFieldsOf(const ReplayRow& row);
+
+}  // namespace tarnwick::collection
