@@ -31,6 +31,8 @@ public:
     virtual std::optional<std::wstring> ChooseTextFilePath(HWND owner, const std::wstring& presetName) = 0;
     // A folder the user picked, starting in `startFolder`; nothing when cancelled.
     virtual std::optional<std::wstring> ChooseFolder(HWND owner, const std::wstring& startFolder) = 0;
+    // A league's rules file to check replays against; nothing when cancelled.
+    virtual std::optional<std::wstring> ChooseRulesFile(HWND owner) = 0;
     // The modal rename dialog showing `currentName`; `change` runs when "Change" is pressed, before it closes.
     virtual void EditInternalName(HWND owner, const std::wstring& currentName, const NameChangeHandler& change) = 0;
     // The question box "Confirm name change" with OK and Cancel; true for OK.
@@ -47,6 +49,7 @@ public:
                                              const std::wstring& startFolder) override;
     std::optional<std::wstring> ChooseTextFilePath(HWND owner, const std::wstring& presetName) override;
     std::optional<std::wstring> ChooseFolder(HWND owner, const std::wstring& startFolder) override;
+    std::optional<std::wstring> ChooseRulesFile(HWND owner) override;
     void EditInternalName(HWND owner, const std::wstring& currentName, const NameChangeHandler& change) override;
     bool ConfirmNameChange(HWND owner, const std::wstring& text) override;
 };

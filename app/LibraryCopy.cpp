@@ -2,6 +2,8 @@
 #include "app/LibraryCopy.h"
 
 #include "app/LoadFailureText.h"
+#include "replay/ReplayFile.h"
+#include "reports/ReplayNameTemplate.h"
 #include "win/WideText.h"
 
 namespace tarnwick::app {
@@ -12,7 +14,7 @@ std::wstring FromUtf8(const std::string& text) { return win::ToWide(Utf16FromUtf
 
 }  // namespace
 
-std::wstring CopyReplaysToFolder(integration::OrganizeFiles& files, const std::vector<const ListedReplay*>& rows,
+std::wstring CopyReplaysToFolder(integration::OrganizeFiles& files, const std::vector<const collection::ReplayRow*>& rows,
                                  const std::filesystem::path& destination) {
     const integration::OrganizeRequest request{destination, false, false};
     Result<integration::OrganizeDestination> target = integration::OpenDestination(files, request);
@@ -21,7 +23,7 @@ std::wstring CopyReplaysToFolder(integration::OrganizeFiles& files, const std::v
     int copied = 0;
     int alreadyThere = 0;
     std::wstring failures;
-    for (const ListedReplay* row : rows) {
+    for (const collection::ReplayRow* row : rows) {
         if (row->problem) continue;
         const Result<Replay> loaded = LoadReplayFile(row->file);
         if (!loaded) {
@@ -29,7 +31,7 @@ std::wstring CopyReplaysToFolder(integration::OrganizeFiles& files, const std::v
             continue;
         }
         const integration::OrganizeStep step = integration::PlaceReplay(
-            files, *target, request, row->file, loaded->bytes, BuildReplayFileName(*nameTemplate, NameFieldsOf(*row)));
+            files, *target, request, row->file, loaded->bytes, BuildReplayFileName(*nameTemplate, collection::NameFieldsOf(*row)));
         if (step.outcome == integration::OrganizeOutcome::Placed) ++copied;
         if (step.outcome == integration::OrganizeOutcome::AlreadyThere) ++alreadyThere;
         if (!step.message.empty())

@@ -1,5 +1,6 @@
-// Reading a folder's replays on worker threads for the replay library, so that the window answers
-// while hundreds of files are read; the rows reach the window in batches through its messages.
+// The replay library's scan: the collection's scan of a folder on a thread of its own, so that the
+// window answers while thousands of files are read; the rows reach the window in batches through
+// its messages.
 #pragma once
 
 #include <windows.h>
@@ -11,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "analysis/ReplayListing.h"
-#include "analysis/RowCache.h"
+#include "collection/ReplayRow.h"
+#include "collection/ScanRows.h"
 #include "gamedata/GameData.h"
 
 namespace tarnwick::app {
@@ -24,44 +25,32 @@ std::filesystem::path LibraryCacheFile();
 class LibraryScan {
 public:
     // Starts at once; `notify` gets `message` whenever rows wait to be taken (once until they are).
-    // Rows of files unchanged since they were cached in `cacheFile` come from it without reading
-    // the file; the cache is written back when the scan ends or stops. An empty path: no cache.
-    LibraryScan(std::filesystem::path folder, bool recursive, GameData gameData, HWND notify, UINT message,
-                std::filesystem::path cacheFile = LibraryCacheFile());
-    // Stops the workers after the file each is reading, waits for them and writes the cache.
+    // The request's cache file, when set, gives the rows of unchanged files without reading them.
+    LibraryScan(collection::ScanRequest request, GameData gameData, HWND notify, UINT message);
+    // Stops the scan at once (the walk included), waits for it and keeps what was read in the cache.
     ~LibraryScan();
     LibraryScan(const LibraryScan&) = delete;
     LibraryScan& operator=(const LibraryScan&) = delete;
 
     // The rows read since the last call, in no particular order.
-    std::vector<ListedReplay> TakeRows();
+    std::vector<collection::ReplayRow> TakeRows();
     bool Finished() const noexcept { return finished_.load(); }
-    std::size_t FilesFound() const noexcept { return total_.load(); }
+    std::size_t FilesFound() const noexcept { return found_.load(); }
     std::size_t FilesRead() const noexcept { return read_.load(); }
 
 private:
-    void Run(std::filesystem::path folder, bool recursive, unsigned workers);
-    void ReadFiles();
     void Notify();
-    ListedReplay Row(const std::filesystem::path& file);
-    void SaveCache();
 
     GameData gameData_;
-    std::filesystem::path cacheFile_;
-    RowCache cache_;  // read-only while the workers run
-    std::mutex storedMutex_;
-    std::vector<std::pair<std::filesystem::path, RowCacheEntry>> stored_;  // rows read this time
     HWND notify_;
     UINT message_;
-    std::vector<std::filesystem::path> files_;
-    std::atomic<std::size_t> next_{0};
-    std::atomic<std::size_t> total_{0};
+    collection::StopFlag stop_{false};
+    std::atomic<std::size_t> found_{0};
     std::atomic<std::size_t> read_{0};
-    std::atomic<bool> stop_{false};
     std::atomic<bool> finished_{false};
     std::atomic<bool> notified_{false};
     std::mutex pendingMutex_;
-    std::vector<ListedReplay> pending_;
+    std::vector<collection::ReplayRow> pending_;
     std::thread runner_;  // last: it starts once everything above is in place
 };
 

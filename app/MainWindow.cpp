@@ -28,6 +28,7 @@
 #include "app/TeamListView.h"
 #include "app/VersionMenu.h"
 #include "app/WindowPlacement.h"
+#include "gamedata/ExternalIdData.h"
 #include "integration/PlaybackLaunch.h"
 #include "win/BitmapPicture.h"
 #include "win/CommonControls.h"
@@ -376,7 +377,13 @@ void MainWindow::OpenLibrary() {
     std::filesystem::path folder;
     if (const auto playback = integration::LocatePlaybackFolder(services_.game)) folder = ToWide(*playback);
     else if (!state_.replayPath.empty()) folder = std::filesystem::path(state_.replayPath).parent_path();
-    const LibraryContext context{instance_, window_, state_.modelessDialogs, dialogs_, state_.gameData,
+    const LibraryContext context{instance_,
+                                 window_,
+                                 state_.modelessDialogs,
+                                 dialogs_,
+                                 state_.gameData,
+                                 ExternalIdDataPath(std::filesystem::path(state_.programFolder)),
+                                 LibraryCacheFile(),
                                  [this](const std::filesystem::path& replay) {
                                      state_.replayPath = replay.wstring();
                                      OpenReplay(false);

@@ -5,11 +5,15 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <thread>
 
 #include "app/LibraryCopy.h"
 #include "app/LoadFailureText.h"
+#include "collection/MatchGroups.h"
 #include "reports/GameTime.h"
 #include "win/CenterOverParent.h"
+#include "win/Clipboard.h"
 #include "win/CommonControls.h"
 #include "win/ControlTable.h"
 #include "win/DialogThunk.h"
@@ -29,14 +33,16 @@ constexpr int kMinHeight = 300;
 
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 constexpr ControlPlace kUnplaced{1, 1, 1, 1};  // the first WM_SIZE places them
-constexpr std::array<ControlRow, 10> kControls{{
+constexpr std::array<ControlRow, 12> kControls{{
     {kLibraryFolderLabel, L"STATIC", L"Folder:", kChild | SS_CENTERIMAGE, 0, kUnplaced},
     {kLibraryFolderEdit, L"EDIT", L"", kChild | WS_TABSTOP | ES_AUTOHSCROLL | ES_READONLY, WS_EX_CLIENTEDGE, kUnplaced},
     {kLibraryFolderButton, L"BUTTON", L"Choose folder...", kChild | WS_TABSTOP | BS_PUSHBUTTON, 0, kUnplaced},
     {kLibrarySubFolders, L"BUTTON", L"Include sub-folders", kChild | WS_TABSTOP | BS_AUTOCHECKBOX, 0, kUnplaced},
     {kLibrarySearchLabel, L"STATIC", L"Search:", kChild | SS_CENTERIMAGE, 0, kUnplaced},
     {kLibrarySearch, L"EDIT", L"", kChild | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, kUnplaced},
+    {kLibraryOneRowPerMatch, L"BUTTON", L"One row per match", kChild | WS_TABSTOP | BS_AUTOCHECKBOX, 0, kUnplaced},
     {kLibraryCopyButton, L"BUTTON", L"Copy selected to folder...", kChild | WS_TABSTOP | BS_PUSHBUTTON, 0, kUnplaced},
+    {kLibraryRulesButton, L"BUTTON", L"Check against rules...", kChild | WS_TABSTOP | BS_PUSHBUTTON, 0, kUnplaced},
     {kLibraryCount, L"STATIC", L"", kChild | SS_CENTERIMAGE, 0, kUnplaced},
     {kLibraryProgress, PROGRESS_CLASSW, L"", WS_CHILD, 0, kUnplaced},
     {kLibraryList, WC_LISTVIEWW, L"",
@@ -48,7 +54,7 @@ struct Column {
     int width;
     int format;
 };
-constexpr std::array<Column, kListingColumnCount> kColumns{{
+constexpr std::array<Column, 9> kColumns{{
     {L"Date", 110, LVCFMT_LEFT},
     {L"Map", 110, LVCFMT_LEFT},
     {L"Match type", 85, LVCFMT_LEFT},
@@ -56,7 +62,18 @@ constexpr std::array<Column, kListingColumnCount> kColumns{{
     {L"Players", 290, LVCFMT_LEFT},
     {L"Replay name", 120, LVCFMT_LEFT},
     {L"File", 160, LVCFMT_LEFT},
+    {L"Copies", 55, LVCFMT_RIGHT},
+    {L"Verdict", 220, LVCFMT_LEFT},
 }};
+
+std::wstring FromUtf8(const std::string& text) { return ToWide(Utf16FromUtf8(text).value_or(u"?")); }
+
+// "reason; reason"
+std::wstring JoinedReasons(const std::vector<std::string>& reasons) {
+    std::wstring text;
+    for (const std::string& reason : reasons) text += (text.empty() ? L"" : L"; ") + FromUtf8(reason);
+    return text;
+}
 
 void Place(HWND dialog, int id, int x, int y, int width, int height) {
     MoveWindow(GetDlgItem(dialog, id), x, y, std::max(width, 1), std::max(height, 1), TRUE);
@@ -113,7 +130,7 @@ void ReplayLibraryDialog::OnInit() {
     CreateControls(dialog_, context_.instance, kControls);
     SetChildFonts(dialog_, reinterpret_cast<HFONT>(SendMessageW(dialog_, WM_GETFONT, 0, 0)), false);
     HWND list = Control(kLibraryList);
-    ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
+    ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER | LVS_EX_INFOTIP);
     for (std::size_t i = 0; i < kColumns.size(); ++i)
         ListView_AddColumn(list, static_cast<int>(i), kColumns[i].caption, kColumns[i].width, kColumns[i].format);
     SendMessageW(Control(kLibrarySearch), EM_SETCUEBANNER, TRUE,
@@ -135,12 +152,22 @@ void ReplayLibraryDialog::OnSize(int width, int height) {
     Place(dialog_, kLibrarySubFolders, width - checkWidth - margin, margin, checkWidth, row);
     const int second = margin + row + 8;
     Place(dialog_, kLibrarySearchLabel, margin, second, 50, row);
-    Place(dialog_, kLibrarySearch, 65, second, 300, row);
-    Place(dialog_, kLibraryCopyButton, 375, second, 170, row);
-    Place(dialog_, kLibraryCount, 555, second, width - 555 - 220 - margin, row);
-    Place(dialog_, kLibraryProgress, width - 210 - margin, second + 4, 210, row - 8);
+    // The search box gives way first; the buttons keep their width.
+    const int buttons = 140 + 170 + 160 + 3 * margin;
+    const int searchWidth = std::clamp(width - 65 - buttons - margin, 120, 300);
+    int x = 65 + searchWidth + margin;
+    Place(dialog_, kLibrarySearch, 65, second, searchWidth, row);
+    Place(dialog_, kLibraryOneRowPerMatch, x, second, 140, row);
+    x += 140 + margin;
+    Place(dialog_, kLibraryCopyButton, x, second, 170, row);
+    x += 170 + margin;
+    Place(dialog_, kLibraryRulesButton, x, second, 160, row);
+    // The count and the progress have a line of their own under the list, so neither is cut.
+    const int bottom = height - margin - row;
+    Place(dialog_, kLibraryCount, margin, bottom, width - 2 * margin - 220, row);
+    Place(dialog_, kLibraryProgress, width - 210 - margin, bottom + 4, 210, row - 8);
     const int listTop = second + row + 8;
-    Place(dialog_, kLibraryList, margin, listTop, width - 2 * margin, height - listTop - margin);
+    Place(dialog_, kLibraryList, margin, listTop, width - 2 * margin, bottom - listTop - 6);
 }
 
 void ReplayLibraryDialog::OnCommand(int id, int code) {
@@ -148,6 +175,8 @@ void ReplayLibraryDialog::OnCommand(int id, int code) {
     case kLibraryFolderButton: ChooseFolder(); break;
     case kLibraryCopyButton: CopySelected(); break;
     case kLibrarySubFolders: ShowFolder(folder_); break;
+    case kLibraryOneRowPerMatch: ApplySearchAndOrder(); break;
+    case kLibraryRulesButton: ChooseRules(); break;
     case kLibrarySearch:
         if (code == EN_CHANGE) ApplySearchAndOrder();
         break;
@@ -161,7 +190,11 @@ LRESULT ReplayLibraryDialog::OnNotify(NMHDR& header) {
     if (header.idFrom != kLibraryList) return 0;
     switch (header.code) {
     case LVN_GETDISPINFOW: FillItemText(reinterpret_cast<NMLVDISPINFOW&>(header)); return 0;
-    case LVN_COLUMNCLICK: SortBy(static_cast<ListingColumn>(reinterpret_cast<NMLISTVIEW&>(header).iSubItem)); return 0;
+    case LVN_COLUMNCLICK: SortBy(static_cast<LibraryColumn>(reinterpret_cast<NMLISTVIEW&>(header).iSubItem)); return 0;
+    case LVN_GETINFOTIPW: FillInfoTip(reinterpret_cast<NMLVGETINFOTIPW&>(header)); return 0;
+    case LVN_KEYDOWN:
+        if (reinterpret_cast<NMLVKEYDOWN&>(header).wVKey == 'C' && GetKeyState(VK_CONTROL) < 0) CopySelectedText();
+        return 0;
     case NM_DBLCLK: OpenSelected(); return 0;
     case NM_CUSTOMDRAW: {
         auto& draw = reinterpret_cast<NMLVCUSTOMDRAW&>(header);
@@ -179,9 +212,18 @@ void ReplayLibraryDialog::ShowFolder(const std::filesystem::path& folder) {
     scan_.reset();
     folder_ = folder;
     rows_.clear();
+    GroupMatches();
     SetWindowTextW(Control(kLibraryFolderEdit), folder.wstring().c_str());
-    const bool recursive = Button_GetCheck(Control(kLibrarySubFolders)) == BST_CHECKED;
-    scan_ = std::make_unique<LibraryScan>(folder, recursive, context_.gameData, dialog_, kRowsReadyMessage);
+    collection::ScanRequest request;
+    // A folder that is gone or unreadable lists nothing rather than one row for the folder itself.
+    std::error_code ec;
+    if (std::filesystem::is_directory(folder, ec)) request.paths = {folder};
+    request.recursive = Button_GetCheck(Control(kLibrarySubFolders)) == BST_CHECKED;
+    request.jobs = std::max(1u, std::thread::hardware_concurrency());
+    request.cacheFile = context_.cacheFile;
+    request.cacheOwner = collection::CacheFileOwner::Program;
+    request.dataFile = context_.dataFile;
+    scan_ = std::make_unique<LibraryScan>(std::move(request), context_.gameData, dialog_, kRowsReadyMessage);
     ShowWindow(Control(kLibraryProgress), SW_SHOW);
     ApplySearchAndOrder();
 }
@@ -190,7 +232,8 @@ void ReplayLibraryDialog::TakeScannedRows() {
     if (!scan_) return;
     // Finished is read before the rows are taken: rows that come after it are taken as well.
     const bool finished = scan_->Finished();
-    for (ListedReplay& row : scan_->TakeRows()) rows_.push_back(std::move(row));
+    for (collection::ReplayRow& row : scan_->TakeRows()) rows_.push_back(std::move(row));
+    GroupMatches();
     ShowScanProgress();
     if (finished) {
         scan_.reset();
@@ -205,21 +248,45 @@ void ReplayLibraryDialog::ShowScanProgress() {
     SendMessageW(progress, PBM_SETPOS, static_cast<WPARAM>(scan_->FilesRead()), 0);
 }
 
+void ReplayLibraryDialog::GroupMatches() {
+    collection::AssignMatchKeys(rows_);
+    std::map<std::string, std::size_t> best;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        if (rows_[i].matchKey.empty()) continue;
+        const auto [it, added] = best.try_emplace(rows_[i].matchKey, i);
+        if (!added && collection::IsBetterCopy(rows_[i], rows_[it->second])) it->second = i;
+    }
+    bestCopy_.assign(rows_.size(), true);
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        if (!rows_[i].matchKey.empty()) bestCopy_[i] = best[rows_[i].matchKey] == i;
+    breaches_.clear();
+    if (!rules_) return;
+    for (const collection::ReplayRow& row : rows_)
+        breaches_.push_back(row.problem ? std::vector<std::string>{} : collection::RuleBreaches(*rules_, row));
+}
+
 void ReplayLibraryDialog::ApplySearchAndOrder() {
     const int length = GetWindowTextLengthW(Control(kLibrarySearch));
     std::wstring search(static_cast<std::size_t>(length) + 1, L'\0');
     GetWindowTextW(Control(kLibrarySearch), search.data(), length + 1);
     search.resize(static_cast<std::size_t>(length));
     const std::u16string wanted = ToUtf16(search);
+    const bool oneRowPerMatch = Button_GetCheck(Control(kLibraryOneRowPerMatch)) == BST_CHECKED;
     shown_.clear();
     for (std::size_t i = 0; i < rows_.size(); ++i)
-        if (ListingMatches(rows_[i], wanted)) shown_.push_back(i);
+        if ((!oneRowPerMatch || bestCopy_[i]) && collection::RowMatches(rows_[i], wanted)) shown_.push_back(i);
     std::stable_sort(shown_.begin(), shown_.end(), [this](std::size_t a, std::size_t b) {
-        const ListedReplay& x = rows_[a];
-        const ListedReplay& y = rows_[b];
+        const collection::ReplayRow& x = rows_[a];
+        const collection::ReplayRow& y = rows_[b];
         // Files that are no replays stay at the end either way.
         if (x.problem.has_value() != y.problem.has_value()) return !x.problem.has_value();
-        const int order = CompareListings(x, y, sortColumn_);
+        int order = 0;
+        if (sortColumn_ == LibraryColumn::Verdict) {
+            const auto flags = [this](std::size_t i) { return i < breaches_.size() ? breaches_[i].size() : 0; };
+            order = flags(a) < flags(b) ? -1 : (flags(b) < flags(a) ? 1 : 0);
+        } else {
+            order = collection::CompareRows(x, y, static_cast<collection::RowColumn>(sortColumn_));
+        }
         return descending_ ? order > 0 : order < 0;
     });
     HWND list = Control(kLibraryList);
@@ -227,48 +294,124 @@ void ReplayLibraryDialog::ApplySearchAndOrder() {
     InvalidateRect(list, nullptr, FALSE);
     std::wstring count = std::to_wstring(shown_.size()) + (shown_.size() == 1 ? L" file" : L" files");
     if (shown_.size() != rows_.size()) count += L" of " + std::to_wstring(rows_.size());
+    if (rules_) {
+        std::size_t flagged = 0;
+        for (const std::size_t i : shown_) flagged += i < breaches_.size() && !breaches_[i].empty() ? 1 : 0;
+        count += L"; " + std::to_wstring(shown_.size() - flagged) + L" pass, " + std::to_wstring(flagged) +
+                 L" flagged by " + rulesFile_.filename().wstring();
+    }
     if (scan_) count += L", reading " + std::to_wstring(scan_->FilesRead()) + L" of " + std::to_wstring(scan_->FilesFound());
     SetWindowTextW(Control(kLibraryCount), count.c_str());
 }
 
-void ReplayLibraryDialog::SortBy(ListingColumn column) {
+void ReplayLibraryDialog::SortBy(LibraryColumn column) {
     // A second click on the same column turns the order round; dates start newest first.
-    descending_ = column == sortColumn_ ? !descending_ : column == ListingColumn::Date;
+    descending_ = column == sortColumn_ ? !descending_ : column == LibraryColumn::Date;
     sortColumn_ = column;
     ApplySearchAndOrder();
+}
+
+std::wstring ReplayLibraryDialog::CellText(const collection::ReplayRow& row, std::size_t index,
+                                           LibraryColumn column) const {
+    if (column == LibraryColumn::File) {
+        std::error_code ec;
+        const std::filesystem::path relative = std::filesystem::relative(row.file, folder_, ec);
+        return (ec || relative.empty() ? row.file.filename() : relative).wstring();
+    }
+    if (column == LibraryColumn::Verdict) {
+        if (!rules_) return {};
+        if (row.problem) return L"FLAG: " + LoadFailureText({*row.problem, {}}, row.file.wstring());
+        if (index >= breaches_.size() || breaches_[index].empty()) return L"PASS";
+        return L"FLAG: " + JoinedReasons(breaches_[index]);
+    }
+    if (row.problem) return column == LibraryColumn::Players ? LoadFailureText({*row.problem, {}}, row.file.wstring()) : L"";
+    switch (column) {
+    case LibraryColumn::Date: return WideFrom1252(row.date);
+    case LibraryColumn::Map: return WideFrom1252(row.map);
+    case LibraryColumn::MatchType: return WideFrom1252(row.matchType);
+    case LibraryColumn::Length: return WideFrom1252(FormatGameTime(row.lengthSeconds));
+    case LibraryColumn::Players: return ToWide(collection::PlayersText(row));
+    case LibraryColumn::ReplayName: return ToWide(row.replayName);
+    case LibraryColumn::Copies: return std::to_wstring(row.copies);
+    case LibraryColumn::File:
+    case LibraryColumn::Verdict: break;
+    }
+    return {};
 }
 
 void ReplayLibraryDialog::FillItemText(NMLVDISPINFOW& info) const {
     if ((info.item.mask & LVIF_TEXT) == 0 || info.item.iItem < 0 ||
         static_cast<std::size_t>(info.item.iItem) >= shown_.size())
         return;
-    const ListedReplay& row = rows_[shown_[static_cast<std::size_t>(info.item.iItem)]];
-    const auto column = static_cast<ListingColumn>(info.item.iSubItem);
-    itemText_.clear();
-    if (column == ListingColumn::File) {
-        std::error_code ec;
-        const std::filesystem::path relative = std::filesystem::relative(row.file, folder_, ec);
-        itemText_ = (ec || relative.empty() ? row.file.filename() : relative).wstring();
-    } else if (row.problem) {
-        if (column == ListingColumn::Players) itemText_ = LoadFailureText({*row.problem, {}}, row.file.wstring());
-    } else {
-        switch (column) {
-        case ListingColumn::Date: itemText_ = WideFrom1252(row.date); break;
-        case ListingColumn::Map: itemText_ = WideFrom1252(row.map); break;
-        case ListingColumn::MatchType: itemText_ = WideFrom1252(row.matchType); break;
-        case ListingColumn::Length: itemText_ = WideFrom1252(FormatGameTime(row.lengthSeconds)); break;
-        case ListingColumn::Players: itemText_ = ToWide(ListedPlayersText(row)); break;
-        case ListingColumn::ReplayName: itemText_ = ToWide(row.replayName); break;
-        case ListingColumn::File: break;
-        }
-    }
+    const std::size_t index = shown_[static_cast<std::size_t>(info.item.iItem)];
+    itemText_ = CellText(rows_[index], index, static_cast<LibraryColumn>(info.item.iSubItem));
     lstrcpynW(info.item.pszText, itemText_.c_str(), info.item.cchTextMax);
+}
+
+void ReplayLibraryDialog::FillInfoTip(NMLVGETINFOTIPW& tip) const {
+    if (tip.iItem < 0 || static_cast<std::size_t>(tip.iItem) >= shown_.size() || tip.cchTextMax <= 0) return;
+    const std::size_t index = shown_[static_cast<std::size_t>(tip.iItem)];
+    const collection::ReplayRow& row = rows_[index];
+    // The whole players' text, and with a rules check every reason on a line of its own.
+    std::wstring text = row.problem ? CellText(row, index, LibraryColumn::Players) : ToWide(collection::PlayersText(row));
+    if (rules_) {
+        text += L"\r\n" + std::wstring(index < breaches_.size() && !breaches_[index].empty() ? L"FLAG" : L"PASS");
+        if (index < breaches_.size())
+            for (const std::string& reason : breaches_[index]) text += L"\r\n- " + FromUtf8(reason);
+    }
+    lstrcpynW(tip.pszText, text.c_str(), tip.cchTextMax);
+}
+
+bool ReplayLibraryDialog::CheckAgainstRules(const std::filesystem::path& rulesFile) {
+    const Result<std::string> text = collection::ReadRulesFile(rulesFile);
+    if (!text) {
+        context_.dialogs.ShowError(dialog_, L"Could not open the rules file " + rulesFile.wstring() + L": " +
+                                                FromUtf8(text.Failure().message) + L".");
+        return false;
+    }
+    Result<collection::LeagueRules> rules = collection::ReadLeagueRules(*text);
+    if (!rules) {
+        context_.dialogs.ShowError(dialog_, rulesFile.wstring() + L", " + FromUtf8(rules.Failure().message));
+        return false;
+    }
+    rules_ = std::move(*rules);
+    rulesFile_ = rulesFile;
+    GroupMatches();
+    ApplySearchAndOrder();
+    return true;
+}
+
+void ReplayLibraryDialog::ChooseRules() {
+    if (const std::optional<std::wstring> chosen = context_.dialogs.ChooseRulesFile(dialog_))
+        CheckAgainstRules(std::filesystem::path(*chosen));
+}
+
+std::wstring ReplayLibraryDialog::SelectedRowsText() const {
+    HWND list = GetDlgItem(dialog_, kLibraryList);
+    std::wstring text;
+    for (int i = ListView_GetNextItem(list, -1, LVNI_SELECTED); i >= 0 && static_cast<std::size_t>(i) < shown_.size();
+         i = ListView_GetNextItem(list, i, LVNI_SELECTED)) {
+        const std::size_t index = shown_[static_cast<std::size_t>(i)];
+        std::wstring line;
+        if (rules_) line = CellText(rows_[index], index, LibraryColumn::Verdict) + L"\t";
+        for (const LibraryColumn column : {LibraryColumn::File, LibraryColumn::Date, LibraryColumn::Map,
+                                           LibraryColumn::MatchType, LibraryColumn::Length, LibraryColumn::Players,
+                                           LibraryColumn::ReplayName, LibraryColumn::Copies})
+            line += CellText(rows_[index], index, column) + (column == LibraryColumn::Copies ? L"" : L"\t");
+        text += line + L"\r\n";
+    }
+    return text;
+}
+
+void ReplayLibraryDialog::CopySelectedText() const {
+    const std::wstring text = SelectedRowsText();
+    if (!text.empty()) CopyToClipboard(dialog_, text);
 }
 
 void ReplayLibraryDialog::OpenSelected() {
     const int selected = ListView_GetNextItem(Control(kLibraryList), -1, LVNI_SELECTED);
     if (selected < 0 || static_cast<std::size_t>(selected) >= shown_.size()) return;
-    const ListedReplay& row = rows_[shown_[static_cast<std::size_t>(selected)]];
+    const collection::ReplayRow& row = rows_[shown_[static_cast<std::size_t>(selected)]];
     if (row.problem) return;
     context_.open(row.file);
 }
@@ -280,7 +423,7 @@ void ReplayLibraryDialog::ChooseFolder() {
 
 void ReplayLibraryDialog::CopySelected() {
     HWND list = Control(kLibraryList);
-    std::vector<const ListedReplay*> chosen;
+    std::vector<const collection::ReplayRow*> chosen;
     for (int i = ListView_GetNextItem(list, -1, LVNI_SELECTED); i >= 0 && static_cast<std::size_t>(i) < shown_.size();
          i = ListView_GetNextItem(list, i, LVNI_SELECTED))
         if (!rows_[shown_[static_cast<std::size_t>(i)]].problem) chosen.push_back(&rows_[shown_[static_cast<std::size_t>(i)]]);

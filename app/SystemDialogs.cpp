@@ -71,6 +71,11 @@ std::optional<std::wstring> SystemDialogs::ChooseTextFilePath(HWND owner, const 
                          OFN_CREATEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
 }
 
+std::optional<std::wstring> SystemDialogs::ChooseRulesFile(HWND owner) {
+    return RunFileDialog(GetOpenFileNameW, owner, {}, L"League rules (*.txt)\0*.txt\0All files (*.*)\0*.*\0", L"txt",
+                         OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY);
+}
+
 namespace {
 
 // Starts the folder browser in the folder shown before.

@@ -202,8 +202,9 @@ Result<> MayWriteCache(const std::filesystem::path& file) {
     return Done{};
 }
 
-Result<> RowCache::Save(const std::filesystem::path& file) const {
-    if (Result<> allowed = MayWriteCache(file); !allowed) return allowed;
+Result<> RowCache::Save(const std::filesystem::path& file, CacheFileOwner owner) const {
+    if (owner == CacheFileOwner::User)
+        if (Result<> allowed = MayWriteCache(file); !allowed) return allowed;
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     return WriteFileAtomically(file, Text());

@@ -29,6 +29,9 @@ std::optional<RowCacheKey> CurrentRowCacheKey(const std::filesystem::path& file)
 
 using RowFields = std::vector<std::string>;
 
+// Who chose the cache file's name: a user naming any file, or the program naming its own.
+enum class CacheFileOwner { User, Program };
+
 struct RowCacheEntry {
     RowCacheKey key;
     RowFields fields;
@@ -57,10 +60,10 @@ public:
     std::size_t Size() const noexcept { return entries_.size(); }
 
     std::string Text() const;
-    // The whole file replaced in one step; its folder is made when missing. Refused (Refused) when
-    // the file is there and is no cache of ours, or is named as a replay: a slip of the user's
-    // ("--cache DIR/*.rec") must not cost a file.
-    Result<> Save(const std::filesystem::path& file) const;
+    // The whole file replaced in one step; its folder is made when missing. A file the user named is
+    // refused (Refused) when it is there and is no cache of ours, or is named as a replay: a slip
+    // ("--cache DIR/*.rec") must not cost a file. The program's own cache file is rebuilt when damaged.
+    Result<> Save(const std::filesystem::path& file, CacheFileOwner owner = CacheFileOwner::User) const;
 
 private:
     std::string kind_;

@@ -58,6 +58,7 @@ int CompareRows(const ReplayRow& a, const ReplayRow& b, RowColumn column) {
     case RowColumn::Players: return CompareTexts(PlayersText(a), PlayersText(b));
     case RowColumn::ReplayName: return CompareTexts(a.replayName, b.replayName);
     case RowColumn::File: return CompareTexts(a.file.filename().u16string(), b.file.filename().u16string());
+    case RowColumn::Copies: return byValue(a.copies, b.copies);
     }
     return 0;
 }

@@ -14,8 +14,8 @@ WideText PlayersText(const ReplayRow& row);
 // name; an empty search matches every row.
 bool RowMatches(const ReplayRow& row, std::u16string_view search);
 
-enum class RowColumn { Date, Map, MatchType, Length, Players, ReplayName, File };
-inline constexpr int kRowColumnCount = 7;
+enum class RowColumn { Date, Map, MatchType, Length, Players, ReplayName, File, Copies };
+inline constexpr int kRowColumnCount = 8;
 
 // Negative, zero or positive as `a` sorts before, with or after `b` in the column: dates and
 // lengths as values, texts without regard to case; rows that are no replays last.

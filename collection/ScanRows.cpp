@@ -114,7 +114,7 @@ ScanOutcome ScanRows(const ScanRequest& request, const GameData& gameData, const
         // Only a whole walk tells which files are gone.
         if (!outcome.stopped) cache.DropMissingFiles();
         if (!stored.entries.empty() || cache.Size() != before || !std::filesystem::exists(request.cacheFile)) {
-            if (const Result<> saved = cache.Save(request.cacheFile); !saved) outcome.cacheNotWritten = saved.Failure();
+            if (const Result<> saved = cache.Save(request.cacheFile, request.cacheOwner); !saved) outcome.cacheNotWritten = saved.Failure();
         }
     }
     return outcome;

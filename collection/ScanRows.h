@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "collection/ReplayRow.h"
+#include "collection/RowCache.h"
 #include "collection/Stop.h"
 #include "gamedata/GameData.h"
 
@@ -20,6 +21,7 @@ struct ScanRequest {
     bool recursive = false;
     unsigned jobs = 1;                 // worker threads, at least one
     std::filesystem::path cacheFile;   // rows of unchanged files kept here between runs; empty: none
+    CacheFileOwner cacheOwner = CacheFileOwner::User;
     std::filesystem::path dataFile;    // the names file the game data came from, for the cache's kind
     RowReading reading;
 };

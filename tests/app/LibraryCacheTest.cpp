@@ -32,11 +32,12 @@ std::string Match(const std::u16string& ally) {
     return test::ReplayBuilder().InternalName(u"Game of " + ally).AddPlayer({.name = ally, .faction = 6}).Build();
 }
 
-std::vector<ListedReplay> Scan(const std::filesystem::path& folder, const std::filesystem::path& cache) {
-    LibraryScan scan(folder, false, BuiltInGameData(), nullptr, 0, cache);
+std::vector<collection::ReplayRow> Scan(const std::filesystem::path& folder, const std::filesystem::path& cache) {
+    LibraryScan scan({.paths = {folder}, .jobs = 2, .cacheFile = cache, .cacheOwner = collection::CacheFileOwner::Program},
+                     BuiltInGameData(), nullptr, 0);
     for (int i = 0; i < 1000 && !scan.Finished(); ++i) Sleep(10);
     EXPECT_TRUE(scan.Finished());
-    std::vector<ListedReplay> rows = scan.TakeRows();
+    std::vector<collection::ReplayRow> rows = scan.TakeRows();
     std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.file < b.file; });
     return rows;
 }
@@ -59,7 +60,7 @@ TEST(LibraryCacheTest, ASecondScanTakesUnchangedFilesFromTheCache) {
 
     ReplaceKeepingSizeAndTime(same, 'x');
     replays.Write("b.rec", "not a replay any more");
-    const std::vector<ListedReplay> rows = Scan(replays.Path(), cache);
+    const std::vector<collection::ReplayRow> rows = Scan(replays.Path(), cache);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].replayName, u"Game of Able") << "from the cache";
     EXPECT_EQ(rows[1].problem, ProblemKind::NotAReplay) << "changed size: read again";
@@ -75,7 +76,7 @@ TEST(LibraryCacheTest, ADamagedCacheIsRebuilt) {
     test::TempFolder replays, cacheFolder;
     replays.Write("a.rec", Match(u"Able"));
     const std::filesystem::path cache = cacheFolder.Write("library-cache.txt", std::string("\xff\0junk\t\t\\zz\n", 12));
-    const std::vector<ListedReplay> rows = Scan(replays.Path(), cache);
+    const std::vector<collection::ReplayRow> rows = Scan(replays.Path(), cache);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].replayName, u"Game of Able");
     EXPECT_EQ(test::ReadFileBytes(cache).rfind("Tarnwick row cache", 0), 0u);

@@ -189,5 +189,48 @@ TEST_F(ReplayLibraryTest, CopySelectedToFolderNamesTheCopiesAfterTheirMatchOnce)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(destination.Path()), std::filesystem::directory_iterator()), 3);
 }
 
+TEST_F(ReplayLibraryTest, OneRowPerMatchAndAVerdictFromTheRules) {
+    // Two more copies of "long": the same bytes, and one cut with a zero tail (the largest file).
+    folder.Write("long copy.rec", Match(40, u"Able", u"Dora", u"29/10/2024 22:01"));
+    folder.Write("long cut.rec", Match(40, u"Able", u"Dora", u"29/10/2024 22:01") + std::string(4096, '\0'));
+    ReplayLibraryDialog& library = OpenLibraryOn(folder.Path());
+    const std::size_t files = 6 + RealCount();
+    ASSERT_EQ(Column(library, 6).size(), files);
+    SetWindowTextW(library.Control(kLibrarySearch), L"able");
+    EXPECT_EQ(Column(library, 7), (std::vector<std::wstring>{L"3", L"3", L"3"})) << "each copy counts the others";
+
+    SendMessageW(library.Control(kLibraryOneRowPerMatch), BM_CLICK, 0, 0);
+    ASSERT_EQ(Column(library, 6).size(), 1u) << "one row for the three copies";
+    SetWindowTextW(library.Control(kLibrarySearch), L"");
+    EXPECT_EQ(Column(library, 6).size(), files - 2);
+
+    const auto rules = folder.Write("league.txt", "maps = Duclair\nmin_length = 20\n");
+    dialogs.rulesFileToChoose = rules.wstring();
+    SendMessageW(library.Handle(), WM_COMMAND, kLibraryRulesButton, 0);
+    SetWindowTextW(library.Control(kLibrarySearch), L"baker");
+    ASSERT_EQ(Column(library, 8).size(), 1u);
+    EXPECT_EQ(Column(library, 8)[0], L"FLAG: no commands: not a match; map Semois is not in the pool; "
+                                     L"length 09:00 is under the minimum 20:00");
+    EXPECT_NE(test::WindowText(library.Control(kLibraryCount)).find(L"0 pass, 1 flagged by league.txt"),
+              std::wstring::npos);
+
+    // The reasons in the row's tooltip and, with Ctrl+C, as text to paste.
+    NMLVGETINFOTIPW tip{};
+    wchar_t tipText[1024]{};
+    tip.hdr = {library.Control(kLibraryList), kLibraryList, LVN_GETINFOTIPW};
+    tip.pszText = tipText;
+    tip.cchTextMax = 1024;
+    tip.iItem = 0;
+    SendMessageW(library.Handle(), WM_NOTIFY, kLibraryList, reinterpret_cast<LPARAM>(&tip));
+    EXPECT_EQ(std::wstring(tipText), L"Baker (US) vs Eve (WM)\r\nFLAG\r\n- no commands: not a match\r\n"
+                                     L"- map Semois is not in the pool\r\n- length 09:00 is under the minimum 20:00");
+    ListView_SetItemState(library.Control(kLibraryList), 0, LVIS_SELECTED, LVIS_SELECTED);
+    EXPECT_EQ(library.SelectedRowsText().rfind(L"FLAG: no commands: not a match; map Semois", 0), 0u);
+
+    dialogs.rulesFileToChoose = (folder.Path() / "missing.txt").wstring();
+    SendMessageW(library.Handle(), WM_COMMAND, kLibraryRulesButton, 0);
+    EXPECT_NE(dialogs.shown.back().find(L"no such file"), std::wstring::npos);
+}
+
 }  // namespace
 }  // namespace tarnwick::app

@@ -34,6 +34,8 @@ public:
     }
 
     std::optional<std::wstring> ChooseFolder(HWND, const std::wstring&) override { return folderToChoose; }
+    std::optional<std::wstring> ChooseRulesFile(HWND) override { return rulesFileToChoose; }
+    std::optional<std::wstring> rulesFileToChoose;
 
     std::vector<std::wstring> shown;
     bool answerOk = true;

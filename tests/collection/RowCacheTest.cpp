@@ -184,7 +184,9 @@ TEST(RowCacheTest, NeverReplacesAFileThatIsNoCache) {
     for (const Case& c : cases) {
         const Result<> saved = cache.Save(c.file);
         EXPECT_EQ(saved.Ok(), c.written) << c.what;
-        if (!c.written) EXPECT_EQ(saved.Failure().kind, ProblemKind::Refused) << c.what;
+        if (!c.written) {
+            EXPECT_EQ(saved.Failure().kind, ProblemKind::Refused) << c.what;
+        }
     }
     EXPECT_EQ(test::ReadFileBytes(replay), replayBytes);
     EXPECT_EQ(test::ReadFileBytes(notes), "my notes\n");
