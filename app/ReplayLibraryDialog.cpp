@@ -63,8 +63,11 @@ constexpr std::array<Column, 9> kColumns{{
     {L"Replay name", 120, LVCFMT_LEFT},
     {L"File", 160, LVCFMT_LEFT},
     {L"Copies", 55, LVCFMT_RIGHT},
-    {L"Verdict", 220, LVCFMT_LEFT},
+    {L"Verdict", 0, LVCFMT_LEFT},  // opened by a rules check
 }};
+constexpr int kVerdictWidth = 260;
+// Copies and the verdict beside the length, where they are seen without scrolling.
+constexpr std::array<int, 9> kColumnOrder{0, 1, 2, 3, 7, 8, 4, 5, 6};
 
 std::wstring FromUtf8(const std::string& text) { return ToWide(Utf16FromUtf8(text).value_or(u"?")); }
 
@@ -133,6 +136,7 @@ void ReplayLibraryDialog::OnInit() {
     ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER | LVS_EX_INFOTIP);
     for (std::size_t i = 0; i < kColumns.size(); ++i)
         ListView_AddColumn(list, static_cast<int>(i), kColumns[i].caption, kColumns[i].width, kColumns[i].format);
+    ListView_SetColumnOrderArray(list, static_cast<int>(kColumnOrder.size()), kColumnOrder.data());
     SendMessageW(Control(kLibrarySearch), EM_SETCUEBANNER, TRUE,
                  reinterpret_cast<LPARAM>(L"player, map, replay name or file name"));
     SetWindowPos(dialog_, nullptr, 0, 0, kWidth, kHeight, SWP_NOMOVE | SWP_NOZORDER);
@@ -282,8 +286,7 @@ void ReplayLibraryDialog::ApplySearchAndOrder() {
         if (x.problem.has_value() != y.problem.has_value()) return !x.problem.has_value();
         int order = 0;
         if (sortColumn_ == LibraryColumn::Verdict) {
-            const auto flags = [this](std::size_t i) { return i < breaches_.size() ? breaches_[i].size() : 0; };
-            order = flags(a) < flags(b) ? -1 : (flags(b) < flags(a) ? 1 : 0);
+            order = Flagged(a) == Flagged(b) ? 0 : (Flagged(a) ? 1 : -1);
         } else {
             order = collection::CompareRows(x, y, static_cast<collection::RowColumn>(sortColumn_));
         }
@@ -296,7 +299,7 @@ void ReplayLibraryDialog::ApplySearchAndOrder() {
     if (shown_.size() != rows_.size()) count += L" of " + std::to_wstring(rows_.size());
     if (rules_) {
         std::size_t flagged = 0;
-        for (const std::size_t i : shown_) flagged += i < breaches_.size() && !breaches_[i].empty() ? 1 : 0;
+        for (const std::size_t i : shown_) flagged += Flagged(i) ? 1 : 0;
         count += L"; " + std::to_wstring(shown_.size() - flagged) + L" pass, " + std::to_wstring(flagged) +
                  L" flagged by " + rulesFile_.filename().wstring();
     }
@@ -355,11 +358,15 @@ void ReplayLibraryDialog::FillInfoTip(NMLVGETINFOTIPW& tip) const {
     // The whole players' text, and with a rules check every reason on a line of its own.
     std::wstring text = row.problem ? CellText(row, index, LibraryColumn::Players) : ToWide(collection::PlayersText(row));
     if (rules_) {
-        text += L"\r\n" + std::wstring(index < breaches_.size() && !breaches_[index].empty() ? L"FLAG" : L"PASS");
+        text += L"\r\n" + std::wstring(Flagged(index) ? L"FLAG" : L"PASS");
         if (index < breaches_.size())
             for (const std::string& reason : breaches_[index]) text += L"\r\n- " + FromUtf8(reason);
     }
     lstrcpynW(tip.pszText, text.c_str(), tip.cchTextMax);
+}
+
+bool ReplayLibraryDialog::Flagged(std::size_t index) const {
+    return rules_ && (rows_[index].problem || (index < breaches_.size() && !breaches_[index].empty()));
 }
 
 bool ReplayLibraryDialog::CheckAgainstRules(const std::filesystem::path& rulesFile) {
@@ -376,6 +383,9 @@ bool ReplayLibraryDialog::CheckAgainstRules(const std::filesystem::path& rulesFi
     }
     rules_ = std::move(*rules);
     rulesFile_ = rulesFile;
+    HWND list = Control(kLibraryList);
+    if (ListView_GetColumnWidth(list, static_cast<int>(LibraryColumn::Verdict)) == 0)
+        ListView_SetColumnWidth(list, static_cast<int>(LibraryColumn::Verdict), kVerdictWidth);
     GroupMatches();
     ApplySearchAndOrder();
     return true;

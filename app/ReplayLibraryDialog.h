@@ -92,6 +92,8 @@ private:
     void FillItemText(NMLVDISPINFOW& info) const;
     void FillInfoTip(NMLVGETINFOTIPW& tip) const;
     void ChooseRules();
+    // True when rules are checked and the row breaks them (a file that is no replay always does).
+    bool Flagged(std::size_t index) const;
     void CopySelectedText() const;
     void OpenSelected();
     void ChooseFolder();

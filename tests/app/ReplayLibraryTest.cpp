@@ -213,6 +213,11 @@ TEST_F(ReplayLibraryTest, OneRowPerMatchAndAVerdictFromTheRules) {
                                      L"length 09:00 is under the minimum 20:00");
     EXPECT_NE(test::WindowText(library.Control(kLibraryCount)).find(L"0 pass, 1 flagged by league.txt"),
               std::wstring::npos);
+    SetWindowTextW(library.Control(kLibrarySearch), L"broken");
+    EXPECT_EQ(Column(library, 8), std::vector<std::wstring>{L"FLAG: Selected file is not a Company of Heroes replay."});
+    EXPECT_NE(test::WindowText(library.Control(kLibraryCount)).find(L"0 pass, 1 flagged"), std::wstring::npos)
+        << "a file that is no replay never passes";
+    SetWindowTextW(library.Control(kLibrarySearch), L"baker");
 
     // The reasons in the row's tooltip and, with Ctrl+C, as text to paste.
     NMLVGETINFOTIPW tip{};
