@@ -12,6 +12,7 @@
 
 #include "cli/ExitCodes.h"
 #include "cli/OrganizeCommand.h"
+#include "tests/support/OrganizeFilesOnDisk.h"
 #include "tests/support/RealReplays.h"
 #include "tests/support/ReplayBuilder.h"
 #include "tests/support/TempFolder.h"
@@ -123,42 +124,45 @@ TEST(OrganizeCommand, DryRunWritesNothingButSaysAll) {
 }
 
 // Passes everything to the disk but the chosen write (failed or with other bytes) or removal.
-class FaultyFiles final : public integration::OrganizeFiles {
+class FaultyFiles final : public test::OrganizeFilesOnDisk {
 public:
     int failWrite = 0;     // 1-based number of the write that fails, 0 none
     int corruptWrite = 0;  // ... that writes other bytes
     int failRemove = 0;    // ... removal that fails
 
-    std::vector<Entry> ListFolder(const fs::path& folder) override { return disk_.ListFolder(folder); }
-    bool IsFolder(const fs::path& folder) override { return disk_.IsFolder(folder); }
-    Result<> CreateFolder(const fs::path& folder) override { return disk_.CreateFolder(folder); }
-    Result<std::string> Read(const fs::path& file, std::uintmax_t limit) override { return disk_.Read(file, limit); }
-    bool Exists(const fs::path& file) override { return disk_.Exists(file); }
-    bool SameFile(const fs::path& a, const fs::path& b) override { return disk_.SameFile(a, b); }
-    void CopyModificationTime(const fs::path& from, const fs::path& to) override { disk_.CopyModificationTime(from, to); }
-    Result<> WriteAtomically(const fs::path& file, std::string_view bytes) override {
+    Result<Path> WriteHidden(const Path& folder, std::string_view bytes, const NewFileAccess& access) override {
         ++writes_;
         if (writes_ == failWrite) return Problem{ProblemKind::WriteFailed, "No space left on device"};
-        return disk_.WriteAtomically(file, writes_ == corruptWrite ? std::string(bytes.size(), 'x') : std::string(bytes));
+        const std::string written = writes_ == corruptWrite ? std::string(bytes.size(), 'x') : std::string(bytes);
+        return OrganizeFilesOnDisk::WriteHidden(folder, written, access);
     }
-    Result<> Remove(const fs::path& file) override {
+    Result<> Remove(const Path& file) override {
         ++removes_;
         if (removes_ == failRemove) return Problem{ProblemKind::WriteFailed, "Permission denied"};
-        return disk_.Remove(file);
+        return OrganizeFilesOnDisk::Remove(file);
     }
 
 private:
-    integration::DiskOrganizeFiles disk_;
     int writes_ = 0;
     int removes_ = 0;
 };
 
 TEST(OrganizeCommand, MoveFailingHalfWayLeavesEveryReplayInOnePlace) {
-    struct Case { const char* name; int failWrite, corruptWrite, failRemove; const char* message; } cases[] = {
-        {"a later write fails", 2, 0, 0, "No space left on device"},
-        {"a later copy reads back wrong", 0, 2, 0, "did not read back the same"},
-        {"removing a moved replay fails", 0, 0, 3, "could not remove the source: Permission denied"},
-        {"removing a replay already there fails", 0, 0, 2, "could not remove it: Permission denied"},
+    // Removal 2 is b.rec's (already there as a.rec's copy), 3 is c.rec's (moved).
+    struct Case {
+        const char* name;
+        int failWrite, corruptWrite, failRemove;
+        int code;
+        const char* message;  // on the error stream
+        const char* said;     // in the lines
+        const char* kept;     // the source kept, never said to be moved; null when none
+    } cases[] = {
+        {"a later write fails", 2, 0, 0, kExitCannotWrite, "No space left on device", "1 failed", nullptr},
+        {"a later copy reads back wrong", 0, 2, 0, kExitCannotWrite, "did not read back the same", "1 failed", nullptr},
+        {"removing a moved replay fails", 0, 0, 3, kExitSourcesKept, "could not remove it: Permission denied",
+         "2 moved, 1 already there, 1 sources kept, 1 left alone\n", "c.rec"},
+        {"removing a replay already there fails", 0, 0, 2, kExitSourcesKept, "could not remove it: Permission denied",
+         "(not copied again; source kept)", "b.rec"},
     };
     for (const Case& c : cases) {
         const PlaybackFolder f;
@@ -170,9 +174,13 @@ TEST(OrganizeCommand, MoveFailingHalfWayLeavesEveryReplayInOnePlace) {
         OrganizeCommandRequest request = Request(f);
         request.move = true;
         std::string out, err;
-        EXPECT_EQ(Organize(files, request, out, err), kExitCannotWrite) << c.name;
+        EXPECT_EQ(Organize(files, request, out, err), c.code) << c.name;
         EXPECT_TRUE(Has(err, c.message)) << c.name << ": " << err;
-        EXPECT_TRUE(Has(out, "1 failed")) << c.name << ": " << out;
+        EXPECT_TRUE(Has(out, c.said)) << c.name << ": " << out;
+        if (c.kept != nullptr) {
+            EXPECT_TRUE(fs::exists(f.source / c.kept)) << c.name;
+            EXPECT_FALSE(Has(out, "moved " + (f.source / c.kept).string())) << c.name << ": " << out;
+        }
         // Every replay is somewhere, each copy in DEST whole, and the file that is no replay stays.
         std::multiset<std::string> found;
         for (const fs::path& folder : {f.source, f.destination})
