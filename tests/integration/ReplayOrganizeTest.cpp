@@ -21,6 +21,13 @@
 #include "tests/support/TempFolder.h"
 
 namespace tarnwick::integration {
+
+// Outcomes by name in failure messages.
+void PrintTo(OrganizeOutcome outcome, std::ostream* out) {
+    constexpr const char* kNames[] = {"Placed", "AlreadyThere", "CopiedSourceChanged", "CopiedSourceKept", "Failed"};
+    *out << kNames[static_cast<int>(outcome)];
+}
+
 namespace {
 
 namespace fs = std::filesystem;
