@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
+#include <functional>
+#include <thread>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -190,6 +193,126 @@ TEST(OrganizeCommand, MoveFailingHalfWayLeavesEveryReplayInOnePlace) {
         EXPECT_TRUE(fs::exists(f.source / "notes.rec")) << c.name;
         EXPECT_FALSE(fs::exists(f.source / "a.rec")) << c.name;  // the first move went through
     }
+}
+
+// Lets another program act just before the first copy is given its name.
+class InterleavedFiles final : public test::OrganizeFilesOnDisk {
+public:
+    std::function<void()> atFirstPlacing;
+    Result<NewNameOutcome> PutInPlace(const Path& hidden, const Path& target) override {
+        if (atFirstPlacing) std::exchange(atFirstPlacing, nullptr)();
+        return OrganizeFilesOnDisk::PutInPlace(hidden, target);
+    }
+};
+
+constexpr char kTheirs[] = "another run's copy";
+
+struct HostileMoveCase {
+    const char* name;
+    std::function<void(const PlaybackFolder&)> prepare;         // before the run
+    std::function<void(const PlaybackFolder&)> atFirstPlacing;  // what another program does then
+    int stopBefore = -1;                                        // the file (0-based) a signal stops at
+    int signal = 0;
+    int code = kExitOk;
+    std::vector<std::string> said;  // parts of the output and error lines; "@x" is the source x.rec
+};
+
+TEST(OrganizeCommand, HostileMovesLoseNoReplayAndSayWhatHappened) {
+    const std::string name = kMatchName;
+    const HostileMoveCase cases[] = {
+        {.name = "another run takes the name first",
+         .atFirstPlacing = [](const PlaybackFolder& f) { f.folder.Write("sorted/" + std::string(kMatchName) + ".rec", kTheirs); },
+         .said = {"moved @a -> " + name + " (2).rec", "= " + name + " (2).rec", "3 moved, 1 already there, 1 left alone\n"}},
+        {.name = "a killed move's hidden copy",
+         .prepare =
+             [](const PlaybackFolder& f) {
+                 fs::create_directories(f.destination);
+                 f.folder.Write("sorted/.tarnwick-3fffffff-0001.tmp", TwoVsTwo());
+             },
+         .said = {"moved @a -> " + name + ".rec", "3 moved, 1 already there, 1 left alone\n"}},
+        {.name = "a source still being written",
+         .atFirstPlacing = [](const PlaybackFolder& f) { f.folder.Write("playback/a.rec", TwoVsTwo() + "more"); },
+         .code = kExitSourcesKept,
+         .said = {"copied (source changed; kept): @a -> " + name + ".rec", "@a: it changed after it was read; kept it",
+                  "2 moved, 1 already there, 1 sources kept, 1 left alone\n"}},
+        {.name = "Ctrl-C after the first replay",
+         .stopBefore = 1,
+         .signal = SIGINT,
+         .code = 130,
+         .said = {"moved @a -> ", "1 moved, 0 already there, 0 left alone, 4 not looked at\n",
+                  "organize stopped by SIGINT before 4 files"}},
+        {.name = "SIGTERM before the first replay",
+         .stopBefore = 0,
+         .signal = SIGTERM,
+         .code = 143,
+         .said = {"0 moved, 0 already there, 0 left alone, 5 not looked at\n", "stopped by SIGTERM before 5 files"}},
+    };
+    for (const HostileMoveCase& c : cases) {
+        const PlaybackFolder f;
+        const std::vector<std::string> replays = {TwoVsTwo(), TwoVsTwo(8 * 700), f.held};
+        if (c.prepare) c.prepare(f);
+        InterleavedFiles files;
+        if (c.atFirstPlacing) files.atFirstPlacing = [&] { c.atFirstPlacing(f); };
+        OrganizeCommandRequest request = Request(f);
+        request.move = true;
+        int asked = 0;
+        request.stopSignal = [&] { return asked++ == c.stopBefore ? c.signal : 0; };
+        std::string out, err;
+        EXPECT_EQ(Organize(files, request, out, err), c.code) << c.name << ": " << out << err;
+        for (std::string part : c.said) {
+            if (const std::size_t at = part.find('@'); at != std::string::npos)
+                part.replace(at, 2, (f.source / (part.substr(at + 1, 1) + ".rec")).string());
+            EXPECT_TRUE(Has(out + err, part)) << c.name << ": " << part << "\n" << out << err;
+        }
+        // Every replay somewhere, another program's file kept, nothing of ours left hidden in DEST.
+        std::multiset<std::string> found;
+        for (const fs::path& folder : {f.source, f.destination}) {
+            if (!fs::exists(folder)) continue;
+            for (const std::string& entry : test::EntryNames(folder)) {
+                EXPECT_NE(entry.front(), '.') << c.name << ": " << entry;
+                found.insert(test::ReadFileBytes(folder / entry));
+            }
+        }
+        for (const std::string& replay : replays) EXPECT_GE(found.count(replay), 1u) << c.name;
+        if (c.atFirstPlacing && c.code == kExitOk) {
+            EXPECT_EQ(found.count(kTheirs), 1u) << c.name;
+        }
+    }
+}
+
+// Two runs moving replays of one name into one folder at once: each copy gets a name of its own.
+TEST(OrganizeCommand, TwoRunsAtOnceIntoOneFolderKeepEveryReplay) {
+    constexpr int kPerRun = 12;
+    test::TempFolder folder;
+    std::set<std::string> replays;
+    for (int run = 0; run < 2; ++run) {
+        fs::create_directories(folder.Path() / std::to_string(run));
+        for (int i = 0; i < kPerRun; ++i) {
+            // Other lengths, other bytes, one name.
+            const std::string bytes = TwoVsTwo(8 * (600 + run * 100 + i));
+            folder.Write(std::to_string(run) + "/" + std::to_string(i) + ".rec", bytes);
+            replays.insert(bytes);
+        }
+    }
+    const fs::path destination = folder.Path() / "sorted";
+    int codes[2] = {-1, -1};
+    std::string outs[2], errs[2];
+    {
+        std::vector<std::jthread> runs;
+        for (int run = 0; run < 2; ++run)
+            runs.emplace_back([&, run] {
+                codes[run] = Organize({.paths = {folder.Path() / std::to_string(run)}, .destination = destination, .move = true},
+                                      outs[run], errs[run]);
+            });
+    }
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(codes[run], kExitOk) << outs[run] << errs[run];
+        EXPECT_TRUE(test::EntryNames(folder.Path() / std::to_string(run)).empty()) << run;
+    }
+    std::set<std::string> placed;
+    for (const std::string& entry : test::EntryNames(destination)) placed.insert(test::ReadFileBytes(destination / entry));
+    EXPECT_EQ(placed, replays);
+    EXPECT_EQ(test::EntryNames(destination).size(), replays.size());
 }
 
 TEST(OrganizeCommand, HostileNamesStayInsideTheDestination) {
