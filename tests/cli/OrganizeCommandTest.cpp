@@ -311,7 +311,9 @@ TEST(OrganizeCommand, TwoRunsAtOnceIntoOneFolderKeepEveryReplay) {
     }
     std::set<std::string> placed;
     for (const std::string& entry : test::EntryNames(destination)) placed.insert(test::ReadFileBytes(destination / entry));
-    EXPECT_EQ(placed, replays);
+    std::size_t lost = 0;
+    for (const std::string& replay : replays) lost += placed.count(replay) == 0 ? 1 : 0;
+    EXPECT_EQ(lost, 0u) << "of " << replays.size() << " replays";
     EXPECT_EQ(test::EntryNames(destination).size(), replays.size());
 }
 
