@@ -47,6 +47,8 @@ TEST(FileFacts, TellAChangedFileButNotItsAccess) {
     for (const FactsCase& c : cases) {
         const test::TempFolder folder;
         const fs::path file = folder.Write("match.rec", "0123456789");
+        // A time in whole seconds, which every system sets back exactly (MinGW's only sets seconds).
+        fs::last_write_time(file, std::chrono::floor<std::chrono::seconds>(fs::last_write_time(file)) - std::chrono::hours(1));
         const Result<FileFacts> before = ReadFileFacts(file);
         ASSERT_TRUE(before) << c.name;
         c.change(file);

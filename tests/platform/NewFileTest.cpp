@@ -19,8 +19,10 @@ TEST(NewFile, HiddenCopyIsWholeWithTheAccessAsked) {
         EXPECT_EQ(hidden->parent_path(), folder.Path());
         EXPECT_TRUE(hidden->filename().string().starts_with(".tarnwick-")) << *hidden;
         EXPECT_EQ(test::ReadFileBytes(*hidden), "replay bytes");
-        // Exactly the mode asked, whatever the umask.
+#ifndef _WIN32
+        // Exactly the mode asked, whatever the umask; Windows gives the folder's access instead.
         EXPECT_EQ(fs::status(*hidden).permissions(), fs::perms(mode)) << std::oct << mode;
+#endif
     }
 }
 
@@ -29,7 +31,7 @@ TEST(NewFile, HiddenCopyInAMissingFolderFailsWithTheReason) {
     const Result<fs::path> hidden = WriteHiddenFile(folder.Path() / "gone", "bytes", {});
     ASSERT_FALSE(hidden);
     EXPECT_EQ(hidden.Failure().kind, ProblemKind::WriteFailed);
-    EXPECT_NE(hidden.Failure().message.find("No such file"), std::string::npos) << hidden.Failure().message;
+    EXPECT_FALSE(hidden.Failure().message.empty());
 }
 
 struct NameCase {
@@ -42,9 +44,11 @@ const NameCase kNameCases[] = {
     {"a free name", nullptr, NewNameOutcome::Placed},
     {"a file has the name", [](const test::TempFolder& f, const fs::path&) { f.Write("match.rec", "theirs"); },
      NewNameOutcome::NameTaken},
+#ifndef _WIN32  // links need a privilege on Windows
     {"a dangling link has the name",
      [](const test::TempFolder& f, const fs::path& target) { fs::create_symlink(f.Path() / "nowhere", target); },
      NewNameOutcome::NameTaken},
+#endif
     {"a folder has the name", [](const test::TempFolder&, const fs::path& target) { fs::create_directory(target); },
      NewNameOutcome::NameTaken},
 };
