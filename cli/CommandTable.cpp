@@ -17,6 +17,7 @@
 #include "cli/RenameCommand.h"
 #include "cli/ReportCommands.h"
 #include "cli/StatisticsCommands.h"
+#include "cli/StopSignals.h"
 #include "cli/SummaryCommand.h"
 
 namespace tarnwick::cli {
@@ -247,19 +248,26 @@ const std::vector<CliCommand>& CliCommands() {
                  "into DEST, named by the template T, by default\n"
                  "\"{date} {time} {map} - {allies} vs {axis}.rec\"; fields: {date} {time}\n"
                  "{map} {allies} {axis} {players} {type} {name} (the replay name)\n"
-                 "{file} (the old name). Never overwrites (\" (2)\", \" (3)\"); a replay\n"
-                 "already in DEST is not copied again; files that are no replays are\n"
-                 "left alone. --move removes each replay once its copy is written and\n"
-                 "read back; --dry-run prints what would be done and writes nothing",
+                 "{file} (the old name). Never overwrites (\" (2)\", \" (3)\"), not even a\n"
+                 "file another program puts there meanwhile; a replay already in DEST is\n"
+                 "not copied again; files that are no replays are left alone; copies\n"
+                 "keep the original's permissions and time. --move removes each replay\n"
+                 "once its copy is in place and read back, and only while it is still\n"
+                 "what was read: one that changed (still being written) or cannot be\n"
+                 "removed is kept, and the exit code is 6; --dry-run prints what would\n"
+                 "be done and writes nothing. Ctrl-C or SIGTERM stops after the replay\n"
+                 "in hand (exit code 130 or 143)",
          .run = [](const CommandCall& c) {
              integration::DiskOrganizeFiles files;
+             const StopSignals stopSignals;
              const OrganizeCommandRequest request{.paths = {c.arguments.begin(), c.arguments.end()},
                                                   .destination = c.Text("--into"),
                                                   .nameTemplate = c.Flag("--template") ? std::optional(c.Text("--template"))
                                                                                       : std::nullopt,
                                                   .recursive = c.Flag("--recursive"),
                                                   .move = c.Flag("--move"),
-                                                  .dryRun = c.Flag("--dry-run")};
+                                                  .dryRun = c.Flag("--dry-run"),
+                                                  .stopSignal = &StopSignals::Caught};
              return RunOrganizeCommand(files, request, c.options, c.out, c.err);
          }},
     };

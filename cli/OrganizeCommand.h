@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -20,12 +21,17 @@ struct OrganizeCommandRequest {
     bool recursive = false;
     bool move = false;
     bool dryRun = false;
+    // Asked before each file: a signal number that asks the run to stop there, 0 to go on.
+    std::function<int()> stopSignal;
 };
 
 // Prints a line per file: what was (or would be) done, which replay was already there, which
-// file is no replay and was left alone. An unknown template field is a usage error; a copy or
-// removal that failed gives kExitCannotWrite after every other file was handled; no replay at
-// all gives kExitCouldNotOpen (nothing found) or kExitNotAReplay.
+// moved replay's source was kept (changed after it was read, or could not be removed), which file
+// is no replay and was left alone; then a summary line. An unknown template field is a usage
+// error. After every file was handled: a copy that failed gives kExitCannotWrite, else a kept
+// source kExitSourcesKept; no replay at all gives kExitCouldNotOpen (nothing found) or
+// kExitNotAReplay. A stop signal ends the run between two files with the summary and
+// ExitCodeForSignal.
 int RunOrganizeCommand(integration::OrganizeFiles& files, const OrganizeCommandRequest& request,
                        const CommonOptions& options, std::ostream& out, std::ostream& err);
 

@@ -26,10 +26,14 @@ bool IsLowerHex(std::string_view text) {
 
 }  // namespace
 
-std::filesystem::path TemporaryPathFor(const std::filesystem::path& file, unsigned long processId, unsigned number) {
+std::string TemporaryName(unsigned long processId, unsigned number) {
     char name[kTemporaryNameLength + 1];
     std::snprintf(name, sizeof name, ".tarnwick-%08lx-%04x.tmp", processId & 0xffffffffUL, number & 0xffffU);
-    return file.parent_path() / name;
+    return name;
+}
+
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& file, unsigned long processId, unsigned number) {
+    return file.parent_path() / TemporaryName(processId, number);
 }
 
 std::optional<unsigned long> TemporaryNameWriter(std::string_view fileName) {

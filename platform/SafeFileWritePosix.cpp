@@ -7,40 +7,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <string>
 
+#include "platform/TemporaryFile.h"
 #include "platform/TemporaryName.h"
 
 namespace tarnwick {
 namespace {
 
-Problem Failed(const std::filesystem::path& temporary, int error) {
-    if (!temporary.empty()) unlink(temporary.c_str());
-    return {ProblemKind::WriteFailed, std::strerror(error)};
-}
-
-Problem Refused(const std::filesystem::path& temporary, std::string reason) {
-    if (!temporary.empty()) unlink(temporary.c_str());
-    return {ProblemKind::WriteFailed, std::move(reason)};
-}
-
-Result<> WriteAll(int fd, std::string_view bytes, const std::filesystem::path& temporary) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            const int error = written < 0 ? errno : ENOSPC;
-            close(fd);
-            return Failed(temporary, error);
-        }
-        done += static_cast<std::size_t>(written);
-    }
-    return Done{};
-}
+Problem Failed(int error) { return {ProblemKind::WriteFailed, std::strerror(error)}; }
 
 // A FIFO, a device or the standard output is written where it is, as other tools do: replacing it
 // with a regular file would break it for everyone (as root, /dev/null itself), and a reader on a
@@ -61,26 +38,21 @@ Result<> WriteInPlace(const std::filesystem::path& file, std::string_view bytes)
     struct stat target {};
     const bool regular = stat(file.c_str(), &target) == 0 && S_ISREG(target.st_mode);
     const int fd = open(file.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (regular ? O_APPEND : 0));
-    if (fd < 0) return Failed({}, errno);
-    if (Result<> written = WriteAll(fd, bytes, {}); !written) return written;
-    if (close(fd) != 0) return Failed({}, errno);
-    return Done{};
+    if (fd < 0) return Failed(errno);
+    Result<> written = platform::WriteAllBytes(fd, bytes);
+    if (close(fd) != 0 && written) return Failed(errno);
+    return written;
 }
 
 // The new file takes the replaced file's owner, group and mode, so replacing it (as root, say)
 // does not take it from its owner.
-Result<> KeepOwnerAndMode(int fd, const std::filesystem::path& file, const std::filesystem::path& temporary) {
+Result<> KeepOwnerAndMode(int fd, const std::filesystem::path& file) {
     struct stat old {};
     // lstat: a link is replaced by the new file, and its target's owner is not ours to copy.
     if (lstat(file.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return Done{};
-    if ((old.st_mode & S_IWUSR) == 0) {
-        close(fd);
-        return Refused(temporary, "the file is read-only");
-    }
-    if ((old.st_uid != geteuid() || old.st_gid != getegid()) && fchown(fd, old.st_uid, old.st_gid) != 0) {
-        close(fd);
-        return Refused(temporary, "the file belongs to another user or group, which it would lose");
-    }
+    if ((old.st_mode & S_IWUSR) == 0) return Problem{ProblemKind::WriteFailed, "the file is read-only"};
+    if ((old.st_uid != geteuid() || old.st_gid != getegid()) && fchown(fd, old.st_uid, old.st_gid) != 0)
+        return Problem{ProblemKind::WriteFailed, "the file belongs to another user or group, which it would lose"};
     (void)fchmod(fd, old.st_mode & 07777);
     return Done{};
 }
@@ -107,25 +79,14 @@ void platform::RemoveStaleTemporaries(const std::filesystem::path& folder) {
 Result<> platform::ReplaceWithNewFile(const std::filesystem::path& file, std::string_view bytes) {
     if (WritesInPlace(file)) return WriteInPlace(file, bytes);
     RemoveStaleTemporaries(file.parent_path());
-    static std::atomic<unsigned> next{0};  // only spreads the names; O_EXCL decides
-    std::filesystem::path temporary;
-    int fd = -1;
-    for (unsigned attempt = 0; attempt < kTemporaryNameAttempts && fd < 0; ++attempt) {
-        temporary = TemporaryPathFor(file, static_cast<unsigned long>(getpid()), next++);
-        fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return Failed({}, errno);
-    }
-    if (fd < 0) return Failed({}, errno);
-    if (Result<> kept = KeepOwnerAndMode(fd, file, temporary); !kept) return kept;
-    if (Result<> written = WriteAll(fd, bytes, temporary); !written) return written;
-    if (fsync(fd) != 0 && errno != EINVAL) {
-        const int error = errno;
-        close(fd);
-        return Failed(temporary, error);
-    }
-    if (close(fd) != 0) return Failed(temporary, errno);
+    Result<TemporaryFile> temporary = TemporaryFile::CreateIn(file.parent_path(), 0666);
+    if (!temporary) return temporary.Failure();
+    if (Result<> kept = KeepOwnerAndMode(static_cast<int>(temporary->Handle()), file); !kept) return kept;
+    if (Result<> written = temporary->WriteAndFlush(bytes); !written) return written;
+    if (Result<> closed = temporary->Close(); !closed) return closed;
     // rename replaces a file or a link in one step; the link's target is left alone.
-    if (rename(temporary.c_str(), file.c_str()) != 0) return Failed(temporary, errno);
+    if (rename(temporary->Path().c_str(), file.c_str()) != 0) return Failed(errno);
+    temporary->Keep();
     return Done{};
 }
 

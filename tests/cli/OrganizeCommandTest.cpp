@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
+#include <functional>
+#include <thread>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -12,6 +15,7 @@
 
 #include "cli/ExitCodes.h"
 #include "cli/OrganizeCommand.h"
+#include "tests/support/OrganizeFilesOnDisk.h"
 #include "tests/support/RealReplays.h"
 #include "tests/support/ReplayBuilder.h"
 #include "tests/support/TempFolder.h"
@@ -123,42 +127,45 @@ TEST(OrganizeCommand, DryRunWritesNothingButSaysAll) {
 }
 
 // Passes everything to the disk but the chosen write (failed or with other bytes) or removal.
-class FaultyFiles final : public integration::OrganizeFiles {
+class FaultyFiles final : public test::OrganizeFilesOnDisk {
 public:
     int failWrite = 0;     // 1-based number of the write that fails, 0 none
     int corruptWrite = 0;  // ... that writes other bytes
     int failRemove = 0;    // ... removal that fails
 
-    std::vector<Entry> ListFolder(const fs::path& folder) override { return disk_.ListFolder(folder); }
-    bool IsFolder(const fs::path& folder) override { return disk_.IsFolder(folder); }
-    Result<> CreateFolder(const fs::path& folder) override { return disk_.CreateFolder(folder); }
-    Result<std::string> Read(const fs::path& file, std::uintmax_t limit) override { return disk_.Read(file, limit); }
-    bool Exists(const fs::path& file) override { return disk_.Exists(file); }
-    bool SameFile(const fs::path& a, const fs::path& b) override { return disk_.SameFile(a, b); }
-    void CopyModificationTime(const fs::path& from, const fs::path& to) override { disk_.CopyModificationTime(from, to); }
-    Result<> WriteAtomically(const fs::path& file, std::string_view bytes) override {
+    Result<Path> WriteHidden(const Path& folder, std::string_view bytes, const NewFileAccess& access) override {
         ++writes_;
         if (writes_ == failWrite) return Problem{ProblemKind::WriteFailed, "No space left on device"};
-        return disk_.WriteAtomically(file, writes_ == corruptWrite ? std::string(bytes.size(), 'x') : std::string(bytes));
+        const std::string written = writes_ == corruptWrite ? std::string(bytes.size(), 'x') : std::string(bytes);
+        return OrganizeFilesOnDisk::WriteHidden(folder, written, access);
     }
-    Result<> Remove(const fs::path& file) override {
+    Result<> Remove(const Path& file) override {
         ++removes_;
         if (removes_ == failRemove) return Problem{ProblemKind::WriteFailed, "Permission denied"};
-        return disk_.Remove(file);
+        return OrganizeFilesOnDisk::Remove(file);
     }
 
 private:
-    integration::DiskOrganizeFiles disk_;
     int writes_ = 0;
     int removes_ = 0;
 };
 
 TEST(OrganizeCommand, MoveFailingHalfWayLeavesEveryReplayInOnePlace) {
-    struct Case { const char* name; int failWrite, corruptWrite, failRemove; const char* message; } cases[] = {
-        {"a later write fails", 2, 0, 0, "No space left on device"},
-        {"a later copy reads back wrong", 0, 2, 0, "did not read back the same"},
-        {"removing a moved replay fails", 0, 0, 3, "could not remove the source: Permission denied"},
-        {"removing a replay already there fails", 0, 0, 2, "could not remove it: Permission denied"},
+    // Removal 2 is b.rec's (already there as a.rec's copy), 3 is c.rec's (moved).
+    struct Case {
+        const char* name;
+        int failWrite, corruptWrite, failRemove;
+        int code;
+        const char* message;  // on the error stream
+        const char* said;     // in the lines
+        const char* kept;     // the source kept, never said to be moved; null when none
+    } cases[] = {
+        {"a later write fails", 2, 0, 0, kExitCannotWrite, "No space left on device", "1 failed", nullptr},
+        {"a later copy reads back wrong", 0, 2, 0, kExitCannotWrite, "did not read back the same", "1 failed", nullptr},
+        {"removing a moved replay fails", 0, 0, 3, kExitSourcesKept, "could not remove it: Permission denied",
+         "2 moved, 1 already there, 1 sources kept, 1 left alone\n", "c.rec"},
+        {"removing a replay already there fails", 0, 0, 2, kExitSourcesKept, "could not remove it: Permission denied",
+         "(not copied again; source kept)", "b.rec"},
     };
     for (const Case& c : cases) {
         const PlaybackFolder f;
@@ -170,9 +177,13 @@ TEST(OrganizeCommand, MoveFailingHalfWayLeavesEveryReplayInOnePlace) {
         OrganizeCommandRequest request = Request(f);
         request.move = true;
         std::string out, err;
-        EXPECT_EQ(Organize(files, request, out, err), kExitCannotWrite) << c.name;
+        EXPECT_EQ(Organize(files, request, out, err), c.code) << c.name;
         EXPECT_TRUE(Has(err, c.message)) << c.name << ": " << err;
-        EXPECT_TRUE(Has(out, "1 failed")) << c.name << ": " << out;
+        EXPECT_TRUE(Has(out, c.said)) << c.name << ": " << out;
+        if (c.kept != nullptr) {
+            EXPECT_TRUE(fs::exists(f.source / c.kept)) << c.name;
+            EXPECT_FALSE(Has(out, "moved " + (f.source / c.kept).string())) << c.name << ": " << out;
+        }
         // Every replay is somewhere, each copy in DEST whole, and the file that is no replay stays.
         std::multiset<std::string> found;
         for (const fs::path& folder : {f.source, f.destination})
@@ -182,6 +193,128 @@ TEST(OrganizeCommand, MoveFailingHalfWayLeavesEveryReplayInOnePlace) {
         EXPECT_TRUE(fs::exists(f.source / "notes.rec")) << c.name;
         EXPECT_FALSE(fs::exists(f.source / "a.rec")) << c.name;  // the first move went through
     }
+}
+
+// Lets another program act just before the first copy is given its name.
+class InterleavedFiles final : public test::OrganizeFilesOnDisk {
+public:
+    std::function<void()> atFirstPlacing;
+    Result<NewNameOutcome> PutInPlace(const Path& hidden, const Path& target) override {
+        if (atFirstPlacing) std::exchange(atFirstPlacing, nullptr)();
+        return OrganizeFilesOnDisk::PutInPlace(hidden, target);
+    }
+};
+
+constexpr char kTheirs[] = "another run's copy";
+
+struct HostileMoveCase {
+    const char* name;
+    std::function<void(const PlaybackFolder&)> prepare;         // before the run
+    std::function<void(const PlaybackFolder&)> atFirstPlacing;  // what another program does then
+    int stopBefore = -1;                                        // the file (0-based) a signal stops at
+    int signal = 0;
+    int code = kExitOk;
+    std::vector<std::string> said;  // parts of the output and error lines; "@x" is the source x.rec
+};
+
+TEST(OrganizeCommand, HostileMovesLoseNoReplayAndSayWhatHappened) {
+    const std::string name = kMatchName;
+    const HostileMoveCase cases[] = {
+        {.name = "another run takes the name first",
+         .atFirstPlacing = [](const PlaybackFolder& f) { f.folder.Write("sorted/" + std::string(kMatchName) + ".rec", kTheirs); },
+         .said = {"moved @a -> " + name + " (2).rec", "= " + name + " (2).rec", "3 moved, 1 already there, 1 left alone\n"}},
+        {.name = "a killed move's hidden copy",
+         .prepare =
+             [](const PlaybackFolder& f) {
+                 fs::create_directories(f.destination);
+                 f.folder.Write("sorted/.tarnwick-3fffffff-0001.tmp", TwoVsTwo());
+             },
+         .said = {"moved @a -> " + name + ".rec", "3 moved, 1 already there, 1 left alone\n"}},
+        {.name = "a source still being written",
+         .atFirstPlacing = [](const PlaybackFolder& f) { f.folder.Write("playback/a.rec", TwoVsTwo() + "more"); },
+         .code = kExitSourcesKept,
+         .said = {"copied (source changed; kept): @a -> " + name + ".rec", "@a: it changed after it was read; kept it",
+                  "2 moved, 1 already there, 1 sources kept, 1 left alone\n"}},
+        {.name = "Ctrl-C after the first replay",
+         .stopBefore = 1,
+         .signal = SIGINT,
+         .code = 130,
+         .said = {"moved @a -> ", "1 moved, 0 already there, 0 left alone, 4 not looked at\n",
+                  "organize stopped by SIGINT before 4 files"}},
+        {.name = "SIGTERM before the first replay",
+         .stopBefore = 0,
+         .signal = SIGTERM,
+         .code = 143,
+         .said = {"0 moved, 0 already there, 0 left alone, 5 not looked at\n", "stopped by SIGTERM before 5 files"}},
+    };
+    for (const HostileMoveCase& c : cases) {
+        const PlaybackFolder f;
+        const std::vector<std::string> replays = {TwoVsTwo(), TwoVsTwo(8 * 700), f.held};
+        if (c.prepare) c.prepare(f);
+        InterleavedFiles files;
+        if (c.atFirstPlacing) files.atFirstPlacing = [&] { c.atFirstPlacing(f); };
+        OrganizeCommandRequest request = Request(f);
+        request.move = true;
+        int asked = 0;
+        request.stopSignal = [&] { return asked++ == c.stopBefore ? c.signal : 0; };
+        std::string out, err;
+        EXPECT_EQ(Organize(files, request, out, err), c.code) << c.name << ": " << out << err;
+        for (std::string part : c.said) {
+            if (const std::size_t at = part.find('@'); at != std::string::npos)
+                part.replace(at, 2, (f.source / (part.substr(at + 1, 1) + ".rec")).string());
+            EXPECT_TRUE(Has(out + err, part)) << c.name << ": " << part << "\n" << out << err;
+        }
+        // Every replay somewhere, another program's file kept, nothing of ours left hidden in DEST.
+        std::multiset<std::string> found;
+        for (const fs::path& folder : {f.source, f.destination}) {
+            if (!fs::exists(folder)) continue;
+            for (const std::string& entry : test::EntryNames(folder)) {
+                EXPECT_NE(entry.front(), '.') << c.name << ": " << entry;
+                found.insert(test::ReadFileBytes(folder / entry));
+            }
+        }
+        for (const std::string& replay : replays) EXPECT_GE(found.count(replay), 1u) << c.name;
+        if (c.atFirstPlacing && c.code == kExitOk) {
+            EXPECT_EQ(found.count(kTheirs), 1u) << c.name;
+        }
+    }
+}
+
+// Two runs moving replays of one name into one folder at once: each copy gets a name of its own.
+TEST(OrganizeCommand, TwoRunsAtOnceIntoOneFolderKeepEveryReplay) {
+    constexpr int kPerRun = 12;
+    test::TempFolder folder;
+    std::set<std::string> replays;
+    for (int run = 0; run < 2; ++run) {
+        fs::create_directories(folder.Path() / std::to_string(run));
+        for (int i = 0; i < kPerRun; ++i) {
+            // Other lengths, other bytes, one name.
+            const std::string bytes = TwoVsTwo(8 * (600 + run * 100 + i));
+            folder.Write(std::to_string(run) + "/" + std::to_string(i) + ".rec", bytes);
+            replays.insert(bytes);
+        }
+    }
+    const fs::path destination = folder.Path() / "sorted";
+    int codes[2] = {-1, -1};
+    std::string outs[2], errs[2];
+    {
+        std::vector<std::jthread> runs;
+        for (int run = 0; run < 2; ++run)
+            runs.emplace_back([&, run] {
+                codes[run] = Organize({.paths = {folder.Path() / std::to_string(run)}, .destination = destination, .move = true},
+                                      outs[run], errs[run]);
+            });
+    }
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(codes[run], kExitOk) << outs[run] << errs[run];
+        EXPECT_TRUE(test::EntryNames(folder.Path() / std::to_string(run)).empty()) << run;
+    }
+    std::set<std::string> placed;
+    for (const std::string& entry : test::EntryNames(destination)) placed.insert(test::ReadFileBytes(destination / entry));
+    std::size_t lost = 0;
+    for (const std::string& replay : replays) lost += placed.count(replay) == 0 ? 1 : 0;
+    EXPECT_EQ(lost, 0u) << "of " << replays.size() << " replays";
+    EXPECT_EQ(test::EntryNames(destination).size(), replays.size());
 }
 
 TEST(OrganizeCommand, HostileNamesStayInsideTheDestination) {
