@@ -14,6 +14,6 @@ namespace tarnwick::app {
 // Copies each row's file (never overwriting, the same content once, each through the safe write)
 // and says what happened in a few lines for a message box.
 std::wstring CopyReplaysToFolder(integration::OrganizeFiles& files, const std::vector<const collection::ReplayRow*>& rows,
-                                 const std::filesystem::path& destination);
+                                 const std::filesystem::path& destination, const GameData& gameData);
 
 }  // namespace tarnwick::app

@@ -441,7 +441,7 @@ void ReplayLibraryDialog::CopySelected() {
     const std::optional<std::wstring> destination = context_.dialogs.ChooseFolder(dialog_, folder_.wstring());
     if (!destination) return;
     integration::DiskOrganizeFiles files;
-    context_.dialogs.ShowInfo(dialog_, CopyReplaysToFolder(files, chosen, std::filesystem::path(*destination)));
+    context_.dialogs.ShowInfo(dialog_, CopyReplaysToFolder(files, chosen, std::filesystem::path(*destination), context_.gameData));
 }
 
 void ReplayLibraryDialog::Close() {

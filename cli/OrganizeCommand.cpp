@@ -1,4 +1,4 @@
-// The organize command: each replay read and analysed for its name, then placed in the destination.
+// The organize command: the collection's organizing, a line per file and a summary line.
 #include "cli/OrganizeCommand.h"
 
 #include <csignal>
@@ -6,12 +6,11 @@
 
 #include "cli/CliFailure.h"
 #include "cli/ExitCodes.h"
-#include "collection/ReplayFiles.h"
 #include "cli/StopSignals.h"
 #include "cli/SummaryCommand.h"
 #include "cli/TerminalText.h"
-#include "replay/ReplayFile.h"
-#include "replay/TextEncoding.h"
+#include "collection/OrganizeReplays.h"
+#include "collection/ReplayFiles.h"
 #include "reports/ReplayNameTemplate.h"
 
 namespace tarnwick::cli {
@@ -20,42 +19,6 @@ namespace {
 std::string Utf8Of(const std::filesystem::path& path) {
     const std::u8string text = path.u8string();
     return std::string(text.begin(), text.end());
-}
-
-ReplayNameFields NameFieldsOf(const std::filesystem::path& file, const AnalysisResult& result) {
-    ReplayNameFields fields;
-    fields.recordedDate = Utf8FromWindows1252(result.match.date);
-    fields.map = Utf8FromWindows1252(result.map.currentMap.displayName);
-    fields.matchType = Utf8FromWindows1252(result.match.matchType);
-    fields.replayName = Utf8FromUtf16(result.match.internalName);
-    fields.fileStem = Utf8Of(file.stem());
-    for (const PlayerRecord& player : result.players) {
-        const std::string name = Utf8FromUtf16(player.name);
-        fields.players.push_back(name);
-        if (player.side == Side::Allies) fields.allies.push_back(name);
-        if (player.side == Side::Axis) fields.axis.push_back(name);
-    }
-    return fields;
-}
-
-struct Tally {
-    int placed = 0;
-    int alreadyThere = 0;
-    int sourcesKept = 0;
-    int skipped = 0;
-    int notReplays = 0;
-    int failed = 0;
-    std::size_t notLookedAt = 0;  // after a stop signal
-};
-
-void Count(const integration::OrganizeStep& step, Tally& tally) {
-    switch (step.outcome) {
-        case integration::OrganizeOutcome::Placed: ++tally.placed; break;
-        case integration::OrganizeOutcome::AlreadyThere: ++tally.alreadyThere; break;
-        case integration::OrganizeOutcome::CopiedSourceChanged:
-        case integration::OrganizeOutcome::CopiedSourceKept: ++tally.sourcesKept; break;
-        case integration::OrganizeOutcome::Failed: ++tally.failed; break;
-    }
 }
 
 // What became of one replay, in the words of its line; nothing for a failure (its reason goes to
@@ -100,47 +63,37 @@ int RunOrganizeCommand(integration::OrganizeFiles& files, const OrganizeCommandR
     if (!options.gameData) options.gameData = LoadCliGameData(options);
     if (const auto failure = MissingBand(options, *options.gameData)) return ReportFailure(*failure, err);
 
-    const integration::OrganizeRequest placing{request.destination, request.move, request.dryRun};
-    Result<integration::OrganizeDestination> destination = integration::OpenDestination(files, placing);
-    if (!destination)
-        return ReportFailure(CannotWrite(Utf8Of(request.destination), destination.Failure().message), err);
-
-    Tally tally;
-    const std::vector<std::filesystem::path> sources = collection::FindReplayFiles(request.paths, request.recursive);
-    if (sources.empty()) return ReportNoReplaysFound({.paths = request.paths, .recursive = request.recursive}, err);
+    collection::OrganizeRun run{collection::FindReplayFiles(request.paths, request.recursive),
+                                {request.destination, request.move, request.dryRun},
+                                *nameTemplate,
+                                {}};
+    if (options.band) run.reading.band = static_cast<VersionBand>(*options.band);
+    const auto print = [&](const collection::OrganizedFile& file) {
+        const std::string shown = TerminalText(Utf8Of(file.source));
+        if (file.problem) {
+            out << "left alone: " << TerminalText(LoadFailure(file.source, *file.problem).message) << '\n';
+            return;
+        }
+        if (const std::string line = StepLine(file.step, request, shown); !line.empty()) out << line << '\n';
+        if (!file.step.message.empty()) err << "tarnwick-cli: " << shown << ": " << TerminalText(file.step.message) << '\n';
+    };
     int stoppedBy = 0;
-    for (std::size_t i = 0; i < sources.size(); ++i) {
-        // Between two files only: the one in hand is always finished or cleaned up.
-        if (request.stopSignal && (stoppedBy = request.stopSignal()) != 0) {
-            tally.notLookedAt = sources.size() - i;
-            break;
-        }
-        const std::filesystem::path& source = sources[i];
-        const std::string shown = TerminalText(Utf8Of(source));
-        // One replay in memory at a time: a folder of thousands costs no more than one file.
-        const Result<Replay> loaded = LoadReplayFile(source);
-        if (!loaded) {
-            ++tally.skipped;
-            if (loaded.Failure().kind == ProblemKind::NotAReplay) ++tally.notReplays;
-            out << "left alone: " << TerminalText(LoadFailure(source, loaded.Failure().kind).message) << '\n';
-            continue;
-        }
-        const AnalysisResult result = RunAnalysis(*loaded, AnalysisOptionsOf(options), *options.gameData);
-        const std::string name = BuildReplayFileName(*nameTemplate, NameFieldsOf(source, result));
-        const integration::OrganizeStep step =
-            integration::PlaceReplay(files, *destination, placing, source, loaded->bytes, name);
-        Count(step, tally);
-        if (const std::string line = StepLine(step, request, shown); !line.empty()) out << line << '\n';
-        if (!step.message.empty()) err << "tarnwick-cli: " << shown << ": " << TerminalText(step.message) << '\n';
-    }
+    // Between two files only: the one in hand is always finished or cleaned up.
+    const auto stopAsked = [&] { return request.stopSignal && (stoppedBy = request.stopSignal()) != 0; };
+    const Result<collection::OrganizeReport> organized =
+        collection::OrganizeReplays(files, run, *options.gameData, print, stopAsked);
+    if (!organized)
+        return ReportFailure(CannotWrite(Utf8Of(request.destination), organized.Failure().message), err);
+    if (run.sources.empty()) return ReportNoReplaysFound({.paths = request.paths, .recursive = request.recursive}, err);
+    const collection::OrganizeReport& tally = *organized;
 
     out << tally.placed << (request.move ? " moved" : " copied") << ", " << tally.alreadyThere << " already there, ";
     if (tally.sourcesKept > 0) out << tally.sourcesKept << " sources kept, ";
     out << tally.skipped << " left alone";
     if (tally.failed > 0) out << ", " << tally.failed << " failed";
-    if (stoppedBy != 0) out << ", " << tally.notLookedAt << " not looked at";
+    if (tally.stopped) out << ", " << tally.notLookedAt << " not looked at";
     out << (request.dryRun ? " (dry run: nothing was written)" : "") << '\n';
-    if (stoppedBy != 0) {
+    if (tally.stopped) {
         err << "tarnwick-cli: organize stopped by " << SignalName(stoppedBy) << " before " << tally.notLookedAt
             << (tally.notLookedAt == 1 ? " file" : " files") << '\n';
         return ExitCodeForSignal(stoppedBy);
