@@ -81,7 +81,13 @@ ReplayRow RowOfReplay(const std::filesystem::path& file, const Replay& replay, c
 }
 
 ReplayRow ReadReplayRow(const std::filesystem::path& file, const GameData& gameData, const RowReading& reading) {
-    const Result<Replay> loaded = LoadReplayFile(file);
+    std::string spare;
+    return ReadReplayRow(file, gameData, reading, spare);
+}
+
+ReplayRow ReadReplayRow(const std::filesystem::path& file, const GameData& gameData, const RowReading& reading,
+                        std::string& spare) {
+    Result<Replay> loaded = LoadReplayFile(file, kMaxReplayBytes, std::move(spare));
     if (!loaded) {
         ReplayRow row;
         row.file = file;
@@ -89,6 +95,7 @@ ReplayRow ReadReplayRow(const std::filesystem::path& file, const GameData& gameD
         return row;
     }
     ReplayRow row = RowOfReplay(file, *loaded, gameData, reading);
+    spare = std::move(loaded->bytes);
     // The size on disk, as a copy's size is compared; the bytes read when it cannot be had.
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(file, ec);

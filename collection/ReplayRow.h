@@ -64,6 +64,10 @@ struct RowReading {
 
 // Reads one file into its row; never throws for a bad file. No map marks are placed: no row shows them.
 ReplayRow ReadReplayRow(const std::filesystem::path& file, const GameData& gameData, const RowReading& reading = {});
+// The same for a reader of many files: the file is read into `spare`'s memory, and the replay's
+// bytes are handed back there for the next file.
+ReplayRow ReadReplayRow(const std::filesystem::path& file, const GameData& gameData, const RowReading& reading,
+                        std::string& spare);
 // The same for a replay already in memory (`file` names where it was read from).
 ReplayRow RowOfReplay(const std::filesystem::path& file, const Replay& replay, const GameData& gameData,
                       const RowReading& reading = {});

@@ -86,9 +86,10 @@ ScanOutcome ScanRows(const ScanRequest& request, const GameData& gameData, const
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
         BatchSender sender(sink, sinkMutex, given);
+        std::string spare;  // one file's memory, used again for the next
         for (std::size_t k = next++; k < toRead.size() && !StopAsked(stop); k = next++) {
             const std::size_t i = toRead[k];
-            ReplayRow row = ReadReplayRow(files[i], gameData, request.reading);
+            ReplayRow row = ReadReplayRow(files[i], gameData, request.reading, spare);
             if (keys[i] && IsCacheableRow(row)) {
                 const std::lock_guard lock(stored.mutex);
                 stored.entries.emplace_back(files[i], RowCacheEntry{*keys[i], RowCacheFields(row)});

@@ -10,14 +10,6 @@ Pos Size(const Replay& replay) {
     return static_cast<Pos>(std::min<std::size_t>(replay.bytes.size(), INT32_MAX));
 }
 
-Pos Find(const Replay& replay, std::string_view seq, Pos from) {
-    const Pos size = Size(replay);
-    if (seq.empty() || from >= size) return kNotFound;
-    const std::string_view hay(replay.bytes.data(), static_cast<std::size_t>(size));
-    const std::size_t p = hay.find(seq, static_cast<std::size_t>(std::max<Pos>(from, 0)));
-    return p == std::string_view::npos ? kNotFound : static_cast<Pos>(p);
-}
-
 // Whole-file searches from the end are common. They test 64-byte blocks for a first byte eight
 // bytes at a time (the has-a-zero-byte test on the word xor the byte repeated) and look closer
 // only at blocks that hold one.
@@ -52,7 +44,43 @@ Pos SearchBackward(const char* data, Pos p, BlockTest mayHold, Match matchesAt) 
     return kNotFound;
 }
 
+// Forward, a block of 64 bytes at a time: the C libraries of Windows builds under Wine look for a
+// byte one at a time, and whole-file searches would make the library scan ten times slower there.
+Pos SearchForward(const char* data, Pos size, std::string_view seq, Pos p) {
+    const auto length = static_cast<Pos>(seq.size());
+    const Pos last = size - length;
+    const char first = seq.front();
+    while (p <= last) {
+        if (p + kBlock <= size && !BlockHolds(data + p, first)) {
+            p += kBlock;
+            continue;
+        }
+        for (const Pos end = std::min(p + kBlock, last + 1); p < end; ++p)
+            if (data[p] == first && std::memcmp(data + p, seq.data(), seq.size()) == 0) return p;
+    }
+    return kNotFound;
+}
+
 }  // namespace
+
+Pos FindByBlocks(const Replay& replay, std::string_view seq, Pos from) {
+    const Pos size = Size(replay);
+    if (seq.empty() || from >= size) return kNotFound;
+    return SearchForward(replay.bytes.data(), size, seq, std::max<Pos>(from, 0));
+}
+
+Pos Find(const Replay& replay, std::string_view seq, Pos from) {
+#if defined(_WIN32)
+    return FindByBlocks(replay, seq, from);
+#else
+    const Pos size = Size(replay);
+    if (seq.empty() || from >= size) return kNotFound;
+    // glibc's memchr is faster still.
+    const std::string_view hay(replay.bytes.data(), static_cast<std::size_t>(size));
+    const std::size_t p = hay.find(seq, static_cast<std::size_t>(std::max<Pos>(from, 0)));
+    return p == std::string_view::npos ? kNotFound : static_cast<Pos>(p);
+#endif
+}
 
 Pos RFind(const Replay& replay, std::string_view seq, Pos from) {
     const Pos size = Size(replay);

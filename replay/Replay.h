@@ -21,6 +21,9 @@ Pos Size(const Replay& replay);
 
 // Lowest p >= from where seq occurs; a from below 0 searches from the start.
 Pos Find(const Replay& replay, std::string_view seq, Pos from);
+// The same search a block of 64 bytes at a time: what Find uses where the C library looks for a
+// byte one at a time (Windows builds under Wine).
+Pos FindByBlocks(const Replay& replay, std::string_view seq, Pos from);
 // Highest p <= from where all of seq fits and occurs. A from of -1 (a failed search passed on)
 // searches the whole replay; any lower from finds nothing.
 Pos RFind(const Replay& replay, std::string_view seq, Pos from);

@@ -1,6 +1,7 @@
 // Whole-file load and the signature test.
 #include "replay/ReplayFile.h"
 
+#include <algorithm>
 #include <fstream>
 #include <new>
 
@@ -13,6 +14,10 @@ Problem LoadProblem(ProblemKind kind) { return {kind, LoadProblemText(kind)}; }
 }  // namespace
 
 Result<Replay> LoadReplayFile(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+    return LoadReplayFile(path, maxBytes, std::string());
+}
+
+Result<Replay> LoadReplayFile(const std::filesystem::path& path, std::uintmax_t maxBytes, std::string buffer) {
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(path, ec);
     if (ec || !std::filesystem::exists(status) || std::filesystem::is_directory(status))
@@ -23,18 +28,21 @@ Result<Replay> LoadReplayFile(const std::filesystem::path& path, std::uintmax_t 
     if (!ec && knownSize > maxBytes) return LoadProblem(ProblemKind::TooLarge);
     std::ifstream file(path, std::ios::binary);
     if (!file) return LoadProblem(ProblemKind::CouldNotOpen);
-    std::string bytes;
+    std::string bytes = std::move(buffer);
+    bytes.clear();
     try {
         // One read of the size seen up front into a buffer of that size; then on to the end in
         // blocks, checking the limit as it grows, since another program may be writing the file.
+        // Straight from the file buffer: MinGW's istream::read is ten times slower under Wine.
+        std::filebuf& buffer = *file.rdbuf();
         if (!ec && knownSize > 0) {
             bytes.resize(static_cast<std::size_t>(knownSize));
-            file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-            bytes.resize(static_cast<std::size_t>(file.gcount()));
+            const std::streamsize got = buffer.sgetn(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(got, 0)));
         }
         char block[1 << 16];
-        while (file && (file.read(block, sizeof block) || file.gcount() > 0)) {
-            bytes.append(block, static_cast<std::size_t>(file.gcount()));
+        for (std::streamsize got; (got = buffer.sgetn(block, sizeof block)) > 0;) {
+            bytes.append(block, static_cast<std::size_t>(got));
             if (bytes.size() > maxBytes) return LoadProblem(ProblemKind::TooLarge);
         }
     } catch (const std::bad_alloc&) {

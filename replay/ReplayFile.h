@@ -18,6 +18,9 @@ inline constexpr std::uintmax_t kMaxReplayBytes = 256u * 1024u * 1024u;
 // missing file or a folder), NotRegularFile, TooLarge or NotAReplay, its message the text the
 // window shows for it (LoadProblemText).
 Result<Replay> LoadReplayFile(const std::filesystem::path& path, std::uintmax_t maxBytes = kMaxReplayBytes);
+// The same, reading into `buffer`'s memory: a reader of many files hands back the last replay's
+// bytes, so that each file costs no new allocation (under Wine a fresh 2 MB costs more than its read).
+Result<Replay> LoadReplayFile(const std::filesystem::path& path, std::uintmax_t maxBytes, std::string buffer);
 
 // True when "COH__REC" begins at an offset from 0 to 32.
 bool HasReplaySignature(const Replay& replay);

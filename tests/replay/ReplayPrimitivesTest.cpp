@@ -15,8 +15,27 @@ TEST(ReplayPrimitives, FindTakesTheFirstHitAtOrAfterFrom) {
         {"abc", -1, 0},   // a failed search passed on starts at the beginning
         {"abc", 100, -1}, {"x", 0, -1}, {"", 0, -1},
     };
-    for (const auto& c : cases) EXPECT_EQ(Find(r, c.seq, c.from), c.expected) << c.seq << " from " << c.from;
+    for (const auto& c : cases) {
+        EXPECT_EQ(Find(r, c.seq, c.from), c.expected) << c.seq << " from " << c.from;
+        EXPECT_EQ(FindByBlocks(r, c.seq, c.from), c.expected) << c.seq << " from " << c.from;
+    }
     EXPECT_EQ(Find(r, std::string_view("\0a", 2), 0), 6);
+    EXPECT_EQ(FindByBlocks(r, std::string_view("\0a", 2), 0), 6);
+}
+
+TEST(ReplayPrimitives, FindByBlocksFindsWhatFindFinds) {
+    // Hits on each side of every 64-byte block edge, at the very end, and cut off by the end.
+    for (const std::size_t size : {0u, 1u, 63u, 64u, 65u, 127u, 128u, 200u}) {
+        for (std::size_t at = 0; at + 1 < size + 3; at += 7) {
+            std::string bytes(size, '\x11');
+            bytes.replace(std::min(at, size), 4, "DATA");
+            bytes.resize(size);
+            const Replay r = Make(bytes);
+            for (const Pos from : {0, 1, 63, 64, 65, static_cast<Pos>(at)})
+                for (const char* seq : {"DATA", "D", "ATA", "DATAX", "\x11" "D"})
+                    EXPECT_EQ(FindByBlocks(r, seq, from), Find(r, seq, from)) << size << " " << at << " " << from << " " << seq;
+        }
+    }
 }
 
 TEST(ReplayPrimitives, RFindTakesTheLastHitThatStartsAtOrBeforeFrom) {

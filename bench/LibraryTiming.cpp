@@ -1,0 +1,118 @@
+// The replay library's scan of a folder under Wine, in the real window: from showing the folder to
+// every row in the list, first with an empty cache (every file read) and then from the cache.
+// Usage: tarnwick_library_timing.exe FOLDER [RUNS]   (compare the first figure with `cat` of the files)
+// Google Benchmark is not built for MinGW, so this program times with the performance counter.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Dialogs.h"
+#include "collection/ScanRows.h"
+#include "replay/ReplayFile.h"
+#include "app/MainWindow.h"
+#include "app/ReplayLibraryDialog.h"
+#include "app/Shell.h"
+#include "resources/ResourceIds.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using namespace tarnwick;
+
+class NoDialogs final : public app::Dialogs {
+public:
+    void ShowInfo(HWND, const std::wstring&) override {}
+    void ShowError(HWND, const std::wstring&) override {}
+    bool AskOkCancel(HWND, const std::wstring&) override { return false; }
+    std::optional<std::wstring> ChooseReplay(HWND, const std::wstring&, const std::wstring&) override { return {}; }
+    std::optional<std::wstring> ChooseTextFilePath(HWND, const std::wstring&) override { return {}; }
+    std::optional<std::wstring> ChooseFolder(HWND, const std::wstring&) override { return {}; }
+    std::optional<std::wstring> ChooseRulesFile(HWND) override { return {}; }
+    void EditInternalName(HWND, const std::wstring&, const app::NameChangeHandler&) override {}
+    bool ConfirmNameChange(HWND, const std::wstring&) override { return false; }
+};
+
+class NoShell final : public app::Shell {
+public:
+    bool OpenWithDefaultHandler(const std::wstring&) override { return false; }
+};
+
+void PumpPendingMessages() {
+    MSG message{};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to) {
+    LARGE_INTEGER frequency{};
+    QueryPerformanceFrequency(&frequency);
+    return 1000.0 * static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: tarnwick_library_timing.exe FOLDER [RUNS]\n");
+        return 1;
+    }
+    const std::filesystem::path folder = argv[1];
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    if (argc > 3 && std::string(argv[3]) == "parts") {
+        // The scan's parts without the window: reading the files, then reading their rows.
+        LARGE_INTEGER start{}, end{};
+        QueryPerformanceCounter(&start);
+        std::size_t bytes = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (const Result<Replay> loaded = LoadReplayFile(entry.path())) bytes += loaded->bytes.size();
+        QueryPerformanceCounter(&end);
+        std::printf("load only: %zu bytes, %8.1f ms\n", bytes, Milliseconds(start, end));
+        for (const unsigned jobs : {1u, 2u}) {
+            QueryPerformanceCounter(&start);
+            const auto read = collection::ReadRows({.paths = {folder}, .jobs = jobs}, BuiltInGameData());
+            QueryPerformanceCounter(&end);
+            std::printf("rows, %u jobs: %zu rows, %8.1f ms\n", jobs, read.rows.size(), Milliseconds(start, end));
+        }
+        return 0;
+    }
+    const test::TempFolder appData;  // never the user's own cache
+    SetEnvironmentVariableW(L"LOCALAPPDATA", appData.Path().c_str());
+    NoDialogs dialogs;
+    NoShell shell;
+    app::MainWindow window(GetModuleHandleW(nullptr), dialogs, shell);
+    if (!window.Create()) return 1;
+    PumpPendingMessages();
+    SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(IDM_REPLAY_LIBRARY, 0), 0);
+    app::ReplayLibraryDialog* library = window.Library();
+    if (library == nullptr) return 1;
+    std::vector<double> cached;
+    for (int run = 0; run <= runs; ++run) {
+        LARGE_INTEGER start{}, end{};
+        QueryPerformanceCounter(&start);
+        library->ShowFolder(folder);
+        while (library->Scanning()) {
+            PumpPendingMessages();
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+        }
+        PumpPendingMessages();
+        QueryPerformanceCounter(&end);
+        const int rows = static_cast<int>(SendMessageW(library->Control(app::kLibraryList), LVM_GETITEMCOUNT, 0, 0));
+        const double ms = Milliseconds(start, end);
+        if (run == 0) std::printf("library, %d rows, first scan    %8.1f ms\n", rows, ms);
+        else cached.push_back(ms);
+    }
+    std::sort(cached.begin(), cached.end());
+    std::printf("library, from the cache         fastest %8.1f ms  median %8.1f ms\n", cached.front(),
+                cached[cached.size() / 2]);
+    return 0;
+}
