@@ -6,6 +6,7 @@
 #include "cli/CliFailure.h"
 #include "cli/ExitCodes.h"
 #include "collection/ReplayFiles.h"
+#include "collection/ReplayRow.h"
 #include "cli/SummaryCommand.h"
 #include "cli/TerminalText.h"
 #include "replay/ReplayFile.h"
@@ -76,7 +77,9 @@ int RunOrganizeCommand(integration::OrganizeFiles& files, const OrganizeCommandR
             continue;
         }
         const AnalysisResult result = RunAnalysis(*loaded, AnalysisOptionsOf(options), *options.gameData);
-        const std::string name = BuildReplayFileName(*nameTemplate, NameFieldsOf(source, result));
+        ReplayNameFields fields = NameFieldsOf(source, result);
+        fields.dayMonthOrder = collection::ChooseDayMonthOrder(result.match.date, source, request.dateOrder);
+        const std::string name = BuildReplayFileName(*nameTemplate, fields);
         const integration::OrganizeStep step =
             integration::PlaceReplay(files, *destination, placing, source, loaded->bytes, name);
         const std::string target = TerminalText(Utf8Of(step.target.filename()));

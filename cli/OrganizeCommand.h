@@ -10,6 +10,7 @@
 
 #include "cli/ReplayAnalysis.h"
 #include "integration/ReplayOrganize.h"
+#include "reports/RecordedDate.h"
 
 namespace tarnwick::cli {
 
@@ -20,6 +21,7 @@ struct OrganizeCommandRequest {
     bool recursive = false;
     bool move = false;
     bool dryRun = false;
+    DateOrder dateOrder = DateOrder::Unset;  // {date} of an ambiguous date; Unset: the file's time decides
 };
 
 // Prints a line per file: what was (or would be) done, which replay was already there, which
