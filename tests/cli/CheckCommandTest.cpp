@@ -4,6 +4,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -158,6 +161,42 @@ TEST(LeagueRules, ARosterBesideTheRulesNamesUnknownPlayers) {
         if (loaded) {
             EXPECT_EQ(RuleBreaches(*rules, row), c.breaches) << c.name;
         }
+    }
+}
+
+std::string SourceFile(const std::string& relative) {
+    std::ifstream in(std::filesystem::path(TARNWICK_SHIPPED_ID_DATA).parent_path().parent_path() / relative,
+                     std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The example the README shows and the downloads ship: it allows US, WM and PE, so every doctrine
+// of those factions (as tarnwick.dat names the command trees) must pass and the British ones not.
+TEST(LeagueRules, TheShippedExampleAllowsEveryDoctrineOfItsFactions) {
+    const std::string example = SourceFile("docs/league-rules.example.txt");
+    ASSERT_FALSE(example.empty());
+    EXPECT_NE(SourceFile("README.md").find("```\n" + example + "```\n"), std::string::npos);
+    const Result<collection::LeagueRules> rules = ReadLeagueRules(example);
+    ASSERT_TRUE(rules.Ok()) << rules.Failure().message;
+    const std::string data = SourceFile("data/tarnwick.dat");
+    struct Case { const char* faction; const char* doctrine; bool allowed; } cases[] = {
+        {"US", "Infantry Company", true},        {"US", "Airborne Company", true},
+        {"US", "Armor Company", true},           {"WM", "Defensive Doctrine", true},
+        {"WM", "Blitzkrieg Doctrine", true},     {"WM", "Terror Doctrine", true},
+        {"PE", "Luftwaffe Tactics", true},       {"PE", "Scorched Earth Tactics", true},
+        {"PE", "Tank Destroyer Tactics", true},  {"GB", "Royal Artillery Support", false},
+        {"GB", "Royal Commandos Support", false}, {"GB", "Royal Engineers Support", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NE(data.find(std::string("COMMANDTREE,\"") + c.doctrine + "\""), std::string::npos) << c.doctrine;
+        ReplayRow row = Row();
+        row.players[0].faction = c.faction;
+        row.players[0].doctrine = c.doctrine;
+        const std::vector<std::string> breaches = RuleBreaches(*rules, row);
+        const bool flagged = std::any_of(breaches.begin(), breaches.end(), [](const std::string& breach) {
+            return breach.find("not an allowed doctrine") != std::string::npos;
+        });
+        EXPECT_EQ(flagged, !c.allowed) << c.doctrine;
     }
 }
 
