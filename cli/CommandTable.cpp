@@ -156,8 +156,9 @@ const std::vector<CliCommand>& CliCommands() {
          .options = {{.name = "--stable"}},
          .needsAnalysedReplay = true,
          .showsMapMarks = true,
-         .help = "the whole analysis as one JSON document (see docs/json.md); --stable\n"
-                 "leaves out the scan's time, so two runs give the same bytes",
+         .help = "the whole analysis as one JSON document (its keys: json.md, in the\n"
+                 "zip, in /usr/share/doc/tarnwick-cli/ and in docs/ of the source);\n"
+                 "--stable leaves out the scan's time, so two runs give the same bytes",
          .run = [](const CommandCall& c) { return RunJsonCommand(*c.analysed, c.Flag("--stable"), c.out); }},
         {.name = "export",
          .arguments = "REPLAY",
