@@ -103,7 +103,7 @@ check "the second fresh prefix has no .rec" bash -c "! wine reg query 'HKCU\Soft
 timeout 300 wine "dist/$setup_name" /S /CurrentUser >/dev/null 2>&1 || fail "the setup (no earlier .rec) exited with $?"
 wineserver -w
 check "without an earlier .rec, .rec opens with Tarnwick" test "$(default_value 'HKCU\Software\Classes\.rec')" = Tarnwick
-timeout 300 wine "$user_home/AppData/Local/Programs/Tarnwick/uninstall.exe" /S >/dev/null 2>&1 ||
+timeout 300 wine "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs/Tarnwick/uninstall.exe" /S >/dev/null 2>&1 ||
   fail "the uninstaller (no earlier .rec) exited with $?"
 wineserver -w
 check "without an earlier .rec, the uninstaller leaves no .rec" \
