@@ -381,6 +381,11 @@ bool ReplayLibraryDialog::CheckAgainstRules(const std::filesystem::path& rulesFi
         context_.dialogs.ShowError(dialog_, rulesFile.wstring() + L", " + FromUtf8(rules.Failure().message));
         return false;
     }
+    // A roster the rules name lies beside them; without it the roster rule could not be judged.
+    if (const Result<> roster = collection::LoadRoster(*rules, rulesFile.parent_path()); !roster) {
+        context_.dialogs.ShowError(dialog_, rulesFile.wstring() + L", " + FromUtf8(roster.Failure().message));
+        return false;
+    }
     rules_ = std::move(*rules);
     rulesFile_ = rulesFile;
     HWND list = Control(kLibraryList);

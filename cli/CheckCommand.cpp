@@ -38,10 +38,24 @@ void WriteText(const std::vector<Verdict>& verdicts, std::ostream& out) {
     }
 }
 
+// "allies", "axis", or empty when it cannot be told (or the file is no replay).
+const char* WinnerKey(const collection::ReplayRow& row) {
+    if (row.problem) return "";
+    switch (row.result.winner) {
+        case Side::Allies: return "allies";
+        case Side::Axis: return "axis";
+        case Side::None: break;
+    }
+    return "";
+}
+
+const char* ReasonKey(const collection::ReplayRow& row) { return row.problem ? "" : ResultReasonKey(row.result.reason); }
+
 void WriteCsv(const std::vector<Verdict>& verdicts, std::ostream& out) {
-    out << "file,matchKey,copies,verdict,reasons\r\n";
+    out << "file,matchKey,copies,probableWinner,resultReason,verdict,reasons\r\n";
     for (const Verdict& verdict : verdicts) {
         out << CsvField(verdict.row->file.string()) << ',' << verdict.row->matchKey << ',' << verdict.row->copies << ','
+            << WinnerKey(*verdict.row) << ',' << ReasonKey(*verdict.row) << ','
             << (verdict.breaches.empty() ? "PASS" : "FLAG") << ',' << CsvField(JoinedBreaches(verdict.breaches))
             << "\r\n";
     }
@@ -56,6 +70,10 @@ void WriteJson(const std::vector<Verdict>& verdicts, std::ostream& out) {
         if (verdict.row->matchKey.empty()) json.Key("matchKey").Null();
         else json.Key("matchKey").String(verdict.row->matchKey);
         json.Key("copies").Int(verdict.row->copies);
+        if (*WinnerKey(*verdict.row) == '\0') json.Key("probableWinner").Null();
+        else json.Key("probableWinner").String(WinnerKey(*verdict.row));
+        if (verdict.row->problem) json.Key("resultReason").Null();
+        else json.Key("resultReason").String(ReasonKey(*verdict.row));
         json.Key("verdict").String(verdict.breaches.empty() ? "PASS" : "FLAG");
         json.Key("reasons").BeginArray(JsonLayout::Inline);
         for (const std::string& breach : verdict.breaches) json.String(breach);
@@ -78,8 +96,13 @@ int RunCheckCommand(const CheckRequest& request, const CommonOptions& commonOpti
                                          text.Failure().message + ").",
                               .showUsage = false, .command = {}},
                              err);
-    const Result<collection::LeagueRules> rules = collection::ReadLeagueRules(*text);
+    Result<collection::LeagueRules> rules = collection::ReadLeagueRules(*text);
     if (!rules) return ReportFailure(UsageFailure(TerminalText(rulesName + ", " + rules.Failure().message), "check"), err);
+    if (const Result<> roster = collection::LoadRoster(*rules, request.rulesFile.parent_path()); !roster) {
+        const std::string message = TerminalText(rulesName + ", " + roster.Failure().message);
+        if (roster.Failure().kind == ProblemKind::Refused) return ReportFailure(UsageFailure(message, "check"), err);
+        return ReportFailure(PlainFailure(kExitCouldNotOpen, message + "."), err);
+    }
     if (const auto refused = RefusedCacheFile(request.matches, "check")) return ReportFailure(*refused, err);
 
     CommonOptions options = commonOptions;

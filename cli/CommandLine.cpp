@@ -116,6 +116,18 @@ Result<OptionValue, std::string> ReadValue(const OptionRow& option, std::string_
         case OptionKind::Player:  // the match's names are known once the replay is read
             if (text.empty()) break;
             return value;
+        case OptionKind::Choice: {
+            std::string_view words = option.value;
+            for (int index = 0; !words.empty(); ++index) {
+                const std::size_t bar = words.find('|');
+                if (words.substr(0, bar) == text) {
+                    value.number = index;
+                    return value;
+                }
+                words.remove_prefix(bar == std::string_view::npos ? words.size() : bar + 1);
+            }
+            break;
+        }
         case OptionKind::CommandClass: {
             const Result<int, std::string> code = ChooseCommandClass(text);
             if (!code) return code.Failure();

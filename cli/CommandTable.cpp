@@ -27,6 +27,16 @@ using enum OptionKind;
 
 constexpr int kMaxSummaryJobs = 256;
 
+const OptionRow kDateOrderOption{.name = "--date-order", .kind = Choice, .value = "dmy|mdy",
+                                 .wrongValue = "--date-order takes dmy (day first) or mdy (month first)"};
+
+// dmy is the choice's first word, mdy its second.
+DateOrder DateOrderOf(const CommandCall& c) {
+    const std::optional<int> choice = c.Number("--date-order");
+    if (!choice) return DateOrder::Unset;
+    return *choice == 0 ? DateOrder::DayMonth : DateOrder::MonthDay;
+}
+
 SummaryRequest ReadSummaryRequest(const CommandCall& c) {
     SummaryRequest request;
     request.paths.assign(c.arguments.begin(), c.arguments.end());
@@ -40,6 +50,8 @@ SummaryRequest ReadSummaryRequest(const CommandCall& c) {
     request.unique = c.Flag("--unique");
     request.players = c.Flag("--players");
     request.cacheFile = c.Text("--cache");
+    request.dateOrder = DateOrderOf(c);
+    request.rosterFile = c.Text("--roster");
     return request;
 }
 
@@ -145,8 +157,9 @@ const std::vector<CliCommand>& CliCommands() {
          .options = {{.name = "--stable"}},
          .needsAnalysedReplay = true,
          .showsMapMarks = true,
-         .help = "the whole analysis as one JSON document (see docs/json.md); --stable\n"
-                 "leaves out the scan's time, so two runs give the same bytes",
+         .help = "the whole analysis as one JSON document (its keys: json.md, in the\n"
+                 "zip, in /usr/share/doc/tarnwick-cli/ and in docs/ of the source);\n"
+                 "--stable leaves out the scan's time, so two runs give the same bytes",
          .run = [](const CommandCall& c) { return RunJsonCommand(*c.analysed, c.Flag("--stable"), c.out); }},
         {.name = "export",
          .arguments = "REPLAY",
@@ -209,18 +222,24 @@ const std::vector<CliCommand>& CliCommands() {
                      {.name = "--jobs", .kind = Number, .value = "N", .low = 1, .high = kMaxSummaryJobs},
                      {.name = "--unique"},
                      {.name = "--players"},
-                     {.name = "--cache", .kind = File, .value = "FILE"}},
+                     {.name = "--roster", .kind = File, .value = "ROSTER"},
+                     {.name = "--cache", .kind = File, .value = "FILE"},
+                     kDateOrderOption},
          .help = "one row per replay of the files and folders (.rec files; sub-folders\n"
                  "with --recursive): date as recorded and as ISO 8601 (dateAmbiguous when\n"
-                 "day and month cannot be told apart), map, match, type, length, band,\n"
+                 "the text does not tell day and month apart: --date-order dmy or mdy says\n"
+                 "how to read them, else the reading nearer the file's modification time is\n"
+                 "taken; dateOrderFrom says which), map, match, type, length, band,\n"
                  "operation, recorded by, each player's name, kind (human or AI), faction,\n"
                  "team, doctrine, CPM and time left at, the probable result and its\n"
                  "reason, cut (the file stops before the match did), lag warnings and a\n"
                  "match key shared by copies of one match (same date, map and players,\n"
                  "lengths within a minute); --unique keeps the longest copy of each\n"
                  "match; --players gives one row per player instead: games, probable\n"
-                 "wins, losses and unknown, factions, average CPM and maps, copies\n"
-                 "counted once; N threads (default: one per core); rows sorted by path;\n"
+                 "wins, losses and unknown, factions, doctrines, average CPM and maps,\n"
+                 "copies counted once; --roster ROSTER (one player a line, then their\n"
+                 "aliases, comma-separated) totals a player's aliases under their name;\n"
+                 "N threads (default: one per core); rows sorted by path;\n"
                  "--cache FILE keeps the rows in FILE, so files unchanged since (same\n"
                  "size and time) are not read again",
          .run = [](const CommandCall& c) { return RunSummaryCommand(ReadSummaryRequest(c), c.options, c.out, c.err); }},
@@ -230,11 +249,17 @@ const std::vector<CliCommand>& CliCommands() {
          .options = {{.name = "--recursive"},
                      {.name = "--csv"},
                      {.name = "--json", .excludes = "--csv"},
-                     {.name = "--jobs", .kind = Number, .value = "N", .low = 1, .high = kMaxSummaryJobs}},
+                     {.name = "--jobs", .kind = Number, .value = "N", .low = 1, .high = kMaxSummaryJobs},
+                     kDateOrderOption},
          .help = "check each match (copies once) against a league's rules file of\n"
-                 "'key = value' lines (factions, doctrines, maps, min_length, humans_only,\n"
-                 "max_lag_warnings, no_cut_files; # comments): PASS or FLAG with every\n"
-                 "reason; exit code 5 when a match is flagged",
+                 "'key = value' lines (factions, doctrines, maps, match_type: lists;\n"
+                 "team_size: 1v1 to 4v4, a list; min_length; humans_only, no_cut_files:\n"
+                 "yes or no; max_lag_warnings; roster: a file of players and aliases\n"
+                 "beside the rules, every human player must be on it; from, until:\n"
+                 "YYYY-MM-DD; resources: standard or high; victory_points: 250, 500 or\n"
+                 "1000; # comments): PASS or FLAG with every reason, beside the probable\n"
+                 "result in CSV and JSON; --date-order as for summary, for from and\n"
+                 "until; exit code 5 when a match is flagged",
          .run = [](const CommandCall& c) { return RunCheckCommand(ReadCheckRequest(c), c.options, c.out, c.err); }},
         {.name = "organize",
          .arguments = "FOLDER...",
@@ -243,7 +268,8 @@ const std::vector<CliCommand>& CliCommands() {
                      {.name = "--template", .kind = File, .value = "T"},
                      {.name = "--recursive"},
                      {.name = "--move"},
-                     {.name = "--dry-run"}},
+                     {.name = "--dry-run"},
+                     kDateOrderOption},
          .help = "copy every replay of the folders (sub-folders too with --recursive)\n"
                  "into DEST, named by the template T, by default\n"
                  "\"{date} {time} {map} - {allies} vs {axis}.rec\"; fields: {date} {time}\n"
@@ -256,7 +282,9 @@ const std::vector<CliCommand>& CliCommands() {
                  "what was read: one that changed (still being written) or cannot be\n"
                  "removed is kept, and the exit code is 6; --dry-run prints what would\n"
                  "be done and writes nothing. Ctrl-C or SIGTERM stops after the replay\n"
-                 "in hand (exit code 130 or 143)",
+                 "in hand (exit code 130 or 143). {date} of an ambiguous date\n"
+                 "(10-12-2016) is read as --date-order dmy or mdy says, else in the order\n"
+                 "nearer the file's modification time",
          .run = [](const CommandCall& c) {
              integration::DiskOrganizeFiles files;
              const StopSignals stopSignals;
@@ -267,7 +295,8 @@ const std::vector<CliCommand>& CliCommands() {
                                                   .recursive = c.Flag("--recursive"),
                                                   .move = c.Flag("--move"),
                                                   .dryRun = c.Flag("--dry-run"),
-                                                  .stopSignal = &StopSignals::Caught};
+                                                  .stopSignal = &StopSignals::Caught,
+                                                  .dateOrder = DateOrderOf(c)};
              return RunOrganizeCommand(files, request, c.options, c.out, c.err);
          }},
     };

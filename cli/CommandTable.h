@@ -25,6 +25,7 @@ enum class OptionKind {
     File,      // a path, taken as given; "-" is standard output, and an extension in `value` the one it must have
     Player,    // a player's number or name, chosen once the replay is read
     CommandClass,  // a command class's code or name
+    Choice,    // one of the words of `value`, split by '|' ("dmy|mdy"); its number is the word's index
 };
 
 struct OptionRow {

@@ -66,7 +66,8 @@ int RunOrganizeCommand(integration::OrganizeFiles& files, const OrganizeCommandR
     collection::OrganizeRun run{collection::FindReplayFiles(request.paths, request.recursive),
                                 {request.destination, request.move, request.dryRun},
                                 *nameTemplate,
-                                {}};
+                                {},
+                                request.dateOrder};
     if (options.band) run.reading.band = static_cast<VersionBand>(*options.band);
     const auto print = [&](const collection::OrganizedFile& file) {
         const std::string shown = TerminalText(Utf8Of(file.source));

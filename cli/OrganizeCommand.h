@@ -11,6 +11,7 @@
 
 #include "cli/ReplayAnalysis.h"
 #include "integration/ReplayOrganize.h"
+#include "reports/RecordedDate.h"
 
 namespace tarnwick::cli {
 
@@ -23,6 +24,7 @@ struct OrganizeCommandRequest {
     bool dryRun = false;
     // Asked before each file: a signal number that asks the run to stop there, 0 to go on.
     std::function<int()> stopSignal;
+    DateOrder dateOrder = DateOrder::Unset;  // {date} of an ambiguous date; Unset: the file's time decides
 };
 
 // Prints a line per file: what was (or would be) done, which replay was already there, which

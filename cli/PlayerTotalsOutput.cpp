@@ -29,6 +29,13 @@ std::string CountsText(const std::map<NarrowText, int>& counts) {
     return text;
 }
 
+// "Able2, [CoH] Able"
+std::string AliasesText(const std::vector<WideText>& aliases) {
+    std::string text;
+    for (const WideText& alias : aliases) text += (text.empty() ? "" : ", ") + Utf8FromUtf16(alias);
+    return text;
+}
+
 void CountsJson(JsonWriter& json, const char* key, const std::map<NarrowText, int>& counts) {
     json.Key(key).BeginObject(JsonLayout::Inline);
     for (const auto& [name, count] : counts) json.Key(Utf8FromWindows1252(name)).Int(count);
@@ -39,21 +46,25 @@ void CountsJson(JsonWriter& json, const char* key, const std::map<NarrowText, in
 
 void WritePlayerTotalsText(const std::vector<PlayerTotal>& totals, std::ostream& out) {
     for (const PlayerTotal& total : totals) {
-        out << TerminalText(Utf8FromUtf16(total.name)) << '\n'
+        out << TerminalText(Utf8FromUtf16(total.name));
+        if (!total.aliases.empty()) out << " (also " << TerminalText(AliasesText(total.aliases)) << ')';
+        out << '\n'
             << "  " << total.games << (total.games == 1 ? " game" : " games") << ": " << total.probableWins
             << " probably won, " << total.probableLosses << " probably lost, " << total.unknownResults
             << " unknown; average CPM " << OneDecimal(total.averageCpm) << '\n'
             << "  factions: " << TerminalText(CountsText(total.factions)) << '\n'
+            << "  doctrines: " << TerminalText(CountsText(total.doctrines)) << '\n'
             << "  maps: " << TerminalText(CountsText(total.maps)) << '\n';
     }
 }
 
 void WritePlayerTotalsCsv(const std::vector<PlayerTotal>& totals, std::ostream& out) {
-    out << "name,games,probableWins,probableLosses,unknownResults,factions,averageCpm,maps\r\n";
+    out << "name,games,probableWins,probableLosses,unknownResults,factions,averageCpm,maps,doctrines,aliases\r\n";
     for (const PlayerTotal& total : totals) {
         out << CsvField(Utf8FromUtf16(total.name)) << ',' << total.games << ',' << total.probableWins << ','
             << total.probableLosses << ',' << total.unknownResults << ',' << CsvField(CountsText(total.factions)) << ','
-            << OneDecimal(total.averageCpm) << ',' << CsvField(CountsText(total.maps)) << "\r\n";
+            << OneDecimal(total.averageCpm) << ',' << CsvField(CountsText(total.maps)) << ','
+            << CsvField(CountsText(total.doctrines)) << ',' << CsvField(AliasesText(total.aliases)) << "\r\n";
     }
 }
 
@@ -70,6 +81,10 @@ void WritePlayerTotalsJson(const std::vector<PlayerTotal>& totals, std::ostream&
         CountsJson(json, "factions", total.factions);
         json.Key("averageCpm").Decimal(OneDecimal(total.averageCpm));
         CountsJson(json, "maps", total.maps);
+        CountsJson(json, "doctrines", total.doctrines);
+        json.Key("aliases").BeginArray(JsonLayout::Inline);
+        for (const WideText& alias : total.aliases) json.String(Utf8FromUtf16(alias));
+        json.EndArray();
         json.EndObject();
     }
     json.EndArray();

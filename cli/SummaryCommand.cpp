@@ -9,7 +9,9 @@
 #include "cli/SummaryOutput.h"
 #include "cli/TerminalText.h"
 #include "collection/MatchGroups.h"
+#include "collection/LeagueRules.h"
 #include "collection/ReplayFiles.h"
+#include "collection/Roster.h"
 #include "collection/RowCache.h"
 
 namespace tarnwick::cli {
@@ -48,6 +50,7 @@ std::vector<collection::ReplayRow> SummariseRequest(const SummaryRequest& reques
     // The rows are right without it; only the next run is slower.
     if (read.outcome.cacheNotWritten)
         err << "summary: the cache was not written: " << read.outcome.cacheNotWritten->message << "\n";
+    collection::SetDayMonthOrder(read.rows, request.dateOrder);
     return std::move(read.rows);
 }
 
@@ -60,9 +63,33 @@ int ReportNoReplaysFound(const SummaryRequest& request, std::ostream& err) {
                          err);
 }
 
+namespace {
+
+Result<collection::Roster, CliFailure> ReadRosterOption(const std::filesystem::path& file) {
+    const std::string name = TerminalText(file.string());
+    const Result<std::string> text = collection::ReadRulesFile(file);
+    if (!text)
+        return CliFailure{.exitCode = kExitCouldNotOpen,
+                          .message = name + ": Could not open the roster (" + text.Failure().message + ").",
+                          .showUsage = false, .command = {}};
+    Result<collection::Roster> roster = collection::ReadRoster(*text);
+    if (!roster) return UsageFailure(name + ", " + TerminalText(roster.Failure().message), "summary");
+    return std::move(*roster);
+}
+
+}  // namespace
+
 int RunSummaryCommand(const SummaryRequest& request, const CommonOptions& commonOptions, std::ostream& out,
                       std::ostream& err) {
     if (const auto refused = RefusedCacheFile(request, "summary")) return ReportFailure(*refused, err);
+    if (!request.rosterFile.empty() && !request.players)
+        return ReportFailure(UsageFailure("--roster merges the totals of --players; give both", "summary"), err);
+    std::optional<collection::Roster> roster;
+    if (!request.rosterFile.empty()) {
+        Result<collection::Roster, CliFailure> read = ReadRosterOption(request.rosterFile);
+        if (!read) return ReportFailure(read.Failure(), err);
+        roster = std::move(*read);
+    }
     CommonOptions options = commonOptions;
     if (!options.gameData) options.gameData = LoadCliGameData(options);
     if (const auto failure = MissingBand(options, *options.gameData)) return ReportFailure(*failure, err);
@@ -70,7 +97,7 @@ int RunSummaryCommand(const SummaryRequest& request, const CommonOptions& common
     if (request.unique || request.players) rows = collection::UniqueMatches(rows);
     const BandNameList& bands = options.gameData->bandNames;
     if (request.players) {
-        const std::vector<collection::PlayerTotal> totals = collection::TotalPlayers(rows);
+        const std::vector<collection::PlayerTotal> totals = collection::TotalPlayers(rows, roster ? &*roster : nullptr);
         switch (request.format) {
             case SummaryFormat::Text: WritePlayerTotalsText(totals, out); break;
             case SummaryFormat::Csv: WritePlayerTotalsCsv(totals, out); break;

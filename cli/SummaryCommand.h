@@ -22,6 +22,8 @@ struct SummaryRequest {
     bool unique = false;    // one row per match: its best copy
     bool players = false;   // one row per player name instead, copies counted once
     std::filesystem::path cacheFile = {};  // rows of unchanged files kept here between runs; empty: none
+    DateOrder dateOrder = DateOrder::Unset;  // ambiguous dates; Unset: the file's write time decides
+    std::filesystem::path rosterFile = {};   // with `players`: names merged through it; empty: none
 };
 
 // The scan of the request under the common options (band, data file).
@@ -31,7 +33,8 @@ collection::ScanRequest ScanRequestOf(const SummaryRequest& request, const Commo
 // usage failure it is; nothing when it may.
 std::optional<CliFailure> RefusedCacheFile(const SummaryRequest& request, const std::string& command);
 
-// The files of the request as rows in path order, with their match keys; a progress line when asked.
+// The files of the request as rows in path order, with their match keys and ambiguous dates in the
+// request's order; a progress line when asked.
 std::vector<collection::ReplayRow> SummariseRequest(const SummaryRequest& request, const CommonOptions& options,
                                                     std::ostream& err);
 

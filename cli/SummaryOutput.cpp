@@ -22,8 +22,9 @@ using collection::RowPlayer;
 // The row's facts as the summary's texts (UTF-8).
 struct RowTexts {
     std::string date;
-    std::string dateIso;  // empty when unreadable or day and month are ambiguous
+    std::string dateIso;  // empty when unreadable
     bool dateAmbiguous = false;
+    std::string dateOrderFrom;  // for an ambiguous date: what put day and month in order
     std::string map;
     std::optional<std::string> matchName;
     std::string type;
@@ -36,9 +37,10 @@ struct RowTexts {
 RowTexts TextsOf(const ReplayRow& row, const BandNameList& bands) {
     RowTexts texts;
     texts.date = Utf8FromWindows1252(row.date);
-    const RecordedDate date = ReadRecordedDate(std::string_view(row.date.data(), row.date.size()));
+    const RecordedDate date = collection::RowDate(row);
     texts.dateIso = IsoDateText(date);
     texts.dateAmbiguous = date.dayMonthAmbiguous;
+    if (date.dayMonthAmbiguous) texts.dateOrderFrom = row.dayMonthByFileTime ? "fileTime" : "dateOrder";
     texts.map = Utf8FromWindows1252(row.map);
     if (row.matchName) texts.matchName = Utf8FromWindows1252(*row.matchName);
     texts.type = Utf8FromWindows1252(row.matchType);
@@ -121,7 +123,7 @@ void WriteSummaryText(const std::vector<ReplayRow>& rows, const BandNameList& ba
 }
 
 void WriteSummaryCsv(const std::vector<ReplayRow>& rows, const BandNameList& bands, std::ostream& out) {
-    out << "file,error,date,dateIso,dateAmbiguous,map,matchName,type,length,lengthSeconds,bandName,operation,"
+    out << "file,error,date,dateIso,dateAmbiguous,dateOrderFrom,map,matchName,type,length,lengthSeconds,bandName,operation,"
            "recordedBy";
     for (std::size_t p = 1; p <= kSummaryCsvPlayers; ++p) {
         const std::string prefix = "player" + std::to_string(p);
@@ -134,14 +136,15 @@ void WriteSummaryCsv(const std::vector<ReplayRow>& rows, const BandNameList& ban
         const RowTexts texts = read ? TextsOf(row, bands) : RowTexts{};
         out << CsvField(row.file.string()) << ',' << CsvField(RowProblemText(row));
         if (read) {
-            out << ',' << CsvField(texts.date) << ',' << CsvField(texts.dateIso) << ',' << TrueFalse(texts.dateAmbiguous);
+            out << ',' << CsvField(texts.date) << ',' << CsvField(texts.dateIso) << ',' << TrueFalse(texts.dateAmbiguous)
+                << ',' << texts.dateOrderFrom;
             for (const std::string& field : {texts.map, texts.matchName.value_or(""), texts.type})
                 out << ',' << CsvField(field);
             out << ',' << GameTime(row.lengthSeconds) << ',' << row.lengthSeconds << ',' << CsvField(texts.bandName)
                 << ',' << CsvField(Utf8FromWindows1252(OperationName(row.operation))) << ','
                 << CsvField(texts.recordedBy);
         } else {
-            out << std::string(11, ',');
+            out << std::string(12, ',');
         }
         for (std::size_t p = 0; p < kSummaryCsvPlayers; ++p) {
             if (p < row.players.size()) {
@@ -186,6 +189,8 @@ void WriteSummaryJson(const std::vector<ReplayRow>& rows, const BandNameList& ba
         if (texts.dateIso.empty()) json.Key("dateIso").Null();
         else json.Key("dateIso").String(texts.dateIso);
         json.Key("dateAmbiguous").Bool(texts.dateAmbiguous);
+        if (texts.dateOrderFrom.empty()) json.Key("dateOrderFrom").Null();
+        else json.Key("dateOrderFrom").String(texts.dateOrderFrom);
         json.Key("map").BeginObject(JsonLayout::Inline).Key("displayName").String(texts.map).EndObject();
         if (texts.matchName) json.Key("matchName").String(*texts.matchName);
         else json.Key("matchName").Null();

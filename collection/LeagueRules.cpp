@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -100,9 +101,59 @@ std::optional<std::string> FactionCode(std::string_view name) {
     return std::nullopt;
 }
 
+// The match types as the replay's header names them (replay/MatchHeader.cpp).
+constexpr std::array<std::string_view, 5> kMatchTypes = {"Multiplayer", "Skirmish", "Campaign", "Playback", "None"};
+
+// "2v2" as 2; the game seats at most four a side.
+std::optional<int> TeamSize(std::string_view text) {
+    if (text.size() != 3 || (text[1] != 'v' && text[1] != 'V') || text[0] != text[2]) return std::nullopt;
+    if (text[0] < '1' || text[0] > '4') return std::nullopt;
+    return text[0] - '0';
+}
+
+// YYYY-MM-DD as days since 1970-01-01.
+std::optional<std::int64_t> Day(std::string_view text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+    const auto year = WholeNumber(text.substr(0, 4));
+    const auto month = WholeNumber(text.substr(5, 2));
+    const auto day = WholeNumber(text.substr(8, 2));
+    if (!year || !month || !day || *month < 1 || *month > 12 || *day < 1) return std::nullopt;
+    const std::int64_t first = DaysSince1970(*year, *month, 1);
+    const std::int64_t next = *month == 12 ? DaysSince1970(*year + 1, 1, 1) : DaysSince1970(*year, *month + 1, 1);
+    if (*day > next - first) return std::nullopt;
+    return first + *day - 1;
+}
+
+// Days since 1970 as YYYY-MM-DD (the civil-from-days method).
+std::string DayText(std::int64_t days) {
+    days += 719468;
+    const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+    const std::int64_t dayOfEra = days - era * 146097;
+    const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const std::int64_t mp = (5 * dayOfYear + 2) / 153;
+    const std::int64_t day = dayOfYear - (153 * mp + 2) / 5 + 1;
+    const std::int64_t month = mp < 10 ? mp + 3 : mp - 9;
+    const std::int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+    char text[24];
+    std::snprintf(text, sizeof text, "%04lld-%02lld-%02lld", static_cast<long long>(year), static_cast<long long>(month),
+                  static_cast<long long>(day));
+    return text;
+}
+
+std::string ResourcesName(StartingResources resources) {
+    switch (resources) {
+        case StartingResources::Standard: return "standard";
+        case StartingResources::High: return "high";
+        case StartingResources::Unknown: break;
+    }
+    return "unknown";
+}
+
 // Reads one value into the rules; the error without the line number.
 std::string ReadValue(std::string_view key, std::string_view value, LeagueRules& rules) {
     if (value.empty()) return "'" + std::string(key) + "' has no value";
+    const std::string quoted = "'" + std::string(value) + "'";
     if (key == "factions") {
         for (const std::string& name : List(value)) {
             const auto code = FactionCode(name);
@@ -121,6 +172,36 @@ std::string ReadValue(std::string_view key, std::string_view value, LeagueRules&
         const auto on = YesNo(value);
         if (!on) return std::string(key) + " takes yes or no, not '" + std::string(value) + "'";
         (key == "humans_only" ? rules.humansOnly : rules.noCutFiles) = *on;
+    } else if (key == "team_size") {
+        for (const std::string& size : List(value)) {
+            const auto players = TeamSize(size);
+            if (!players) return "team_size takes 1v1, 2v2, 3v3 or 4v4, not '" + size + "'";
+            rules.teamSizes.push_back(*players);
+        }
+    } else if (key == "match_type") {
+        for (const std::string& type : List(value)) {
+            const auto known = std::find_if(kMatchTypes.begin(), kMatchTypes.end(),
+                                            [&](std::string_view name) { return SameName(name, type); });
+            if (known == kMatchTypes.end())
+                return "unknown match type '" + type + "' (Multiplayer, Skirmish, Campaign, Playback, None)";
+            rules.matchTypes.emplace_back(*known);
+        }
+    } else if (key == "roster") {
+        rules.rosterFile = std::string(value);
+    } else if (key == "from" || key == "until") {
+        const auto day = Day(value);
+        if (!day) return std::string(key) + " takes a date as YYYY-MM-DD, not " + quoted;
+        (key == "from" ? rules.fromDay : rules.untilDay) = day;
+        if (rules.fromDay && rules.untilDay && *rules.untilDay < *rules.fromDay)
+            return "until " + DayText(*rules.untilDay) + " comes before from " + DayText(*rules.fromDay);
+    } else if (key == "resources") {
+        const std::string folded = Folded(value);
+        if (folded != "standard" && folded != "high") return "resources takes standard or high, not " + quoted;
+        rules.resources = folded == "high" ? StartingResources::High : StartingResources::Standard;
+    } else if (key == "victory_points") {
+        rules.victoryPoints = WholeNumber(value);
+        if (rules.victoryPoints != 250 && rules.victoryPoints != 500 && rules.victoryPoints != 1000)
+            return "victory_points takes 250, 500 or 1000, not " + quoted;
     } else {
         return "unknown key '" + std::string(key) + "' (keys: " + std::string(kLeagueRuleKeys) + ")";
     }
@@ -159,8 +240,21 @@ Result<LeagueRules> ReadLeagueRules(std::string_view text) {
             else error = ReadValue(key, Trim(line.substr(equals + 1)), rules);
         }
         if (!error.empty()) return Problem{ProblemKind::Refused, "line " + std::to_string(lineNumber) + ": " + error};
+        if (!rules.rosterFile.empty() && rules.rosterLine == 0) rules.rosterLine = lineNumber;
     }
     return rules;
+}
+
+Result<> LoadRoster(LeagueRules& rules, const std::filesystem::path& rulesFolder) {
+    if (rules.rosterFile.empty()) return Done{};
+    const std::u8string name(rules.rosterFile.begin(), rules.rosterFile.end());
+    const std::string where = "line " + std::to_string(rules.rosterLine) + ": roster " + rules.rosterFile;
+    const Result<std::string> text = ReadRulesFile(rulesFolder / std::filesystem::path(name));
+    if (!text) return Problem{text.Failure().kind, where + ": " + text.Failure().message};
+    Result<Roster> roster = ReadRoster(*text);
+    if (!roster) return Problem{ProblemKind::Refused, where + ", " + roster.Failure().message};
+    rules.roster = std::move(*roster);
+    return Done{};
 }
 
 Result<std::string> ReadRulesFile(const std::filesystem::path& file) {
@@ -216,6 +310,46 @@ std::vector<std::string> RuleBreaches(const LeagueRules& rules, const ReplayRow&
         breaches.push_back(std::to_string(row.lagWarnings) + " lag warnings, more than " +
                            std::to_string(*rules.maxLagWarnings));
     if (rules.noCutFiles && row.cut.IsCut()) breaches.push_back(Utf8(DescribeRecordingCut(row.cut)));
+    if (!rules.teamSizes.empty() && !row.players.empty()) {
+        const auto count = [&](Side side) {
+            return std::count_if(row.players.begin(), row.players.end(), [&](const RowPlayer& p) { return p.side == side; });
+        };
+        const auto allies = count(Side::Allies), axis = count(Side::Axis);
+        const bool allowed = allies == axis && std::find(rules.teamSizes.begin(), rules.teamSizes.end(), allies) !=
+                                                    rules.teamSizes.end();
+        if (!allowed) {
+            std::string sizes;
+            for (int size : rules.teamSizes)
+                sizes += (sizes.empty() ? "" : ", ") + std::to_string(size) + "v" + std::to_string(size);
+            breaches.push_back("teams of " + std::to_string(allies) + "v" + std::to_string(axis) + ", not " + sizes);
+        }
+    }
+    const std::string type = Utf8(row.matchType);
+    if (!rules.matchTypes.empty() && !Contains(rules.matchTypes, type))
+        breaches.push_back("match type " + (type.empty() ? std::string("unknown") : type) + ", not " +
+                           Joined(rules.matchTypes));
+    if (rules.roster) {
+        // AI seats are nobody's entry.
+        for (const RowPlayer& player : row.players)
+            if (player.human && !FindRosterPlayer(*rules.roster, player.name))
+                breaches.push_back(PlayerLabel(player) + " is not on the roster");
+    }
+    if (rules.fromDay || rules.untilDay) {
+        constexpr std::int64_t kMinutesADay = 24 * 60;
+        const std::int64_t day = row.dateOrder / kMinutesADay - (row.dateOrder % kMinutesADay < 0 ? 1 : 0);
+        const bool recorded = RowDate(row).month != 0;
+        const std::string played = (recorded ? "played " : "date unread, file written ") + DayText(day);
+        if (rules.fromDay && day < *rules.fromDay)
+            breaches.push_back(played + ", before " + DayText(*rules.fromDay));
+        if (rules.untilDay && day > *rules.untilDay)
+            breaches.push_back(played + ", after " + DayText(*rules.untilDay));
+    }
+    if (rules.resources != StartingResources::Unknown && row.resources != rules.resources)
+        breaches.push_back("starting resources " + ResourcesName(row.resources) + ", not " +
+                           ResourcesName(rules.resources));
+    if (rules.victoryPoints && row.victoryPoints != *rules.victoryPoints)
+        breaches.push_back("victory points " + (row.victoryPoints == 0 ? std::string("unknown") : std::to_string(row.victoryPoints)) +
+                           ", not " + std::to_string(*rules.victoryPoints));
     return breaches;
 }
 

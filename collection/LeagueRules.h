@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "collection/ReplayRow.h"
+#include "collection/Roster.h"
 #include "replay/Result.h"
 
 namespace tarnwick::collection {
@@ -21,19 +22,36 @@ struct LeagueRules {
     bool humansOnly = false;
     std::optional<int> maxLagWarnings;
     bool noCutFiles = false;
+    std::vector<int> teamSizes;            // players a side: 2 allows 2v2
+    std::vector<std::string> matchTypes;   // as the replay names them, e.g. "Multiplayer"
+    std::string rosterFile;                // as written, relative to the rules file's folder; empty: none
+    int rosterLine = 0;                    // the line that names it, for messages about it
+    std::optional<Roster> roster;          // set by LoadRoster
+    std::optional<std::int64_t> fromDay;   // days since 1970-01-01, the first day allowed
+    std::optional<std::int64_t> untilDay;  // the last day allowed, whole
+    StartingResources resources = StartingResources::Unknown;  // Unknown: any
+    std::optional<int> victoryPoints;
 };
 
 // Lines of `key = value`; `#` starts a comment line, blank lines are skipped. Keys: factions,
-// doctrines, maps (comma-separated lists, compared without regard to case), min_length (MM:SS,
-// H:MM:SS or whole minutes), humans_only and no_cut_files (yes or no), max_lag_warnings (a whole
-// number). An unknown key, a key given twice or a value that does not fit stops the reading: the
-// failure's message says where ("line 3: unknown key 'faction' ...").
+// doctrines, maps, match_type (comma-separated lists, compared without regard to case), team_size
+// (a list of 1v1 to 4v4), min_length (MM:SS, H:MM:SS or whole minutes), humans_only and
+// no_cut_files (yes or no), max_lag_warnings (a whole number), roster (a file, see Roster.h), from
+// and until (YYYY-MM-DD, both days allowed), resources (standard or high), victory_points (250,
+// 500 or 1000). An unknown key, a key given twice or a value that does not fit stops the reading:
+// the failure's message says where ("line 3: unknown key 'faction' ..."). The roster is named,
+// not read: LoadRoster reads it.
 Result<LeagueRules> ReadLeagueRules(std::string_view text);
+
+// Reads the roster the rules name (relative to `rulesFolder`) into them; nothing to do without
+// one. Fails with the rules' line: ProblemKind::Refused for a roster that does not read as one,
+// the file's own kind (Missing, CouldNotOpen, ...) when it cannot be read.
+Result<> LoadRoster(LeagueRules& rules, const std::filesystem::path& rulesFolder);
 
 // A rules file is a few lines; anything larger is not one.
 inline constexpr std::uintmax_t kMaxRulesFileBytes = 1024 * 1024;
 
-// The text of a rules file, or why it cannot be read: no such file, a folder, not a regular file,
+// The text of a rules or roster file, or why it cannot be read: no such file, a folder, not a regular file,
 // larger than 1 MB, UTF-16 text, or the system's reason.
 Result<std::string> ReadRulesFile(const std::filesystem::path& file);
 
@@ -44,6 +62,7 @@ std::vector<std::string> RuleBreaches(const LeagueRules& rules, const ReplayRow&
 
 // The keys, for the help text and error messages.
 inline constexpr std::string_view kLeagueRuleKeys =
-    "factions, doctrines, maps, min_length, humans_only, max_lag_warnings, no_cut_files";
+    "factions, doctrines, maps, min_length, humans_only, max_lag_warnings, no_cut_files, team_size, match_type, "
+    "roster, from, until, resources, victory_points";
 
 }  // namespace tarnwick::collection

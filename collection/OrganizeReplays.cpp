@@ -41,7 +41,9 @@ Result<OrganizeReport> OrganizeReplays(integration::OrganizeFiles& files, const 
         if (!loaded) {
             file.problem = loaded.Failure().kind;
         } else {
-            const ReplayRow row = RowOfReplay(file.source, *loaded, gameData, run.reading);
+            ReplayRow row = RowOfReplay(file.source, *loaded, gameData, run.reading);
+            if (run.dateOrder != DateOrder::Unset && row.dayMonthOrder != DateOrder::Unset)
+                row.dayMonthOrder = run.dateOrder;
             const std::string name = BuildReplayFileName(run.nameTemplate, NameFieldsOf(row));
             file.step = integration::PlaceReplay(files, *destination, run.placing, file.source, loaded->bytes, name);
         }

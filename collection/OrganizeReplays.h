@@ -11,6 +11,7 @@
 
 #include "collection/ReplayRow.h"
 #include "integration/ReplayOrganize.h"
+#include "reports/RecordedDate.h"
 #include "reports/ReplayNameTemplate.h"
 
 namespace tarnwick::collection {
@@ -20,6 +21,7 @@ struct OrganizeRun {
     integration::OrganizeRequest placing;         // destination, move, dry run
     ReplayNameTemplate nameTemplate;
     RowReading reading;
+    DateOrder dateOrder = DateOrder::Unset;  // how an ambiguous date is named; Unset: the file's time decides
 };
 
 // What became of one file.

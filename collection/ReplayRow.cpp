@@ -11,34 +11,37 @@
 namespace tarnwick::collection {
 namespace {
 
-// Days from 0000-03-01, so that leap days fall at a year's end (the civil-from-days method).
-std::int64_t DaysOf(int year, int month, int day) {
-    const int y = month <= 2 ? year - 1 : year;
-    const int era = (y >= 0 ? y : y - 399) / 400;
-    const int yearOfEra = y - era * 400;
-    const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return static_cast<std::int64_t>(era) * 146097 + dayOfEra;
-}
-
-std::int64_t LastWriteMinutes(const std::filesystem::path& file) {
+std::optional<std::int64_t> LastWriteMinutes(const std::filesystem::path& file) {
     std::error_code ec;
     const auto written = std::filesystem::last_write_time(file, ec);
-    if (ec) return 0;
+    if (ec) return std::nullopt;
     // Through the two clocks' "now": clock_cast is missing from some standard libraries still.
     const auto system = std::chrono::system_clock::now() + (written - std::filesystem::file_time_type::clock::now());
-    const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(system.time_since_epoch()).count();
-    return minutes + DaysOf(1970, 1, 1) * 24 * 60;
+    return std::chrono::duration_cast<std::chrono::minutes>(system.time_since_epoch()).count();
 }
 
-std::int64_t DateOrder(const NarrowText& text, const std::filesystem::path& file) {
-    const RecordedDate date = ReadRecordedDate(std::string_view(text.data(), text.size()));
-    if (!date.read) return LastWriteMinutes(file);
-    // Only for the order: where day and month cannot be told apart the day is taken to come first,
-    // as most machines write it; every view still shows the text as recorded.
-    const int month = date.dayMonthAmbiguous ? date.writtenSecond : date.month;
-    const int day = date.dayMonthAmbiguous ? date.writtenFirst : date.day;
-    return DaysOf(date.year, month, day) * 24 * 60 + date.hour * 60 + date.minute;
+std::int64_t Floored(std::int64_t value, std::int64_t unit) { return value / unit - (value % unit < 0 ? 1 : 0); }
+
+std::int64_t MinutesOf(const RecordedDate& date) {
+    return DaysSince1970(date.year, date.month, date.day) * 24 * 60 + date.hour * 60 + date.minute;
+}
+
+void SetDate(ReplayRow& row, NarrowText date) {
+    row.date = std::move(date);
+    const RecordedDate read = ReadRecordedDate(std::string_view(row.date.data(), row.date.size()));
+    if (!read.read) {
+        row.dateOrder = LastWriteMinutes(row.file).value_or(0);
+        return;
+    }
+    // No order given here: the file's write time picks the likelier reading (SetDayMonthOrder overrides it).
+    row.dayMonthOrder = ChooseDayMonthOrder(row.date, row.file, DateOrder::Unset);
+    row.dayMonthByFileTime = row.dayMonthOrder != DateOrder::Unset && LastWriteDay(row.file).has_value();
+    row.dateOrder = MinutesOf(InDateOrder(read, row.dayMonthOrder));
+}
+
+StartingResources ResourcesOf(const GameSettings& settings) {
+    if (settings.operationKind != kNoOperation) return StartingResources::Unknown;
+    return settings.highResources ? StartingResources::High : StartingResources::Standard;
 }
 
 }  // namespace
@@ -56,12 +59,13 @@ ReplayRow RowOfReplay(const std::filesystem::path& file, const Replay& replay, c
     }
     const AnalysisResult result = RunAnalysis(replay, options, gameData);
     const MatchInfo& match = result.match;
-    row.date = match.date;
-    row.dateOrder = DateOrder(row.date, file);
+    SetDate(row, match.date);
     row.map = result.map.currentMap.displayName;
     if (match.hasMatchName) row.matchName = match.matchName;
     row.matchType = match.matchType;
     row.lengthSeconds = match.lengthSeconds;
+    row.victoryPoints = result.settings.victoryPoints;
+    row.resources = ResourcesOf(result.settings);
     row.band = match.versionBand;
     row.operation = match.operationKind;
     row.recordedBy = match.recordedBy;
@@ -103,11 +107,41 @@ ReplayRow ReadReplayRow(const std::filesystem::path& file, const GameData& gameD
     return row;
 }
 
+void SetDayMonthOrder(std::vector<ReplayRow>& rows, DateOrder order) {
+    if (order == DateOrder::Unset) return;
+    for (ReplayRow& row : rows) {
+        if (row.dayMonthOrder == DateOrder::Unset) continue;
+        row.dayMonthOrder = order;
+        row.dayMonthByFileTime = false;
+        row.dateOrder = MinutesOf(RowDate(row));
+    }
+}
+
+RecordedDate RowDate(const ReplayRow& row) {
+    return InDateOrder(ReadRecordedDate(std::string_view(row.date.data(), row.date.size())), row.dayMonthOrder);
+}
+
+DateOrder ChooseDayMonthOrder(NarrowView recordedDate, const std::filesystem::path& file, DateOrder given) {
+    const RecordedDate read = ReadRecordedDate(std::string_view(recordedDate.data(), recordedDate.size()));
+    if (!read.dayMonthAmbiguous) return DateOrder::Unset;
+    if (given != DateOrder::Unset) return given;
+    // Day first, as most machines write it, when the file's time cannot be had.
+    const std::optional<std::int64_t> fileDay = LastWriteDay(file);
+    return fileDay ? OrderByFileDay(read, *fileDay) : DateOrder::DayMonth;
+}
+
+std::optional<std::int64_t> LastWriteDay(const std::filesystem::path& file) {
+    const std::optional<std::int64_t> minutes = LastWriteMinutes(file);
+    if (!minutes) return std::nullopt;
+    return Floored(*minutes, 24 * 60);
+}
+
 float CpmOf(const RowPlayer& player) { return CommandsPerMinute(player.commands, player.lastCommandSeconds); }
 
 ReplayNameFields NameFieldsOf(const ReplayRow& row) {
     ReplayNameFields fields;
     fields.recordedDate = Utf8FromWindows1252(row.date);
+    fields.dayMonthOrder = row.dayMonthOrder;
     fields.map = Utf8FromWindows1252(row.map);
     fields.matchType = Utf8FromWindows1252(row.matchType);
     fields.replayName = Utf8FromUtf16(row.replayName);

@@ -15,6 +15,7 @@
 #include "replay/Side.h"
 #include "replay/TextEncoding.h"
 #include "reports/ProbableResult.h"
+#include "reports/RecordedDate.h"
 #include "reports/RecordingCut.h"
 #include "reports/ReplayNameTemplate.h"
 
@@ -32,18 +33,27 @@ struct RowPlayer {
     std::optional<int> leftAtSeconds;  // game time the AI took the seat over
 };
 
+// The starting resources of the game settings; operations do not record them.
+enum class StartingResources { Unknown, Standard, High };
+
 struct ReplayRow {
     std::filesystem::path file;
     std::optional<ProblemKind> problem;  // set when the file gave no replay; the facts below are then empty
     std::uintmax_t fileBytes = 0;
     NarrowText date;  // as recorded
-    // Minutes since year 0 of the recorded date where it reads without doubt, else of the file's
-    // last write time: the order rows sort by.
+    // Minutes since 1970 of the recorded date, day and month taken as `dayMonthOrder` says, else
+    // of the file's last write time: the order rows sort by, and what date rules compare.
     std::int64_t dateOrder = 0;
+    // For a recorded date whose day and month cannot be told apart: the order taken (Unset for any
+    // other date), and whether the file's last write time chose it (no order was given).
+    DateOrder dayMonthOrder = DateOrder::Unset;
+    bool dayMonthByFileTime = false;
     NarrowText map;  // display name
     std::optional<NarrowText> matchName;
     NarrowText matchType;
     int lengthSeconds = 0;
+    int victoryPoints = 0;  // 250, 500, 1000, or 0 when unknown
+    StartingResources resources = StartingResources::Unknown;
     VersionBand band = 0;
     OperationKind operation = kNoOperation;
     WideText recordedBy;
@@ -71,6 +81,21 @@ ReplayRow ReadReplayRow(const std::filesystem::path& file, const GameData& gameD
 // The same for a replay already in memory (`file` names where it was read from).
 ReplayRow RowOfReplay(const std::filesystem::path& file, const Replay& replay, const GameData& gameData,
                       const RowReading& reading = {});
+
+// Reads the ambiguous recorded dates of the rows in the given order instead of the file time's
+// choice (their sort minutes too); Unset leaves the rows as read.
+void SetDayMonthOrder(std::vector<ReplayRow>& rows, DateOrder order);
+
+// The recorded date of the row with day and month as the row takes them; `read` false when the
+// text is no date we know.
+RecordedDate RowDate(const ReplayRow& row);
+
+// How to read the day and month of the recorded date: the given order, else (Unset) the one the
+// file's last write time chooses; Unset for a date that is not ambiguous.
+DateOrder ChooseDayMonthOrder(NarrowView recordedDate, const std::filesystem::path& file, DateOrder given);
+
+// Days since 1970-01-01 of the file's last write time; nothing when it cannot be had.
+std::optional<std::int64_t> LastWriteDay(const std::filesystem::path& file);
 
 // Commands per minute up to the player's last command, at most 480.
 float CpmOf(const RowPlayer& player);

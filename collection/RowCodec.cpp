@@ -1,5 +1,6 @@
-// Fields: problem, bytes, the match's facts in the row's order, the leavings, the cut, then nine
-// fields per player. Narrow texts keep their Windows-1252 bytes and wide texts their UTF-16LE
+// Fields: problem, bytes, the match's facts in the row's order, the leavings, the cut, lag
+// warnings, the game settings (victory points, resources), how an ambiguous date was read, then
+// nine fields per player. Narrow texts keep their Windows-1252 bytes and wide texts their UTF-16LE
 // bytes, so that every name comes back exactly as it was read.
 #include "collection/RowCodec.h"
 
@@ -10,7 +11,7 @@
 namespace tarnwick::collection {
 namespace {
 
-constexpr std::size_t kRowFields = 21;
+constexpr std::size_t kRowFields = 25;
 constexpr std::size_t kPlayerFields = 9;
 constexpr std::size_t kMaxPlayers = 16;
 constexpr long long kMaxInt = std::numeric_limits<int>::max();
@@ -87,7 +88,7 @@ private:
 
 std::string RowCacheKind(const RowReading& reading, const std::filesystem::path& dataFile) {
     const std::optional<RowCacheKey> dataKey = dataFile.empty() ? std::nullopt : CurrentRowCacheKey(dataFile);
-    std::string kind = "rows 1 tarnwick " TARNWICK_VERSION " band ";
+    std::string kind = "rows 2 tarnwick " TARNWICK_VERSION " band ";
     kind += reading.band ? Number(*reading.band) : "auto";
     kind += " data ";
     kind += dataKey ? Number(static_cast<long long>(dataKey->size)) + ":" + Number(dataKey->modified) : "none";
@@ -119,7 +120,11 @@ RowFields RowCacheFields(const ReplayRow& row) {
                         Number(static_cast<int>(row.cut.reason)),
                         Number(row.cut.lastSeconds),
                         Number(row.cut.lengthSeconds),
-                        Number(row.lagWarnings)};
+                        Number(row.lagWarnings),
+                        Number(row.victoryPoints),
+                        Number(static_cast<int>(row.resources)),
+                        Number(static_cast<int>(row.dayMonthOrder)),
+                        Number(row.dayMonthByFileTime)};
     for (const RowPlayer& player : row.players) {
         fields.insert(fields.end(), {Number(player.number), Utf16LittleEndianBytes(player.name), Bytes(player.faction),
                                      Number(static_cast<int>(player.side)), Bytes(player.doctrine),
@@ -159,6 +164,10 @@ std::optional<ReplayRow> RowFromCacheFields(const std::filesystem::path& file, c
     row.cut.lastSeconds = static_cast<int>(in.Integer(0, kMaxInt));
     row.cut.lengthSeconds = static_cast<int>(in.Integer(0, kMaxInt));
     row.lagWarnings = static_cast<int>(in.Integer(0, kMaxInt));
+    row.victoryPoints = static_cast<int>(in.Integer(0, kMaxInt));
+    row.resources = static_cast<StartingResources>(in.Integer(0, static_cast<int>(StartingResources::High)));
+    row.dayMonthOrder = static_cast<DateOrder>(in.Integer(0, static_cast<int>(DateOrder::MonthDay)));
+    row.dayMonthByFileTime = in.Flag();
     while (in.ok && !in.AtEnd()) {
         RowPlayer player;
         player.number = static_cast<int>(in.Integer(0, kMaxInt));
@@ -175,6 +184,8 @@ std::optional<ReplayRow> RowFromCacheFields(const std::filesystem::path& file, c
     if (!in.ok) return std::nullopt;
     // A problem row holds no facts; one that claims both is not ours.
     if (row.problem && (!row.players.empty() || !row.result.leavings.empty())) return std::nullopt;
+    // Only an order that was taken can have been chosen by the file's time.
+    if (row.dayMonthByFileTime && row.dayMonthOrder == DateOrder::Unset) return std::nullopt;
     return row;
 }
 

@@ -44,6 +44,10 @@ Var AllUsers
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; What stays is each user's own: removing it would cost other users of the machine their settings.
+!define MUI_FINISHPAGE_TITLE "Tarnwick has been removed"
+!define MUI_FINISHPAGE_TEXT "Tarnwick has been removed from your computer.$\r$\n$\r$\nLeft in place, for each user who ran it: the settings in the registry (HKEY_CURRENT_USER\Software\Tarnwick) and the replay library's cache (%LOCALAPPDATA%\Tarnwick). Delete them by hand if you do not want them.$\r$\n$\r$\nClick Finish to close this wizard."
+!insertmacro MUI_UNPAGE_FINISH
 !insertmacro MUI_LANGUAGE "English"
 
 Function .onInit
@@ -166,12 +170,12 @@ Section "Uninstall"
     ReadRegStr $2 HKCU "${CLASSES}\.rec" ""
     ${If} $2 == "Tarnwick"
       ReadRegStr $3 HKCU "${CLASSES}\Tarnwick" "TarnwickEarlierRecClass"
-      ReadRegStr $4 HKCU "${CLASSES}\Tarnwick" "TarnwickRecKeyWasThere"
       ${If} $3 != ""
         WriteRegStr HKCU "${CLASSES}\.rec" "" "$3"
-      ${ElseIf} $4 == "1"
-        DeleteRegValue HKCU "${CLASSES}\.rec" ""
       ${Else}
+        ; Our value goes first: /ifempty keeps a key that still holds a value, which would leave
+        ; ".rec" naming the class deleted below. A key with other values or sub-keys stays.
+        DeleteRegValue HKCU "${CLASSES}\.rec" ""
         DeleteRegKey /ifempty HKCU "${CLASSES}\.rec"
       ${EndIf}
     ${EndIf}

@@ -135,8 +135,36 @@ RecordedDate ReadRecordedDate(std::string_view text) {
     return date;
 }
 
+RecordedDate InDateOrder(const RecordedDate& date, DateOrder order) {
+    if (!date.dayMonthAmbiguous || order == DateOrder::Unset) return date;
+    RecordedDate ordered = date;
+    ordered.day = order == DateOrder::DayMonth ? date.writtenFirst : date.writtenSecond;
+    ordered.month = order == DateOrder::DayMonth ? date.writtenSecond : date.writtenFirst;
+    return ordered;
+}
+
+std::int64_t DaysSince1970(int year, int month, int day) {
+    // Days from 0000-03-01, so that leap days fall at a year's end (the days-from-civil method).
+    const int y = month <= 2 ? year - 1 : year;
+    const int era = (y >= 0 ? y : y - 399) / 400;
+    const int yearOfEra = y - era * 400;
+    const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return static_cast<std::int64_t>(era) * 146097 + dayOfEra - 719468;
+}
+
+DateOrder OrderByFileDay(const RecordedDate& date, std::int64_t fileDay) {
+    if (!date.dayMonthAmbiguous) return DateOrder::Unset;
+    const auto distance = [&](DateOrder order) {
+        const RecordedDate read = InDateOrder(date, order);
+        const std::int64_t days = DaysSince1970(read.year, read.month, read.day) - fileDay;
+        return days < 0 ? -days : days;
+    };
+    return distance(DateOrder::MonthDay) < distance(DateOrder::DayMonth) ? DateOrder::MonthDay : DateOrder::DayMonth;
+}
+
 std::string IsoDateText(const RecordedDate& date) {
-    if (!date.read || date.dayMonthAmbiguous) return {};
+    if (!date.read || date.month == 0 || date.day == 0) return {};
     char text[32];
     if (date.second >= 0)
         std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", date.year, date.month, date.day, date.hour,

@@ -2,6 +2,8 @@
 // read into its parts so that rows from many machines can be sorted.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,7 +28,23 @@ struct RecordedDate {
 // which the file does not record: only a number over 12 tells them apart.
 RecordedDate ReadRecordedDate(std::string_view text);
 
-// "2024-10-29T22:01" (":SS" when the text has seconds); empty unless read and unambiguous.
+// How the two numbers of an ambiguous date are read: `--date-order dmy` or `mdy`, or not said.
+enum class DateOrder { Unset, DayMonth, MonthDay };
+
+// The date with day and month taken in that order when they are ambiguous (month and day set,
+// `dayMonthAmbiguous` kept, as the text stays ambiguous); any other date as it is.
+RecordedDate InDateOrder(const RecordedDate& date, DateOrder order);
+
+// For an ambiguous date, the order whose reading lies nearer the day the file was last written
+// (days since 1970-01-01): the game writes a replay as its match ends, so the nearer reading is
+// the likelier one. Day first when both lie as near. Unset for a date that is not ambiguous.
+DateOrder OrderByFileDay(const RecordedDate& date, std::int64_t fileDay);
+
+// Days since 1970-01-01 of a civil date (the proleptic Gregorian calendar).
+std::int64_t DaysSince1970(int year, int month, int day);
+
+// "2024-10-29T22:01" (":SS" when the text has seconds); empty unless read with day and month
+// known (unambiguous, or ambiguous and put in order by InDateOrder).
 std::string IsoDateText(const RecordedDate& date);
 
 }  // namespace tarnwick

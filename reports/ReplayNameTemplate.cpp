@@ -28,8 +28,8 @@ std::string Joined(const std::vector<std::string>& names) {
 }
 
 std::string FieldValue(std::string_view field, const ReplayNameFields& f) {
-    if (field == "date") return DateTimeForName(f.recordedDate).date;
-    if (field == "time") return DateTimeForName(f.recordedDate).time;
+    if (field == "date") return DateTimeForName(f.recordedDate, f.dayMonthOrder).date;
+    if (field == "time") return DateTimeForName(f.recordedDate, f.dayMonthOrder).time;
     if (field == "map") return f.map;
     if (field == "allies") return Joined(f.allies);
     if (field == "axis") return Joined(f.axis);
@@ -199,7 +199,7 @@ Result<ReplayNameTemplate> ParseReplayNameTemplate(std::string_view text) {
     return parsed;
 }
 
-NameDateTime DateTimeForName(std::string_view recordedDate) {
+NameDateTime DateTimeForName(std::string_view recordedDate, DateOrder order) {
     std::vector<DigitGroup> groups = DigitGroups(recordedDate);
     NameDateTime result;
     // The time is the first "H:MM"; the date the groups before it (all of them without a time).
@@ -219,10 +219,10 @@ NameDateTime DateTimeForName(std::string_view recordedDate) {
     groups.erase(hour, groups.end());
     result.date = DateOf(groups);
     // The forms the reports know win; the digits above serve the rest and dates that stay ambiguous.
-    const RecordedDate read = ReadRecordedDate(recordedDate);
+    const RecordedDate read = InDateOrder(ReadRecordedDate(recordedDate), order);
     if (read.read) {
         result.time = TwoDigits(read.hour) + TwoDigits(read.minute);
-        if (!read.dayMonthAmbiguous) result.date = CertainDate(read.year, read.month, read.day);
+        if (read.month != 0) result.date = CertainDate(read.year, read.month, read.day);
     }
     return result;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "replay/Result.h"
+#include "reports/RecordedDate.h"
 
 namespace tarnwick {
 
@@ -17,6 +18,7 @@ inline constexpr std::string_view kDefaultReplayNameTemplate = "{date} {time} {m
 // The values of the fields, UTF-8.
 struct ReplayNameFields {
     std::string recordedDate;  // as the replay records it: "29/10/2024 22:01", "10-12-2016 20:32", ...
+    DateOrder dayMonthOrder = DateOrder::Unset;  // how an ambiguous date reads; Unset: as written
     std::string map;
     std::vector<std::string> allies;
     std::vector<std::string> axis;
@@ -41,13 +43,13 @@ struct ReplayNameTemplate {
 Result<ReplayNameTemplate> ParseReplayNameTemplate(std::string_view text);
 
 // {date} and {time} of a recorded date. `date` is YYYY-MM-DD when the order of day and month is
-// certain, otherwise the recorded digit groups joined by '-'; `time` is HHMM (24 hours). Either
-// is empty when the text does not hold it.
+// certain or given by `order`, otherwise the recorded digit groups joined by '-'; `time` is HHMM
+// (24 hours). Either is empty when the text does not hold it.
 struct NameDateTime {
     std::string date;
     std::string time;
 };
-NameDateTime DateTimeForName(std::string_view recordedDate);
+NameDateTime DateTimeForName(std::string_view recordedDate, DateOrder order = DateOrder::Unset);
 
 // Longest stem (the name before ".rec" and before any " (2)") in UTF-16 units and in UTF-8
 // bytes: well inside Windows' 255 units per name and the 255 bytes of Linux file systems, with

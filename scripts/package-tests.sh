@@ -4,10 +4,12 @@
 #  - the zip's tarnwick.exe needs no DLL beyond Windows' own;
 #  - under Wine in a fresh prefix: the setup installs silently (files, Start-menu shortcut, Apps &
 #    features entry, association), the installed program writes the batch report, the uninstaller
-#    leaves nothing of ours behind and gives ".rec" back to the program it named before; the zip
-#    unpacked into a folder writes the same report;
-#  - the .deb unpacked with dpkg-deb: tarnwick-cli finds its names in the share folder, man renders
-#    its page, the bash completion offers the commands, lintian finds no error.
+#    leaves nothing of ours behind and gives ".rec" back to the program it named before; in a
+#    second fresh prefix without an earlier ".rec" it leaves no ".rec" at all; the zip unpacked
+#    into a folder writes the same report and holds the example rules and json.md;
+#  - the .deb unpacked with dpkg-deb: tarnwick-cli finds its names in the share folder, the example
+#    rules and json.md are in its doc folder and the rules read, man renders its page, the bash
+#    completion offers the commands, lintian finds no error.
 # Usage: bash scripts/package-tests.sh   (the builds of scripts/package.sh; run by scripts/test.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -44,8 +46,11 @@ mv "$sample.txt" "$work/expected-report.txt"
 echo "== Windows zip"
 mkdir "$work/zip"
 (cd "$work/zip" && unzip -q "$root/dist/$zip_name")
-check "the zip holds the program, its names, README.txt and LICENSE.txt" \
-  test "$(cd "$work/zip" && ls | sort | tr '\n' ' ')" = "LICENSE.txt README.txt tarnwick.dat tarnwick.exe "
+check "the zip holds the program, its names, README.txt, LICENSE.txt, the example rules and json.md" \
+  test "$(cd "$work/zip" && ls | sort | tr '\n' ' ')" = \
+  "LICENSE.txt README.txt json.md league-rules.example.txt tarnwick.dat tarnwick.exe "
+check "the zip's example rules are the README's, with CR LF lines" \
+  cmp -s <(tr -d '\r' <"$work/zip/league-rules.example.txt") docs/league-rules.example.txt
 check "the zip's README.txt is this version's" grep -q "^Tarnwick $version" "$work/zip/README.txt"
 # Windows' own DLLs only: a MinGW runtime DLL beside the program would have to ship too.
 imports=$(x86_64-w64-mingw32-objdump -p "$work/zip/tarnwick.exe" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr 'A-Z' 'a-z' | sort -u)
@@ -88,6 +93,26 @@ check "the uninstaller removes the program's class" bash -c "! wine reg query 'H
 check "the uninstaller gives .rec back to the program it named before" \
   test "$(default_value 'HKCU\Software\Classes\.rec')" = OtherViewer
 
+# A fresh prefix where no program held ".rec": the uninstall must leave no ".rec" naming the class
+# it deleted (a key that still holds our value is no empty key).
+main_prefix=$WINEPREFIX
+export WINEPREFIX="$work/prefix-no-rec"
+timeout 300 wineboot -i >"$work/wineboot-no-rec.log" 2>&1 || fail "wineboot of the second prefix exited with $?"
+wineserver -w
+check "the second fresh prefix has no .rec" bash -c "! wine reg query 'HKCU\Software\Classes\.rec' >/dev/null 2>&1"
+timeout 300 wine "dist/$setup_name" /S /CurrentUser >/dev/null 2>&1 || fail "the setup (no earlier .rec) exited with $?"
+wineserver -w
+check "without an earlier .rec, .rec opens with Tarnwick" test "$(default_value 'HKCU\Software\Classes\.rec')" = Tarnwick
+timeout 300 wine "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs/Tarnwick/uninstall.exe" /S >/dev/null 2>&1 ||
+  fail "the uninstaller (no earlier .rec) exited with $?"
+wineserver -w
+check "without an earlier .rec, the uninstaller leaves no .rec" \
+  bash -c "! wine reg query 'HKCU\Software\Classes\.rec' >/dev/null 2>&1"
+check "without an earlier .rec, nothing names the Tarnwick class" \
+  bash -c "! wine reg query 'HKCU\Software\Classes' /s 2>/dev/null | tr -d '\r' | grep -q 'REG_SZ[[:space:]]*Tarnwick\$'"
+wineserver -k 2>/dev/null || true
+export WINEPREFIX=$main_prefix
+
 # Wine runs programs elevated: without /CurrentUser the setup installs for all users.
 all_users="$WINEPREFIX/drive_c/Program Files/Tarnwick"
 all_users_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarnwick'
@@ -109,6 +134,11 @@ check "the package holds tarnwick-cli, its names, manual page, completion and co
   -f "$work/deb/usr/share/tarnwick/tarnwick.dat" -a -f "$work/deb/usr/share/man/man1/tarnwick-cli.1.gz" -a \
   -f "$work/deb/usr/share/bash-completion/completions/tarnwick-cli" -a -f "$work/deb/usr/share/doc/tarnwick-cli/copyright"
 check "tarnwick-cli --version says $version" test "$("$cli" --version)" = "tarnwick-cli $version"
+doc="$work/deb/usr/share/doc/tarnwick-cli"
+check "the package holds the example rules" cmp -s "$doc/league-rules.example.txt" docs/league-rules.example.txt
+check "the package holds json.md" cmp -s "$doc/json.md" docs/json.md
+# Exit code 5: the sample match is flagged (it is no 2v2); 1 would be a rules file that does not read.
+check "the packaged example rules read as rules" bash -c "'$cli' check '$doc/league-rules.example.txt' '$work/sample.rec' >/dev/null 2>&1; test \$? -eq 5"
 real="$root/../shared/replays/nsv-1v1-semois.rec"
 if [ -f "$real" ]; then
   : >"$work/empty.dat"

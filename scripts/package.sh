@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Writes the downloads into dist/: the Windows zip and setup, the Linux package and SHA256SUMS.
-#   Tarnwick-VERSION-win64.zip       tarnwick.exe, tarnwick.dat, README.txt, LICENSE.txt
+#   Tarnwick-VERSION-win64.zip       tarnwick.exe, tarnwick.dat, README.txt, LICENSE.txt,
+#                                    league-rules.example.txt, json.md
 #   Tarnwick-VERSION-setup.exe       the installer (NSIS)
-#   tarnwick-cli_VERSION_amd64.deb   tarnwick-cli, its names, manual page and bash completion (CPack)
+#   tarnwick-cli_VERSION_amd64.deb   tarnwick-cli, its names, manual page, bash completion, the example
+#                                    rules and json.md (CPack)
 #   SHA256SUMS
 # The same commit gives the same bytes: every file is dated SOURCE_DATE_EPOCH (the last commit's
 # time unless set) and archives list their entries in a fixed order.
@@ -36,6 +38,9 @@ x86_64-w64-mingw32-strip -o "$stage/win/tarnwick.exe" build/mingw/app/tarnwick.e
 cp data/tarnwick.dat "$stage/win/tarnwick.dat"
 cp build/mingw/app/README.txt "$stage/win/README.txt"
 sed 's/$/\r/' LICENSE >"$stage/win/LICENSE.txt"
+# CR LF, so that Notepad shows the lines; the rules reader takes either.
+sed 's/$/\r/' docs/league-rules.example.txt >"$stage/win/league-rules.example.txt"
+sed 's/$/\r/' docs/json.md >"$stage/win/json.md"
 chmod 644 "$stage/win/"*
 dated "$stage/win"
 zip_name="Tarnwick-$version-win64.zip"

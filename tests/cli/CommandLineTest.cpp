@@ -134,6 +134,12 @@ TEST(CommandLine, UsageErrorsAreOneLineThatPointsToTheHelp) {
         {{"rename", replay, ""}, "tarnwick-cli: the new name must have 1 to 40 UTF-16 units; see tarnwick-cli rename --help\n"},
         {{"frobnicate"}, "tarnwick-cli: unknown command: frobnicate; see tarnwick-cli --help\n"},
         {{"--frob"}, "tarnwick-cli: unknown option --frob; see tarnwick-cli --help\n"},
+        {{"summary", replay, "--date-order", "ymd"},
+         "tarnwick-cli: --date-order takes dmy (day first) or mdy (month first); see tarnwick-cli summary --help\n"},
+        {{"check", replay, replay, "--date-order", "DMY"},
+         "tarnwick-cli: --date-order takes dmy (day first) or mdy (month first); see tarnwick-cli check --help\n"},
+        {{"summary", replay, "--roster", replay},
+         "tarnwick-cli: --roster merges the totals of --players; give both; see tarnwick-cli summary --help\n"},
     };
     for (const auto& c : cases) {
         const Outcome run = RunWords(c.words);
@@ -142,6 +148,21 @@ TEST(CommandLine, UsageErrorsAreOneLineThatPointsToTheHelp) {
         EXPECT_EQ(run.out, "");
     }
     EXPECT_FALSE(fs::exists(svg));
+}
+
+TEST(CommandLine, TheDateOrderReachesTheCommands) {
+    const test::TempFolder folder;
+    const std::string replay =
+        folder.Write("m.rec", test::ReplayBuilder().Date(u"10-12-2016 20:32").AddPlayer({.name = u"Able"}).Build()).string();
+    struct Case { const char* order; const char* iso; } cases[] = {
+        {"dmy", "2016-12-10T20:32"},
+        {"mdy", "2016-10-12T20:32"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = RunWords({"summary", replay, "--csv", "--date-order", c.order});
+        EXPECT_EQ(run.code, kExitOk) << c.order << ": " << run.err;
+        EXPECT_NE(run.out.find(std::string(",") + c.iso + ",true,dateOrder,"), std::string::npos) << c.order << run.out;
+    }
 }
 
 TEST(CommandLine, CommandHelpShowsThatCommandOnly) {

@@ -3,6 +3,7 @@
 // without losing a replay.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <functional>
@@ -397,9 +398,35 @@ TEST(OrganizeCommand, RealReplaysGetTheirMatchNames) {
     std::string out, err;
     ASSERT_EQ(Organize({.paths = paths, .destination = folder.Path(), .dryRun = true}, out, err), kExitOk) << err;
     EXPECT_TRUE(Has(out, "4 copied, 0 already there, 0 left alone")) << out;
+    // "10-12-2016": the copies here were written years after either reading, nearer December 10th.
     for (const char* name : {"-> 2024-10-29 2201 Semois - \xE2\x99\xA0 vs yoda_s92.rec\n",
-                             "-> 10-12-2016 2032 Duclair - ACsHouse, bjeepin420 vs IIRevolutionII, FkNoobs.rec\n"})
+                             "-> 2016-12-10 2032 Duclair - ACsHouse, bjeepin420 vs IIRevolutionII, FkNoobs.rec\n"})
         EXPECT_TRUE(Has(out, name)) << name << "\n" << out;
+}
+
+TEST(OrganizeCommand, AnAmbiguousDateReadsAsTheDateOrderOrTheFileTimeSays) {
+    test::TempFolder folder;
+    fs::create_directory(folder.Path() / "in");
+    const fs::path replay =
+        folder.Write("in/a.rec", test::ReplayBuilder().Date(u"10-12-2016 20:32").AddPlayer({.name = u"Able"}).Build());
+    const auto writtenOn = [&](int year, int month, int day) {
+        const auto system = std::chrono::system_clock::time_point() + std::chrono::hours(24 * DaysSince1970(year, month, day));
+        fs::last_write_time(replay, fs::file_time_type::clock::now() + (system - std::chrono::system_clock::now()));
+    };
+    struct Case { const char* name; std::array<int, 3> written; DateOrder order; const char* date; } cases[] = {
+        {"written the October evening", {2016, 10, 12}, DateOrder::Unset, "-> 2016-10-12 2032"},
+        {"written the December evening", {2016, 12, 10}, DateOrder::Unset, "-> 2016-12-10 2032"},
+        {"day first, whatever the file's time", {2016, 10, 12}, DateOrder::DayMonth, "-> 2016-12-10 2032"},
+        {"month first, whatever the file's time", {2016, 12, 10}, DateOrder::MonthDay, "-> 2016-10-12 2032"},
+    };
+    for (const Case& c : cases) {
+        writtenOn(c.written[0], c.written[1], c.written[2]);
+        std::string out, err;
+        const OrganizeCommandRequest request{.paths = {folder.Path() / "in"}, .destination = folder.Path() / "out",
+                                             .nameTemplate = "{date} {time}", .dryRun = true, .dateOrder = c.order};
+        ASSERT_EQ(Organize(request, out, err), kExitOk) << c.name << ": " << err;
+        EXPECT_TRUE(Has(out, c.date)) << c.name << "\n" << out;
+    }
 }
 
 }  // namespace

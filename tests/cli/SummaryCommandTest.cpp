@@ -118,7 +118,7 @@ TEST(SummaryCommand, CsvFieldsFollowRfc4180) {
     const std::string csv = RunSummary({.paths = {league.Path() / "b.rec"}, .format = SummaryFormat::Csv}, code);
     EXPECT_NE(csv.find("," + std::string(kAwkwardNameCsv) + ",human,GB,allies,None,"), std::string::npos) << csv;
     const auto header = csv.substr(0, csv.find("\r\n"));
-    EXPECT_EQ(std::count(header.begin(), header.end(), ','), 13 + 7 * 8 + 9 - 1);
+    EXPECT_EQ(std::count(header.begin(), header.end(), ','), 14 + 7 * 8 + 9 - 1);
     EXPECT_TRUE(header.ends_with(",probableWinner,resultReason,result,cut,cutReason,recordedSeconds,lagWarnings,"
                                  "matchKey,copies"))
         << header;
@@ -172,7 +172,9 @@ TEST(SummaryCommand, CopiesOfAMatchShareAKeyAndUniqueKeepsTheBestCopy) {
     EXPECT_NE(rows["[1].matchKey"], rows["[2].matchKey"]);
     EXPECT_EQ(rows["[0].copies"], "\"3\"");
     struct Case { const char* column; const char* value; } cases[] = {
-        {"[0].date", "\"10-12-2016 20:32\""}, {"[0].dateIso", "\"\""}, {"[0].dateAmbiguous", "\"true\""},
+        // Written years after December 10th or October 12th: the file's time takes the nearer, December.
+        {"[0].date", "\"10-12-2016 20:32\""}, {"[0].dateIso", "\"2016-12-10T20:32\""}, {"[0].dateAmbiguous", "\"true\""},
+        {"[0].dateOrderFrom", "\"fileTime\""},
         {"[0].player1Kind", "\"human\""},      {"[0].player2Kind", "\"AI\""}, {"[0].player1Cpm", "\"0\""},
         {"[0].player1LeftAt", "\"\""},         {"[0].cut", "\"false\""},      {"[0].lagWarnings", "\"0\""},
     };
@@ -186,6 +188,58 @@ TEST(SummaryCommand, CopiesOfAMatchShareAKeyAndUniqueKeepsTheBestCopy) {
         files.push_back(std::filesystem::path(kept["[" + std::to_string(i) + "].file"]).stem().string());
     // Of able, otto and renamed: whole before cut, then the longer recording, then the larger file.
     EXPECT_EQ(files, (std::vector<std::string>{"later", "other-pair", "renamed"}));
+}
+
+TEST(SummaryCommand, TheDateOrderReadsAmbiguousDates) {
+    const WeekFolder week;
+    struct Case { const char* name; DateOrder order; const char* iso; const char* from; } cases[] = {
+        {"month first", DateOrder::MonthDay, "\"2016-10-12T20:32\"", "\"dateOrder\""},
+        {"day first", DateOrder::DayMonth, "\"2016-12-10T20:32\"", "\"dateOrder\""},
+    };
+    if (!test::HavePython()) GTEST_SKIP() << "python3 not available";
+    test::TempFolder scratch;
+    for (const auto& c : cases) {
+        int code = -1;
+        const std::string json =
+            RunSummary({.paths = {week.Path() / "able.rec"}, .format = SummaryFormat::Json, .dateOrder = c.order}, code);
+        std::map<std::string, std::string> values;
+        std::string error;
+        ASSERT_TRUE(test::ParseWithPython(scratch, json, values, error)) << error << json;
+        EXPECT_EQ(values["[0].match.dateIso"], c.iso) << c.name;
+        EXPECT_EQ(values["[0].match.dateAmbiguous"], "true") << c.name;
+        EXPECT_EQ(values["[0].match.dateOrderFrom"], c.from) << c.name;
+    }
+}
+
+TEST(SummaryCommand, TheRosterMergesAPlayersAliases) {
+    test::TempFolder folder;
+    const auto match = [](const std::u16string& date, const std::u16string& allies) {
+        return test::ReplayBuilder()
+            .Date(date)
+            .AddPlayer({.name = allies, .faction = 6})
+            .AddPlayer({.name = u"Baker", .faction = 4})
+            .Build();
+    };
+    folder.Write("one.rec", match(u"29/10/2024 20:00", u"Able"));
+    folder.Write("two.rec", match(u"30/10/2024 20:00", u"[CoH] able"));
+    folder.Write("three.rec", match(u"31/10/2024 20:00", u"Charlie"));
+    const auto roster = folder.Write("roster.txt", "Able, [CoH] Able\nBaker\n");
+    const auto bad = folder.Write("bad.txt", "Able\nBaker, able\n");
+    struct Case { const char* name; std::filesystem::path roster; bool players; int code; std::string text; } cases[] = {
+        {"merged under the roster's name", roster, true, kExitOk, "Able (also [CoH] able)\n  2 games"},
+        {"not on the roster: its own total", roster, true, kExitOk, "Charlie\n  1 game"},
+        {"the opponent", roster, true, kExitOk, "Baker\n  3 games"},
+        {"without the roster", {}, true, kExitOk, "[CoH] able\n  1 game"},
+        {"no such roster", folder.Path() / "none.txt", true, kExitCouldNotOpen, "Could not open the roster (no such file)."},
+        {"a roster that does not read", bad, true, kExitUsage, "bad.txt, line 2: 'able' is already a name of Able"},
+        {"a roster without --players", roster, false, kExitUsage, "--roster merges the totals of --players"},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream out, err;
+        const SummaryRequest request{.paths = {folder.Path()}, .players = c.players, .rosterFile = c.roster};
+        EXPECT_EQ(RunSummaryCommand(request, {}, out, err), c.code) << c.name;
+        EXPECT_NE((out.str() + err.str()).find(c.text), std::string::npos) << c.name << "\n" << out.str() << err.str();
+    }
 }
 
 TEST(SummaryCommand, PlayerTotalsCountCopiesOnceAndParse) {

@@ -28,6 +28,10 @@ ReplayRow SampleRow(const std::filesystem::path& file) {
     row.result = {Side::Allies, ResultReason::OneTeamLeft, {{1, 1210}}};
     row.cut = {CutReason::EndsEarly, 1300, 1500};
     row.lagWarnings = 3;
+    row.victoryPoints = 500;
+    row.resources = StartingResources::High;
+    row.dayMonthOrder = DateOrder::MonthDay;
+    row.dayMonthByFileTime = true;
     return row;
 }
 
@@ -115,7 +119,7 @@ TEST(RowCacheTest, ARowReadFromAReplayComesBackWhole) {
 TEST(RowCacheTest, HostileFieldsDecodeToNoRow) {
     const RowFields good = RowCacheFields(SampleRow("a.rec"));
     ASSERT_TRUE(RowFromCacheFields("a.rec", good).has_value());
-    ASSERT_EQ(good.size(), 21u + 2 * 9u);
+    ASSERT_EQ(good.size(), 25u + 2 * 9u);
     struct Case {
         const char* what;
         std::size_t field;
@@ -141,9 +145,13 @@ TEST(RowCacheTest, HostileFieldsDecodeToNoRow) {
         {"leaving without a time", 16, "1"},
         {"leaving with junk", 16, "1:10 x"},
         {"cut reason out of range", 17, "3"},
-        {"side out of range", 21 + 3, "3"},
-        {"commands negative", 21 + 5, "-1"},
-        {"left at not a number", 21 + 9 + 8, "soon"},
+        {"victory points negative", 21, "-250"},
+        {"resources out of range", 22, "3"},
+        {"day and month order out of range", 23, "3"},
+        {"file time flag not 0 or 1", 24, "2"},
+        {"side out of range", 25 + 3, "3"},
+        {"commands negative", 25 + 5, "-1"},
+        {"left at not a number", 25 + 9 + 8, "soon"},
     };
     for (const Case& c : cases) {
         RowFields fields = good;
@@ -153,10 +161,13 @@ TEST(RowCacheTest, HostileFieldsDecodeToNoRow) {
     RowFields cut = good;
     cut.pop_back();
     EXPECT_FALSE(RowFromCacheFields("a.rec", cut).has_value()) << "a player's fields cut short";
-    EXPECT_FALSE(RowFromCacheFields("a.rec", RowFields(21 + 9 * 17, "0")).has_value()) << "too many players";
+    EXPECT_FALSE(RowFromCacheFields("a.rec", RowFields(25 + 9 * 17, "0")).has_value()) << "too many players";
     RowFields problemWithPlayers = good;
     problemWithPlayers[0] = "4";
     EXPECT_FALSE(RowFromCacheFields("a.rec", problemWithPlayers).has_value()) << "a problem row holds no players";
+    RowFields fileTimeWithoutOrder = good;
+    fileTimeWithoutOrder[23] = "0";
+    EXPECT_FALSE(RowFromCacheFields("a.rec", fileTimeWithoutOrder).has_value()) << "the file time chose no order";
 }
 
 TEST(RowCacheTest, NeverReplacesAFileThatIsNoCache) {

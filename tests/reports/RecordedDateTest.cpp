@@ -40,5 +40,40 @@ TEST(RecordedDate, GarbageIsNotADate) {
     }
 }
 
+TEST(RecordedDate, AnAmbiguousDateInEitherOrder) {
+    const RecordedDate date = ReadRecordedDate("10-12-2016 20:32");
+    const std::int64_t december10 = DaysSince1970(2016, 12, 10);
+    const std::int64_t october12 = DaysSince1970(2016, 10, 12);
+    struct Case { const char* name; DateOrder order; const char* iso; } orders[] = {
+        {"day first", DateOrder::DayMonth, "2016-12-10T20:32"},
+        {"month first", DateOrder::MonthDay, "2016-10-12T20:32"},
+        {"not said", DateOrder::Unset, ""},
+    };
+    for (const auto& c : orders) {
+        EXPECT_EQ(IsoDateText(InDateOrder(date, c.order)), c.iso) << c.name;
+        EXPECT_TRUE(InDateOrder(date, c.order).dayMonthAmbiguous) << c.name;
+    }
+    // A date the text settles keeps its own order whatever is asked.
+    EXPECT_EQ(IsoDateText(InDateOrder(ReadRecordedDate("29/10/2024 22:01"), DateOrder::MonthDay)), "2024-10-29T22:01");
+
+    struct ByFile { const char* name; std::int64_t fileDay; DateOrder order; } byFile[] = {
+        {"written that December evening", december10, DateOrder::DayMonth},
+        {"written that October evening", october12, DateOrder::MonthDay},
+        {"copied the next day", october12 + 1, DateOrder::MonthDay},
+        {"copied years later", december10 + 3000, DateOrder::DayMonth},
+    };
+    for (const auto& c : byFile) EXPECT_EQ(OrderByFileDay(date, c.fileDay), c.order) << c.name;
+    // 1 February and 2 January lie 15 days either side of 17 January: day first, as most machines write it.
+    EXPECT_EQ(OrderByFileDay(ReadRecordedDate("01-02-2016 10:00"), DaysSince1970(2016, 1, 17)), DateOrder::DayMonth);
+    EXPECT_EQ(OrderByFileDay(ReadRecordedDate("29/10/2024 22:01"), october12), DateOrder::Unset);
+}
+
+TEST(RecordedDate, DaysSince1970) {
+    struct Case { int year, month, day; std::int64_t days; } cases[] = {
+        {1970, 1, 1, 0}, {1969, 12, 31, -1}, {2000, 3, 1, 11017}, {2024, 2, 29, 19782}, {2016, 12, 10, 17145},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DaysSince1970(c.year, c.month, c.day), c.days) << c.year << "-" << c.month;
+}
+
 }  // namespace
 }  // namespace tarnwick

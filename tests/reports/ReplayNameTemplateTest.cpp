@@ -87,6 +87,20 @@ TEST(ReplayNameTemplate, RecordedDateForms) {
     }
 }
 
+TEST(ReplayNameTemplate, TheDateOrderSettlesAnAmbiguousDate) {
+    struct Case { const char* recorded; DateOrder order; const char* date; } cases[] = {
+        {"10-12-2016 20:32", DateOrder::Unset, "10-12-2016"},
+        {"10-12-2016 20:32", DateOrder::DayMonth, "2016-12-10"},
+        {"10-12-2016 20:32", DateOrder::MonthDay, "2016-10-12"},
+        {"29/10/2024 22:01", DateOrder::MonthDay, "2024-10-29"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DateTimeForName(c.recorded, c.order).date, c.date) << c.recorded;
+    const Result<ReplayNameTemplate> parsed = ParseReplayNameTemplate("{date} {time}");
+    ASSERT_TRUE(parsed.Ok());
+    ReplayNameFields fields{.recordedDate = "10-12-2016 20:32", .dayMonthOrder = DateOrder::MonthDay};
+    EXPECT_EQ(BuildReplayFileName(*parsed, fields), "2016-10-12 2032.rec");
+}
+
 TEST(ReplayNameTemplate, HostileNamesGiveOneValidWindowsName) {
     const std::string longName(300, 'x');
     std::string longCjk;
