@@ -31,6 +31,7 @@
 #include "integration/PlaybackLaunch.h"
 #include "win/BitmapPicture.h"
 #include "win/CommonControls.h"
+#include "win/LogView.h"
 #include "win/RichEdit.h"
 #include "win/WideText.h"
 #include "win/WindowThunk.h"
@@ -98,7 +99,7 @@ MainWindow::~MainWindow() {
 bool MainWindow::Create() {
     InitCommonControlClasses();
     richEdit_.Reset(LoadRichEdit());
-    if (!RegisterMainClass(instance_)) return false;
+    if (!RegisterMainClass(instance_) || !RegisterLogViewClass(instance_)) return false;
     CreateWindowExW(0, kWindowClassName, kWindowTitle, WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN,
                     CW_USEDEFAULT, CW_USEDEFAULT, kInitialWidth, kInitialHeight, nullptr, nullptr, instance_, this);
     if (window_ == nullptr) return false;
@@ -120,14 +121,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORSTATIC: return OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), message, wParam, lParam);
     case WM_PAINT: { PaintDc dc(window_); Paint(dc.Get()); return 0; }
     case WM_PRINTCLIENT: Paint(reinterpret_cast<HDC>(wParam)); return 0;
-    case kViewFillMessage:
-        if (wParam == logs_.Generation()) logs_.Continue(window_);
-        return 0;
-    case WM_TIMER:
-        if (wParam == kViewFillTimer) logs_.Continue(window_);
-        return 0;
     case WM_DESTROY:
-        logs_.Cancel(window_);
         integration::WriteWindowPlace(*settings_, CurrentWindowPlace(window_));
         PostQuitMessage(0);
         return 0;
@@ -311,7 +305,7 @@ void MainWindow::Analyse(const AnalysisOptions& options, bool batch) {
     progress.SetTotalSteps(AnalysisProgressSteps(playerCount));
     progress.Step(playerCount + 1);  // the player entries, then the identifier tables
     showLag_ = false;
-    ShowAnalysisResult(window_, result, state_.replayPath, batch, logs_);
+    ShowAnalysisResult(window_, result, state_.replayPath, batch);
     progress.Step(playerCount);  // the team lists
     DrawMatchMap();
     if (mapView_) mapView_->Refresh(result);
@@ -331,7 +325,7 @@ void MainWindow::CloseReplay(const std::wstring& message) {
     state_.session.Close();
     showLag_ = false;
     tabsToFill_.reset();
-    ShowNoReplay(window_, message, logs_);
+    ShowNoReplay(window_, message);
     ClearStatistics(window_);
     ClearBuildOrder(window_);
     cpmGraph_.Clear();
@@ -386,13 +380,16 @@ void MainWindow::OpenLibrary() {
 }
 
 std::optional<long> MainWindow::FindWord(NarrowView word, long start) {
-    FinishLogs();
-    const long found = RichEdit_FindWholeWord(Control(kCommandLogView), WideFrom1252(word), start);
-    if (found < 0) return std::nullopt;
-    return found;
+    const std::optional<std::uint32_t> found = FindWholeWord(LogView_Lines(Control(kCommandLogView)),
+                                                             FromWindows1252(word), static_cast<std::uint32_t>(std::max(0L, start)));
+    if (!found) return std::nullopt;
+    return static_cast<long>(*found);
 }
 
-void MainWindow::ScrollLineToTop(long position) { RichEdit_ScrollLineToTop(Control(kCommandLogView), position); }
+void MainWindow::ScrollLineToTop(long position) {
+    HWND log = Control(kCommandLogView);
+    LogView_ScrollLineToTop(log, LineAt(LogView_Lines(log), static_cast<std::uint32_t>(std::max(0L, position))));
+}
 
 void MainWindow::CloseMapView() {
     // Posted by the dialog, so that it is not destroyed inside its own message handler.
@@ -411,7 +408,7 @@ void MainWindow::Reanalyse(const VersionOverride& choice) {
 
 void MainWindow::FilterCommandLog() {
     if (!state_.session.opened) return;
-    ShowFilteredCommandLog(window_, state_.session.opened->analysis, logs_);
+    ShowFilteredCommandLog(window_, state_.session.opened->analysis);
     const int playerRow = ComboBox_Selected(Control(kPlayerFilter));
     logFilter_ = {playerRow < 0 ? kAllPlayers : playerRow, ClassOfFilterRow(ComboBox_Selected(Control(kClassFilter)))};
 }
@@ -419,7 +416,7 @@ void MainWindow::FilterCommandLog() {
 void MainWindow::ToggleLagMessages() {
     if (!state_.session.opened) return;
     showLag_ = !showLag_;
-    ShowChatLog(window_, state_.session.opened->analysis, showLag_, logs_);
+    ShowChatLog(window_, state_.session.opened->analysis, showLag_);
 }
 
 // A file that is no replay closes the open one. A file that could not be read leaves the open

@@ -149,7 +149,7 @@ std::u16string CopyText(const LogLines& lines, TextRange range) {
 
 TextRange WholeText(const LogLines& lines) { return {0, static_cast<std::uint32_t>(lines.text.size())}; }
 
-std::optional<TextRange> FindText(const LogLines& lines, std::u16string_view needle, TextRange selection, bool down,
+std::optional<TextRange> FindInLines(const LogLines& lines, std::u16string_view needle, TextRange selection, bool down,
                                   bool matchCase) {
     const std::u16string wanted = matchCase ? std::u16string(needle) : Folded(needle);
     const std::u16string_view text = lines.text;

@@ -50,7 +50,7 @@ TextRange WholeText(const LogLines& lines);
 
 // `needle` after the selection (down) or before it (up), wrapping round the end; nothing when it
 // is nowhere. Without `matchCase` letters compare without their case (Latin, Greek, Cyrillic).
-std::optional<TextRange> FindText(const LogLines& lines, std::u16string_view needle, TextRange selection, bool down,
+std::optional<TextRange> FindInLines(const LogLines& lines, std::u16string_view needle, TextRange selection, bool down,
                                   bool matchCase);
 // `word` at or after `from`, with no letter or digit just before or after it.
 std::optional<std::uint32_t> FindWholeWord(const LogLines& lines, std::u16string_view word, std::uint32_t from);

@@ -70,17 +70,17 @@ struct FindCase {
     std::optional<TextRange> found;
 };
 
-class FindTextTest : public testing::TestWithParam<FindCase> {};
+class FindInLinesTest : public testing::TestWithParam<FindCase> {};
 
 // "abc Abc\nabc" : hits at 0, 4 (only without case) and 8.
-TEST_P(FindTextTest, FindsAfterOrBeforeTheSelectionAndWrapsRound) {
+TEST_P(FindInLinesTest, FindsAfterOrBeforeTheSelectionAndWrapsRound) {
     const LogLines lines = Lines({{u"abc Abc\r\nabc\r\n", kBlack}});
     const FindCase& c = GetParam();
-    EXPECT_EQ(FindText(lines, c.needle, c.selection, c.down, c.matchCase), c.found);
+    EXPECT_EQ(FindInLines(lines, c.needle, c.selection, c.down, c.matchCase), c.found);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, FindTextTest,
+    Cases, FindInLinesTest,
     testing::Values(FindCase{"down_from_the_start", u"abc", {0, 0}, true, false, TextRange{0, 3}},
                     FindCase{"down_after_the_selection", u"abc", {0, 3}, true, false, TextRange{4, 7}},
                     FindCase{"down_with_case", u"abc", {0, 3}, true, true, TextRange{8, 11}},
@@ -94,9 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LogLinesTest, FoldsTheCaseOfCyrillicAndLatinOneLetters) {
     const LogLines lines = Lines({{u"x Иван Ärger", kBlack}});
-    EXPECT_EQ(FindText(lines, u"иван", {}, true, false), (TextRange{2, 6}));
-    EXPECT_EQ(FindText(lines, u"äRGER", {}, true, false), (TextRange{7, 12}));
-    EXPECT_EQ(FindText(lines, u"иван", {}, true, true), std::nullopt);
+    EXPECT_EQ(FindInLines(lines, u"иван", {}, true, false), (TextRange{2, 6}));
+    EXPECT_EQ(FindInLines(lines, u"äRGER", {}, true, false), (TextRange{7, 12}));
+    EXPECT_EQ(FindInLines(lines, u"иван", {}, true, true), std::nullopt);
 }
 
 TEST(LogLinesTest, AWholeWordHasNoLetterOrDigitBesideIt) {
