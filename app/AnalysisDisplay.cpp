@@ -65,7 +65,7 @@ void ShowAnalysisResult(HWND window, const AnalysisResult& result, const std::ws
         ShowLagCheckBox(item(kShowLagCheckBox), L"Show lag messages (" + std::to_wstring(result.lagCount) + L")",
                         result.lagCount > 0);
         LogView_SetLines(item(kChatLogView), LinesFromRuns(ChatView(result)));
-        LogView_SetLines(item(kCommandLogView), LinesFromRuns(CommandLogRuns(result.logEntries, kAllPlayers, std::nullopt)));
+        LogView_SetLines(item(kCommandLogView), CommandLogLines(result.logEntries, kAllPlayers, std::nullopt));
     }
     ShowStatus(item(kStatusBar), result, replayPath);
 }
@@ -74,8 +74,7 @@ void ShowFilteredCommandLog(HWND window, const AnalysisResult& result) {
     const int playerRow = ComboBox_Selected(GetDlgItem(window, kPlayerFilter));
     const int classRow = ComboBox_Selected(GetDlgItem(window, kClassFilter));
     LogView_SetLines(GetDlgItem(window, kCommandLogView),
-                     LinesFromRuns(CommandLogRuns(result.logEntries, playerRow < 0 ? kAllPlayers : playerRow,
-                                                  ClassOfFilterRow(classRow))));
+                     CommandLogLines(result.logEntries, playerRow < 0 ? kAllPlayers : playerRow, ClassOfFilterRow(classRow)));
 }
 
 void ShowChatLog(HWND window, const AnalysisResult& result, bool showLag) {

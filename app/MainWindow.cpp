@@ -294,7 +294,8 @@ void MainWindow::OpenReplay(bool batch) {
     // A batch run is a script's, not the player's choice.
     if (!batch) RememberOpenedReplay();
     SetWindowTextW(window_, WindowTitleFor(state_.replayPath).c_str());
-    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    // Each control that changed asked to be drawn again; the banner, headings, tabs and buttons did not.
+    RedrawWindow(window_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 // The run is synchronous; the progress bar says that the window is busy meanwhile.
@@ -350,6 +351,8 @@ void MainWindow::DrawMatchMap() {
     const std::vector<Rgb> colours = MarkColours(analysis.colours, analysis.players);
     mapPicture_->Draw({analysis.marks, colours, analysis.tables, state_.mapViewFlags},
                       {0, 0, analysis.match.lengthSeconds, 0, true});
+    const RECT picture{kMapPictureX, kMapPictureY, kMapPictureX + kMapPictureSize, kMapPictureY + kMapPictureSize};
+    InvalidateRect(window_, &picture, FALSE);
 }
 
 void MainWindow::OpenMapView() {
@@ -403,7 +406,7 @@ void MainWindow::Reanalyse(const VersionOverride& choice) {
     if (!state_.session.opened) return;  // the popup is greyed then; a command sent anyway finds no replay
     lastOverride_ = choice;
     Analyse(AnalysisOptions{choice.active, choice.band}, false);
-    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    RedrawWindow(window_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 void MainWindow::FilterCommandLog() {

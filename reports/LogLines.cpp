@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "replay/VisibleText.h"
+
 namespace tarnwick {
 namespace {
 
@@ -64,7 +66,41 @@ TextRange RangeOf(std::size_t at, std::size_t length) {
     return {static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(at + length)};
 }
 
+// The colour of the units appended next; an equal colour continues the last span.
+void UseColour(LogLines& lines, Rgb colour) {
+    const auto at = static_cast<std::uint32_t>(lines.text.size());
+    if (!lines.spans.empty() && lines.spans.back().colour == colour) return;
+    if (!lines.spans.empty() && lines.spans.back().start == at) lines.spans.back().colour = colour;
+    else lines.spans.push_back({at, colour});
+}
+
 }  // namespace
+
+void StartLine(LogLines& lines) {
+    if (!lines.lineStarts.empty()) lines.text.push_back(u'\n');
+    lines.lineStarts.push_back(static_cast<std::uint32_t>(lines.text.size()));
+}
+
+void AppendText(LogLines& lines, std::u16string_view text, Rgb colour) {
+    if (text.empty()) return;
+    if (lines.lineStarts.empty()) StartLine(lines);
+    UseColour(lines, colour);
+    lines.text += text;
+}
+
+void AppendText(LogLines& lines, NarrowView text, Rgb colour) {
+    if (text.empty()) return;
+    if (lines.lineStarts.empty()) StartLine(lines);
+    UseColour(lines, colour);
+    AppendFromWindows1252(lines.text, text);
+}
+
+void AppendVisibleText(LogLines& lines, NarrowView text, Rgb colour) {
+    if (text.empty()) return;
+    if (lines.lineStarts.empty()) StartLine(lines);
+    UseColour(lines, colour);
+    AppendVisible(lines.text, text);
+}
 
 LogLines LinesFromRuns(const WideRuns& runs) {
     LogLines lines;
@@ -95,11 +131,7 @@ LogLines LinesFromRuns(const WideRuns& runs) {
                 startLine();
                 breakOwed = false;
             }
-            const auto at = static_cast<std::uint32_t>(lines.text.size());
-            if (lines.spans.empty() || lines.spans.back().colour != run.colour) {
-                if (!lines.spans.empty() && lines.spans.back().start == at) lines.spans.back().colour = run.colour;
-                else lines.spans.push_back({at, run.colour});
-            }
+            UseColour(lines, run.colour);
             lines.text.push_back(unit);
         }
     }

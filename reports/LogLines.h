@@ -31,6 +31,14 @@ struct TextRange {
     friend bool operator==(const TextRange&, const TextRange&) = default;
 };
 
+// Opens a new line at the end; what is appended next goes into it.
+void StartLine(LogLines& lines);
+// Adds text without line breaks in a colour at the end of the last line.
+void AppendText(LogLines& lines, std::u16string_view text, Rgb colour);
+void AppendText(LogLines& lines, NarrowView text, Rgb colour);  // Windows-1252
+// Windows-1252 text from the replay or the data file, its control bytes shown as '?'.
+void AppendVisibleText(LogLines& lines, NarrowView text, Rgb colour);
+
 // The runs' text split at their line breaks (CR LF, LF or CR); a break at the very end ends the
 // last line rather than opening an empty one, as the rich edit views showed it.
 LogLines LinesFromRuns(const WideRuns& runs);

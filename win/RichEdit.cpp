@@ -139,7 +139,8 @@ void SetRunsWithoutDrawing(HWND& edit, const Runs& runs, HFONT font) {
     SendMessageW(edit, EM_SETSEL, 0, 0);
     SendMessageW(edit, WM_VSCROLL, SB_TOP, 0);
     SendMessageW(edit, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(edit, nullptr, TRUE);
+    // The frame too: the scroll bar came or went while the view did not draw.
+    RedrawWindow(edit, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
 }
 
 }  // namespace

@@ -88,7 +88,16 @@ protected:
 
     HWND Log() const { return window.Control(kCommandLogView); }
     const AnalysisResult& Analysis() { return window.State().session.opened->analysis; }
-    std::wstring CoreLog(int player = kAllPlayers) { return TextOf(CommandLogRuns(Analysis().logEntries, player, std::nullopt)); }
+    // The core's text of the log: each entry's line, CR LF between them.
+    std::wstring CoreLog(int player = kAllPlayers) {
+        std::wstring text;
+        for (const LogEntry& entry : Analysis().logEntries) {
+            if (player != kAllPlayers && entry.playerNumber != player) continue;
+            if (!text.empty()) text += L"\r\n";
+            text += ToWide(LogLine(entry));
+        }
+        return text;
+    }
 
     std::size_t Count(HWND view) const { return LineCount(win::LogView_Lines(view)); }
     std::size_t Top(HWND view) const { return win::LogView_TopLine(view); }

@@ -53,6 +53,21 @@ TEST(LogLinesTest, ColoursFollowTheRunsAndSameColoursMerge) {
     EXPECT_EQ(LineAt(lines, 999), 1u);
 }
 
+TEST(LogLinesTest, LinesBuiltPieceByPieceEqualThoseFromRuns) {
+    LogLines built;
+    StartLine(built);
+    AppendText(built, NarrowView("00:01 caf\xe9 "), kRed);
+    AppendText(built, u"Able", kRed);
+    AppendText(built, u"", kBlue);
+    StartLine(built);
+    StartLine(built);
+    AppendText(built, u"x", kBlue);
+    const LogLines fromRuns = Lines({{u"00:01 caf\u00e9 Able\r\n\r\n", kRed}, {u"x", kBlue}});
+    EXPECT_EQ(built.text, fromRuns.text);
+    EXPECT_EQ(built.lineStarts, fromRuns.lineStarts);
+    EXPECT_EQ(built.spans, fromRuns.spans);
+}
+
 TEST(LogLinesTest, CopiesWithCrLfBetweenLinesAndNoneAfterTheLast) {
     const LogLines lines = Lines({{u"one\r\ntwo\r\nthree\r\n", kBlack}});
     EXPECT_EQ(CopyText(lines, WholeText(lines)), u"one\r\ntwo\r\nthree");
