@@ -112,8 +112,10 @@ AnalysisResult RunAnalysis(const Replay& replay, const AnalysisOptions& options,
     result.tables = GameDataIdTables(gameData, result.tablesBand, match.operationKind);
     result.codes = ChooseCommandCodeTable(match.versionBand);
 
-    ReadWhispers(replay, clock, result.searchCursor, result.players, result.chat);
-    SortChatRecords(result.chat);
+    if (!options.commandLogOnly) {
+        ReadWhispers(replay, clock, result.searchCursor, result.players, result.chat);
+        SortChatRecords(result.chat);
+    }
 
     const CommandScanInput scanInput{replay, match.versionBand, match.operationKind, result.tables, result.codes,
                                      clock, result.map.extent, result.map.currentMap, options.mapMarks};
@@ -127,6 +129,7 @@ AnalysisResult RunAnalysis(const Replay& replay, const AnalysisOptions& options,
     SortMapMarks(result.marks);
     result.logEntries = std::move(scan.entries);
     SortLogEntries(result.logEntries);
+    if (options.commandLogOnly) return result;
 
     const LastCommands last = FindLastCommands(replay, clock, result.players);
     ApplyLastCommands(last, result.players);

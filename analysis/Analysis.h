@@ -25,6 +25,10 @@ struct AnalysisOptions {
     bool overrideBand = false;  // build the identifier tables for `band` instead of the detected one
     VersionBand band = 0;
     bool mapMarks = true;       // false for an edge that shows no map: the scan then places no marks
+    // True for an edge that shows the Command Log's lines alone (the batch report): the run stops
+    // once they are found, without the whispers, the last commands, the result, the cut, the graph
+    // and the names. The lines are the same as a whole run's.
+    bool commandLogOnly = false;
 };
 
 struct AnalysisResult {

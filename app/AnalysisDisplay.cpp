@@ -9,6 +9,7 @@
 #include "app/StatusTexts.h"
 #include "app/TeamListView.h"
 #include "win/CommonControls.h"
+#include "win/LogView.h"
 #include "win/PlayerFilter.h"
 #include "win/RichEdit.h"
 #include "win/WideText.h"
@@ -49,8 +50,7 @@ void ShowRuns(HWND window, int id, const Runs& runs) {
 
 int TabAfterAnalysis(const AnalysisResult& result) { return result.chat.empty() ? kCommandLogTab : kChatLogTab; }
 
-void ShowAnalysisResult(HWND window, const AnalysisResult& result, const std::wstring& replayPath, bool batch,
-                        ViewStreams& logs) {
+void ShowAnalysisResult(HWND window, const AnalysisResult& result, const std::wstring& replayPath, bool batch) {
     const auto item = [window](int id) { return GetDlgItem(window, id); };
     const AnalysisViews views = BuildViews(result);
     ShowRuns(window, kMatchInfoBox, views.headerText);
@@ -64,22 +64,21 @@ void ShowAnalysisResult(HWND window, const AnalysisResult& result, const std::ws
     if (!batch) {
         ShowLagCheckBox(item(kShowLagCheckBox), L"Show lag messages (" + std::to_wstring(result.lagCount) + L")",
                         result.lagCount > 0);
-        logs.Show(window, kChatLogView, ChatView(result), MainWindowFont());
-        logs.Show(window, kCommandLogView, CommandLogRuns(result.logEntries, kAllPlayers, std::nullopt), MainWindowFont());
+        LogView_SetLines(item(kChatLogView), LinesFromRuns(ChatView(result)));
+        LogView_SetLines(item(kCommandLogView), CommandLogLines(result.logEntries, kAllPlayers, std::nullopt));
     }
     ShowStatus(item(kStatusBar), result, replayPath);
 }
 
-void ShowFilteredCommandLog(HWND window, const AnalysisResult& result, ViewStreams& logs) {
+void ShowFilteredCommandLog(HWND window, const AnalysisResult& result) {
     const int playerRow = ComboBox_Selected(GetDlgItem(window, kPlayerFilter));
     const int classRow = ComboBox_Selected(GetDlgItem(window, kClassFilter));
-    logs.Show(window, kCommandLogView,
-              CommandLogRuns(result.logEntries, playerRow < 0 ? kAllPlayers : playerRow, ClassOfFilterRow(classRow)),
-              MainWindowFont());
+    LogView_SetLines(GetDlgItem(window, kCommandLogView),
+                     CommandLogLines(result.logEntries, playerRow < 0 ? kAllPlayers : playerRow, ClassOfFilterRow(classRow)));
 }
 
-void ShowChatLog(HWND window, const AnalysisResult& result, bool showLag, ViewStreams& logs) {
-    logs.Show(window, kChatLogView, ChatLogRuns(result.chat, showLag), MainWindowFont());
+void ShowChatLog(HWND window, const AnalysisResult& result, bool showLag) {
+    LogView_SetLines(GetDlgItem(window, kChatLogView), LinesFromRuns(ChatLogRuns(result.chat, showLag)));
 }
 
 void ShowMatchHeader(HWND window, const AnalysisResult& result) {
@@ -88,7 +87,7 @@ void ShowMatchHeader(HWND window, const AnalysisResult& result) {
 
 void ShowStatusLine(HWND window, const std::wstring& text) { StatusBar_SetText(GetDlgItem(window, kStatusBar), 1, text); }
 
-void ShowNoReplay(HWND window, const std::wstring& message, ViewStreams& logs) {
+void ShowNoReplay(HWND window, const std::wstring& message) {
     const auto item = [window](int id) { return GetDlgItem(window, id); };
     ShowRuns(window, kMatchInfoBox, WideRuns{{ToUtf16(message), kBlack}});
     ShowRuns(window, kGameSettingsBox, NarrowRuns{});
@@ -97,8 +96,7 @@ void ShowNoReplay(HWND window, const std::wstring& message, ViewStreams& logs) {
     ComboBox_Clear(item(kPlayerFilter));
     ComboBox_Select(item(kClassFilter), -1);
     ShowLagCheckBox(item(kShowLagCheckBox), L"Show lag messages", false);
-    logs.Show(window, kChatLogView, WideRuns{}, MainWindowFont());
-    logs.Show(window, kCommandLogView, NarrowRuns{}, MainWindowFont());
+    for (const int id : {kChatLogView, kCommandLogView}) LogView_SetLines(item(id), {});
     HWND status = item(kStatusBar);
     StatusBar_SetText(status, 0, L"");
     StatusBar_SetTip(status, 0, L"");

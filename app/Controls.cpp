@@ -12,6 +12,7 @@
 #include "app/ReadmeText.h"
 #include "win/CommonControls.h"
 #include "win/ControlTable.h"
+#include "win/LogView.h"
 #include "win/RichEdit.h"
 
 namespace tarnwick::app {
@@ -49,8 +50,9 @@ constexpr std::array<ControlRow, 24> kControls{{
     // On the right of the team headings: who probably won; drawn over the pictures.
     {kAlliedResultLabel, L"STATIC", L"", kChild | SS_CENTER | SS_CENTERIMAGE, 0, {465, 58, 90, 15}},
     {kAxisResultLabel, L"STATIC", L"", kChild | SS_CENTER | SS_CENTERIMAGE, 0, {465, 175, 90, 15}},
-    {kChatLogView, L"RichEdit20W", L"", kChild | kRichText, WS_EX_STATICEDGE, {}},
-    {kCommandLogView, L"RichEdit20W", L"", kChild | kRichText, WS_EX_STATICEDGE, {}},
+    // The logs draw only the lines they show; a long log costs its first screen no more than a short one.
+    {kChatLogView, kLogViewClass, L"", kChild | WS_VSCROLL, WS_EX_STATICEDGE, {}},
+    {kCommandLogView, kLogViewClass, L"", kChild | WS_VSCROLL, WS_EX_STATICEDGE, {}},
     {kReadmeView, L"RichEdit20A", L"", kShown | kRichText, WS_EX_STATICEDGE, {}},
     {kStatsHeaderLine, L"EDIT", L"", kChild | ES_READONLY, WS_EX_STATICEDGE, {}},
     {kAlliedTree, WC_TREEVIEWW, L"Tree View", kChild | TVS_HASLINES | TVS_HASBUTTONS | TVS_DISABLEDRAGDROP, WS_EX_STATICEDGE, {}},

@@ -14,7 +14,7 @@ void EnableReplayMenuItems(HWND window, bool enabled) {
     EnableMenuItem(menu, IDM_COPY_AND_START_GAME, state);
     EnableMenuItem(GetSubMenu(menu, kOptionsMenuPosition), kOverridePopupPosition,
                    MF_BYPOSITION | (enabled ? MF_ENABLED : MF_GRAYED));
-    DrawMenuBar(window);
+    // Every item lies in a popup, drawn when it opens: the bar itself need not be drawn again.
 }
 
 void ShowBandMenuItems(HWND window, const BandNameList& bands) {

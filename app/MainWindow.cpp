@@ -32,6 +32,7 @@
 #include "integration/PlaybackLaunch.h"
 #include "win/BitmapPicture.h"
 #include "win/CommonControls.h"
+#include "win/LogView.h"
 #include "win/RichEdit.h"
 #include "win/WideText.h"
 #include "win/WindowThunk.h"
@@ -99,7 +100,7 @@ MainWindow::~MainWindow() {
 bool MainWindow::Create() {
     InitCommonControlClasses();
     richEdit_.Reset(LoadRichEdit());
-    if (!RegisterMainClass(instance_)) return false;
+    if (!RegisterMainClass(instance_) || !RegisterLogViewClass(instance_)) return false;
     CreateWindowExW(0, kWindowClassName, kWindowTitle, WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN,
                     CW_USEDEFAULT, CW_USEDEFAULT, kInitialWidth, kInitialHeight, nullptr, nullptr, instance_, this);
     if (window_ == nullptr) return false;
@@ -121,14 +122,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORSTATIC: return OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), message, wParam, lParam);
     case WM_PAINT: { PaintDc dc(window_); Paint(dc.Get()); return 0; }
     case WM_PRINTCLIENT: Paint(reinterpret_cast<HDC>(wParam)); return 0;
-    case kViewFillMessage:
-        if (wParam == logs_.Generation()) logs_.Continue(window_);
-        return 0;
-    case WM_TIMER:
-        if (wParam == kViewFillTimer) logs_.Continue(window_);
-        return 0;
     case WM_DESTROY:
-        logs_.Cancel(window_);
         integration::WriteWindowPlace(*settings_, CurrentWindowPlace(window_));
         PostQuitMessage(0);
         return 0;
@@ -301,7 +295,8 @@ void MainWindow::OpenReplay(bool batch) {
     // A batch run is a script's, not the player's choice.
     if (!batch) RememberOpenedReplay();
     SetWindowTextW(window_, WindowTitleFor(state_.replayPath).c_str());
-    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    // Each control that changed asked to be drawn again; the banner, headings, tabs and buttons did not.
+    RedrawWindow(window_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 // The run is synchronous; the progress bar says that the window is busy meanwhile.
@@ -312,7 +307,7 @@ void MainWindow::Analyse(const AnalysisOptions& options, bool batch) {
     progress.SetTotalSteps(AnalysisProgressSteps(playerCount));
     progress.Step(playerCount + 1);  // the player entries, then the identifier tables
     showLag_ = false;
-    ShowAnalysisResult(window_, result, state_.replayPath, batch, logs_);
+    ShowAnalysisResult(window_, result, state_.replayPath, batch);
     progress.Step(playerCount);  // the team lists
     DrawMatchMap();
     if (mapView_) mapView_->Refresh(result);
@@ -332,7 +327,7 @@ void MainWindow::CloseReplay(const std::wstring& message) {
     state_.session.Close();
     showLag_ = false;
     tabsToFill_.reset();
-    ShowNoReplay(window_, message, logs_);
+    ShowNoReplay(window_, message);
     ClearStatistics(window_);
     ClearBuildOrder(window_);
     cpmGraph_.Clear();
@@ -357,6 +352,8 @@ void MainWindow::DrawMatchMap() {
     const std::vector<Rgb> colours = MarkColours(analysis.colours, analysis.players);
     mapPicture_->Draw({analysis.marks, colours, analysis.tables, state_.mapViewFlags},
                       {0, 0, analysis.match.lengthSeconds, 0, true});
+    const RECT picture{kMapPictureX, kMapPictureY, kMapPictureX + kMapPictureSize, kMapPictureY + kMapPictureSize};
+    InvalidateRect(window_, &picture, FALSE);
 }
 
 void MainWindow::OpenMapView() {
@@ -393,13 +390,16 @@ void MainWindow::OpenLibrary() {
 }
 
 std::optional<long> MainWindow::FindWord(NarrowView word, long start) {
-    FinishLogs();
-    const long found = RichEdit_FindWholeWord(Control(kCommandLogView), WideFrom1252(word), start);
-    if (found < 0) return std::nullopt;
-    return found;
+    const std::optional<std::uint32_t> found = FindWholeWord(LogView_Lines(Control(kCommandLogView)),
+                                                             FromWindows1252(word), static_cast<std::uint32_t>(std::max(0L, start)));
+    if (!found) return std::nullopt;
+    return static_cast<long>(*found);
 }
 
-void MainWindow::ScrollLineToTop(long position) { RichEdit_ScrollLineToTop(Control(kCommandLogView), position); }
+void MainWindow::ScrollLineToTop(long position) {
+    HWND log = Control(kCommandLogView);
+    LogView_ScrollLineToTop(log, LineAt(LogView_Lines(log), static_cast<std::uint32_t>(std::max(0L, position))));
+}
 
 void MainWindow::CloseMapView() {
     // Posted by the dialog, so that it is not destroyed inside its own message handler.
@@ -413,12 +413,12 @@ void MainWindow::Reanalyse(const VersionOverride& choice) {
     if (!state_.session.opened) return;  // the popup is greyed then; a command sent anyway finds no replay
     lastOverride_ = choice;
     Analyse(AnalysisOptions{choice.active, choice.band}, false);
-    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    RedrawWindow(window_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 void MainWindow::FilterCommandLog() {
     if (!state_.session.opened) return;
-    ShowFilteredCommandLog(window_, state_.session.opened->analysis, logs_);
+    ShowFilteredCommandLog(window_, state_.session.opened->analysis);
     const int playerRow = ComboBox_Selected(Control(kPlayerFilter));
     logFilter_ = {playerRow < 0 ? kAllPlayers : playerRow, ClassOfFilterRow(ComboBox_Selected(Control(kClassFilter)))};
 }
@@ -426,7 +426,7 @@ void MainWindow::FilterCommandLog() {
 void MainWindow::ToggleLagMessages() {
     if (!state_.session.opened) return;
     showLag_ = !showLag_;
-    ShowChatLog(window_, state_.session.opened->analysis, showLag_, logs_);
+    ShowChatLog(window_, state_.session.opened->analysis, showLag_);
 }
 
 // A file that is no replay closes the open one. A file that could not be read leaves the open

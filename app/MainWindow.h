@@ -19,7 +19,6 @@
 #include "app/ReplayLibraryDialog.h"
 #include "app/CpmGraphView.h"
 #include "app/Services.h"
-#include "app/ViewStreams.h"
 #include "app/Shell.h"
 #include "gamedata/VersionSelection.h"
 #include "integration/RecentReplays.h"
@@ -63,10 +62,6 @@ public:
     void ShowError(const std::wstring& text) { dialogs_.ShowError(window_, text); }
     void EnableReplayControls(bool enabled);
     void SelectTab(int tab);
-    // Adds at once whatever the Chat and Command Logs have still to show; what reads a log's whole
-    // text calls it first.
-    void FinishLogs() { logs_.Finish(window_); }
-    bool LogsStreaming() const noexcept { return logs_.Pending(); }
     // The open Find dialog, or null.
     HWND FindDialog() const noexcept { return findDialog_; }
     // The open replay library, or null.
@@ -115,8 +110,7 @@ private:
     void OpenMapView();
     void CloseMapView();
     void OpenLibrary();
-    // The Command Log as the Map View's "Sync" scrolls it; looked up by id each time, because a
-    // view with a long text is replaced when it is refilled.
+    // The Command Log as the Map View's "Sync" scrolls it: positions are offsets in its lines.
     std::optional<long> FindWord(NarrowView word, long start) override;
     void ScrollLineToTop(long position) override;
 
@@ -142,7 +136,6 @@ private:
     bool cpmGraphShowing_ = false;
     bool showLag_ = false;
     std::bitset<kTabCount> tabsToFill_;  // tabs not yet filled with the open replay
-    ViewStreams logs_;  // the rest of long Chat and Command Logs, added from the message loop
     struct LogFilter {
         int player = kAllPlayers;
         std::optional<CommandClass> commandClass;  // nothing: every class

@@ -9,8 +9,9 @@
 #include "app/Controls.h"
 #include "win/Clipboard.h"
 #include "win/CommonControls.h"
-#include "win/RichEdit.h"
+#include "win/LogView.h"
 #include "win/UniqueHandle.h"
+#include "win/WideText.h"
 #include "resources/ResourceIds.h"
 
 namespace tarnwick::app {
@@ -48,10 +49,12 @@ LRESULT MainWindow::OnFindDialog(const FINDREPLACEW& request) {
 void MainWindow::FindAgain(bool down) {
     const std::wstring text(findText_.data());
     if (text.empty()) return OpenFindDialog();
-    FinishLogs();  // a hit further down must be found, and the wrap round the end must be the real end
     HWND view = Control(selectedTab_ == kChatLogTab ? kChatLogView : kCommandLogView);
     if (selectedTab_ != kChatLogTab && selectedTab_ != kCommandLogTab) SelectTab(kCommandLogTab);
-    if (!RichEdit_FindAndSelect(view, text, down, (findRequest_.Flags & FR_MATCHCASE) != 0)) MessageBeep(MB_ICONASTERISK);
+    const std::optional<TextRange> found = FindInLines(LogView_Lines(view), ToUtf16(text), LogView_Selection(view), down,
+                                                    (findRequest_.Flags & FR_MATCHCASE) != 0);
+    if (!found) return static_cast<void>(MessageBeep(MB_ICONASTERISK));
+    LogView_Select(view, *found);
 }
 
 // The logs and the team lists offer Copy and Select all on a right click.
@@ -80,19 +83,13 @@ HWND MainWindow::ContextTarget() const {
 
 void MainWindow::CopyFromControl(HWND control) {
     const int id = GetDlgCtrlID(control);
-    if (id == kChatLogView || id == kCommandLogView) {
-        FinishLogs();  // a selection made by Select all reaches the end of the whole log
-        return RichEdit_CopyLines(Control(id));
-    }
+    if (id == kChatLogView || id == kCommandLogView) CopyToClipboard(window_, ToWide(LogView_CopyText(control)));
     if (id == kAlliedList || id == kAxisList) CopyToClipboard(window_, ListView_SelectedTexts(control, 1));
 }
 
 void MainWindow::SelectAllIn(HWND control) {
     const int id = GetDlgCtrlID(control);
-    if (id == kChatLogView || id == kCommandLogView) {
-        FinishLogs();
-        SendMessageW(Control(id), EM_SETSEL, 0, -1);
-    }
+    if (id == kChatLogView || id == kCommandLogView) LogView_SelectAll(control);
     if (id == kAlliedList || id == kAxisList) ListView_SelectAll(control);
 }
 
@@ -125,9 +122,8 @@ void MainWindow::ShowBuildStepInCommandLog() {
         line = lineOf();
     }
     if (!line) return;
-    FinishLogs();
     SelectTab(kCommandLogTab);
-    RichEdit_SelectParagraph(Control(kCommandLogView), *line);
+    LogView_SelectLine(Control(kCommandLogView), static_cast<std::size_t>(*line));
 }
 
 }  // namespace tarnwick::app

@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "analysis/Analysis.h"
+#include "reports/CommandLogView.h"
 #include "replay/ReplayFile.h"
 #include "tests/support/GeneratedReplay.h"
 #include "tests/support/RealReplays.h"
@@ -19,6 +20,15 @@ void BM_AnalysisGenerated(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(replay.bytes.size()));
 }
 BENCHMARK(BM_AnalysisGenerated)->Arg(1)->Arg(3)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// The whole Command Log's lines as the window shows them, for the 45,000 lines of the 3 MB replay.
+void BM_CommandLogLines(benchmark::State& state) {
+    const GameData gameData = BuiltInGameData();
+    const AnalysisResult result = RunAnalysis(GeneratedReplay(3u << 20), {}, gameData);
+    for (auto _ : state) benchmark::DoNotOptimize(CommandLogLines(result.logEntries, kAllPlayers, std::nullopt));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(result.logEntries.size()));
+}
+BENCHMARK(BM_CommandLogLines)->Unit(benchmark::kMillisecond);
 
 void BM_AnalysisReal(benchmark::State& state, const char* file) {
     const auto path = test::RealReplayPath(file);

@@ -1,13 +1,11 @@
-// Open times of the real main window under Wine, for the largest real replay and a generated one of
-// 3 MB: from the "Open replay..." command to the first screen of every view painted, and to the
-// long logs streamed in whole; while the generated log streams in, the longest wait between two
-// handled messages (a probe posted again each time it is handled). With "library", the replay
-// library over 2,000 generated replays, first read and then from its cache.
+// Open times of the real main window under Wine, for the largest real replay, a generated one of
+// 3 MB and a generated Command Log of 45,000 lines: the load and analysis alone, then from the
+// "Open replay..." command to the first screen of every view painted, and to the log's last line
+// found and shown (the whole log there and searchable). With "library", the replay library over
+// 2,000 generated replays, first read and then from its cache.
 // Google Benchmark is not built for MinGW, so this program times with the performance counter and
 // prints the fastest and the median of its runs.
 #include <windows.h>
-
-#include <richedit.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -21,12 +19,15 @@
 #include "app/Dialogs.h"
 #include "app/MainWindow.h"
 #include "app/ReplayLibraryDialog.h"
+#include "app/ReplaySession.h"
 #include "app/Shell.h"
 #include "resources/ResourceIds.h"
+#include "tests/app/ShellFixtures.h"
 #include "tests/support/GeneratedReplay.h"
 #include "tests/support/RealReplays.h"
 #include "tests/support/ReplayBuilder.h"
 #include "tests/support/TempFolder.h"
+#include "win/LogView.h"
 
 namespace {
 
@@ -82,35 +83,10 @@ double Now() {
     return 1000.0 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
-// A thread message, handled by the loop below rather than by a window.
-constexpr UINT kProbeMessage = WM_APP + 99;
-
-// Runs the message loop until the logs are whole; the longest time between two probes handled.
-double LongestGapWhileStreaming(const app::MainWindow& window) {
-    PostThreadMessageW(GetCurrentThreadId(), kProbeMessage, 0, 0);
-    double last = Now();
-    double longest = 0;
-    MSG message{};
-    while (window.LogsStreaming() && GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (message.message == kProbeMessage && message.hwnd == nullptr) {
-            const double now = Now();
-            longest = std::max(longest, now - last);
-            last = now;
-            PostThreadMessageW(GetCurrentThreadId(), kProbeMessage, 0, 0);
-            continue;
-        }
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-    longest = std::max(longest, Now() - last);
-    PumpPendingMessages();  // the last probe
-    return longest;
-}
-
 struct Figures {
+    std::vector<double> analysis;
     std::vector<double> firstScreen;
-    std::vector<double> whole;
-    std::vector<double> longestGap;
+    std::vector<double> searchable;
 };
 
 void PrintFigure(const char* what, std::vector<double> ms) {
@@ -118,29 +94,43 @@ void PrintFigure(const char* what, std::vector<double> ms) {
     std::printf("  %-34s fastest %7.1f ms  median %7.1f ms\n", what, ms.front(), ms[ms.size() / 2]);
 }
 
+// The log's last line, found from its start as Find does, selected and drawn.
+void FindLastLine(HWND log) {
+    const LogLines& lines = win::LogView_Lines(log);
+    if (LineCount(lines) == 0) return;
+    const std::u16string last(LineText(lines, LineCount(lines) - 1));
+    if (const std::optional<TextRange> found = FindInLines(lines, last, {}, true, true)) win::LogView_Select(log, *found);
+    UpdateWindow(log);
+}
+
 void Time(app::MainWindow& window, ChosenReplay& dialogs, const std::filesystem::path& path, const char* name, int runs) {
     dialogs.path = path.wstring();
     Figures figures;
     for (int run = 0; run <= runs; ++run) {
+        const double analysis = MillisecondsOf([&] {
+            app::ReplaySession session;
+            if (session.Load(path)) session.Analyse({}, window.State().gameData);
+        });
         const double start = Now();
         // The open paints the window before it returns.
         SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(IDM_OPEN_REPLAY, 0), 0);
         const double firstScreen = Now() - start;
-        const double gap = LongestGapWhileStreaming(window);
-        const double whole = Now() - start;
-        std::fprintf(stderr, "%s run %d: first screen %.1f ms, whole %.1f ms, longest gap %.1f ms\n", name, run,
-                     firstScreen, whole, gap);
+        FindLastLine(window.Control(app::kCommandLogView));
+        const double searchable = Now() - start;
+        PumpPendingMessages();
+        std::fprintf(stderr, "%s run %d: analysis %.1f ms, first screen %.1f ms, last line found %.1f ms\n", name, run,
+                     analysis, firstScreen, searchable);
         if (run == 0) continue;
+        figures.analysis.push_back(analysis);
         figures.firstScreen.push_back(firstScreen);
-        figures.whole.push_back(whole);
-        figures.longestGap.push_back(gap);
+        figures.searchable.push_back(searchable);
     }
-    const auto lines = SendMessageW(window.Control(app::kCommandLogView), EM_GETLINECOUNT, 0, 0);
-    std::printf("%s: %llu bytes, Command Log of %ld lines\n", name,
-                static_cast<unsigned long long>(std::filesystem::file_size(path)), static_cast<long>(lines));
+    const std::size_t lines = LineCount(win::LogView_Lines(window.Control(app::kCommandLogView)));
+    std::printf("%s: %llu bytes, Command Log of %zu lines\n", name,
+                static_cast<unsigned long long>(std::filesystem::file_size(path)), lines);
+    PrintFigure("load and analysis alone", figures.analysis);
     PrintFigure("open to every first screen", figures.firstScreen);
-    PrintFigure("open to the whole logs", figures.whole);
-    PrintFigure("longest gap between messages", figures.longestGap);
+    PrintFigure("open to the last line found", figures.searchable);
 }
 
 // From choosing the folder to every row in the list: the first run reads every file and fills the
@@ -183,8 +173,8 @@ void TimeLibrary(app::MainWindow& window, int files, int runs) {
 
 }  // namespace
 
-// Arguments: the number of timed runs after the first (default 5), then "real", "generated" or
-// "library" to time only one. "write PATH" writes the generated replay (for a picture of the window
+// Arguments: the number of timed runs after the first (default 5), then "real", "generated", "long"
+// or "library" to time only one. "write PATH" writes the generated replay (for a picture of the window
 // while its log streams in) and times nothing.
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "write") {
@@ -206,9 +196,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     const test::TempFolder folder;
-    if (only != "real")
+    if (only.empty() || only == "generated")
         Time(window, dialogs, folder.Write("generated.rec", test::GeneratedReplayBytes(3u << 20)), "generated 3 MB", runs);
-    if (only == "generated") return 0;
+    if (only.empty() || only == "long")
+        Time(window, dialogs, folder.Write("long.rec", test::LongCommandLogEndingLateReplay(44999)), "45,000-line log", runs);
+    if (only == "generated" || only == "long") return 0;
     std::filesystem::path largest;
     for (const char* file : test::kRealReplayFiles) {
         const std::filesystem::path path = test::RealReplayPath(file);

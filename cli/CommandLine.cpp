@@ -204,6 +204,7 @@ int RunCommand(const CliCommand& command, const std::vector<std::string>& argume
                const CommonOptions& options, std::ostream& out, std::ostream& err) {
     CommonOptions commandOptions = options;
     commandOptions.mapMarks = command.showsMapMarks;
+    commandOptions.commandLogOnly = command.showsOnlyTheLog;
     if (!command.needsAnalysedReplay) return command.run({arguments, values, commandOptions, out, err});
     return WithAnalysedReplay(arguments[0], commandOptions, err, [&](const AnalysedReplay& analysed) {
         OptionValues chosen = values;

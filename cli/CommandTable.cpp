@@ -165,6 +165,7 @@ const std::vector<CliCommand>& CliCommands() {
          .arguments = "REPLAY",
          .options = {{.name = "-o", .kind = File, .value = "FILE.txt"}},
          .needsAnalysedReplay = true,
+         .showsOnlyTheLog = true,
          .help = "write the Command Log beside the replay, its whole name with .txt added\n"
                  "(match.rec gives match.rec.txt), as tarnwick.exe REPLAY -x does; or to\n"
                  "FILE.txt, or with -o - to standard output",

@@ -73,6 +73,7 @@ struct CliCommand {
     std::vector<OptionRow> options{};                  // besides the common ones, in the order they are checked
     bool needsAnalysedReplay = false;                // the first argument is loaded and analysed before `run`
     bool showsMapMarks = false;                      // its analysis places the map marks (they cost time)
+    bool showsOnlyTheLog = false;                    // it shows the Command Log's lines and nothing else of the analysis
     std::string_view help{};                           // the lines under the synopsis in the usage text
     std::string (*moreHelp)(std::size_t indent) = nullptr;  // lines made from a table, after `help`
     int (*run)(const CommandCall&) = nullptr;

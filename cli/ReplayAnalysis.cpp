@@ -93,6 +93,7 @@ AnalysisOptions AnalysisOptionsOf(const CommonOptions& options) {
     analysis.overrideBand = options.band.has_value();
     analysis.band = static_cast<VersionBand>(options.band.value_or(0));
     analysis.mapMarks = options.mapMarks;
+    analysis.commandLogOnly = options.commandLogOnly;
     return analysis;
 }
 

@@ -24,6 +24,7 @@ struct CommonOptions {
     // Read once for the whole run; LoadAndAnalyse reads it when no one has yet.
     std::shared_ptr<const GameData> gameData;
     bool mapMarks = true;  // whether the command shows the map marks the analysis places
+    bool commandLogOnly = false;  // whether the command shows nothing but the Command Log's lines
 };
 
 struct AnalysedReplay {

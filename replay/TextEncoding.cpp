@@ -71,9 +71,13 @@ NarrowText ToWindows1252(std::u16string_view text) {
 
 WideText FromWindows1252(NarrowView text) {
     WideText out;
-    out.reserve(text.size());
-    for (const char c : text) out += DecodeWindows1252(static_cast<unsigned char>(c));
+    AppendFromWindows1252(out, text);
     return out;
+}
+
+void AppendFromWindows1252(WideText& out, NarrowView text) {
+    out.reserve(out.size() + text.size());
+    for (const char c : text) out += DecodeWindows1252(static_cast<unsigned char>(c));
 }
 
 Utf8Text Utf8FromUtf16(std::u16string_view text) {

@@ -23,6 +23,8 @@ using WideText = std::u16string;
 // one character; a lone surrogate becomes '?').
 NarrowText ToWindows1252(std::u16string_view text);
 WideText FromWindows1252(NarrowView text);
+// The same at the end of `out`, for texts built piece by piece.
+void AppendFromWindows1252(WideText& out, NarrowView text);
 
 Utf8Text Utf8FromUtf16(std::u16string_view text);
 // One code point as UTF-8 at the end of `out`.

@@ -28,6 +28,15 @@ WideText VisibleName(std::u16string_view name) {
     return out;
 }
 
+namespace {
+
+bool IsControlByte(unsigned char byte) {
+    const bool unassigned = byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
+    return byte < 0x20 || byte == 0x7F || unassigned;
+}
+
+}  // namespace
+
 NarrowText VisibleText(NarrowView text) {
     NarrowText out(text);
     MakeVisible(out);
@@ -35,11 +44,16 @@ NarrowText VisibleText(NarrowView text) {
 }
 
 void MakeVisible(NarrowText& text, std::size_t from) {
-    for (std::size_t i = from; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const bool unassigned = byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
-        if (byte < 0x20 || byte == 0x7F || unassigned) text[i] = '?';
-    }
+    for (std::size_t i = from; i < text.size(); ++i)
+        if (IsControlByte(static_cast<unsigned char>(text[i]))) text[i] = '?';
+}
+
+// Each byte is one unit of UTF-16, so the bytes and the units they became line up.
+void AppendVisible(WideText& out, NarrowView text) {
+    const std::size_t start = out.size();
+    AppendFromWindows1252(out, text);
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (IsControlByte(static_cast<unsigned char>(text[i]))) out[start + i] = u'?';
 }
 
 }  // namespace tarnwick

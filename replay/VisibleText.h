@@ -30,5 +30,8 @@ WideText VisibleName(std::u16string_view name);
 NarrowText VisibleText(NarrowView text);
 // The same in place, for the bytes from `from` on.
 void MakeVisible(NarrowText& text, std::size_t from = 0);
+// The Windows-1252 text as UTF-16 at the end of `out`, its control bytes as '?': the Command Log's
+// words without a narrow copy of their own.
+void AppendVisible(WideText& out, NarrowView text);
 
 }  // namespace tarnwick

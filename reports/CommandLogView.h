@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "reports/ColoredText.h"
 #include "reports/CommandLog.h"
+#include "reports/LogLines.h"
 
 namespace tarnwick {
 
@@ -14,8 +14,8 @@ WideText LogLine(const LogEntry& entry);
 // The same in the batch report's Windows-1252: '?' for what the name holds beyond it.
 NarrowText ReportLogLine(const LogEntry& entry);
 
-// The Command Log view's text for a player number (0 all) and a class (nothing: all).
-WideRuns CommandLogRuns(const std::vector<LogEntry>& entries, int playerFilter,
-                          std::optional<CommandClass> classFilter);
+// The Command Log view's lines for a player number (0 all) and a class (nothing: all): the time,
+// the player and a space in the side's colour, then the words in the class's colour.
+LogLines CommandLogLines(const std::vector<LogEntry>& entries, int playerFilter, std::optional<CommandClass> classFilter);
 
 }  // namespace tarnwick

@@ -51,7 +51,10 @@ seeds_of() {
 }
 options_of() {
   case "$1" in
-    AnalysisFuzzer|RenameFuzzer) echo "-max_len=65536 -dict=$root/tests/fuzz/replay.dict" ;;
+    # Pieces of 16 KB hold the header, the chat and a stretch of commands: each input costs the
+    # analysis a quarter of a 64 KB one, and the readers see as many kinds of bytes.
+    AnalysisFuzzer) echo "-max_len=16384 -dict=$root/tests/fuzz/replay.dict" ;;
+    RenameFuzzer) echo "-max_len=65536 -dict=$root/tests/fuzz/replay.dict" ;;
     IdDataFuzzer) echo "-max_len=4096 -dict=$root/tests/fuzz/iddata.dict" ;;
   esac
 }

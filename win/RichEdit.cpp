@@ -1,11 +1,9 @@
 // Rich edit 2.0 wrappers: loading the library, coloured appends, background, URL detection.
 #include "win/RichEdit.h"
 
-#include <commdlg.h>
 #include <richedit.h>
 
 #include <algorithm>
-#include <optional>
 #include <string>
 
 #include "win/RichTextStream.h"
@@ -141,7 +139,8 @@ void SetRunsWithoutDrawing(HWND& edit, const Runs& runs, HFONT font) {
     SendMessageW(edit, EM_SETSEL, 0, 0);
     SendMessageW(edit, WM_VSCROLL, SB_TOP, 0);
     SendMessageW(edit, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(edit, nullptr, TRUE);
+    // The frame too: the scroll bar came or went while the view did not draw.
+    RedrawWindow(edit, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
 }
 
 }  // namespace
@@ -164,93 +163,6 @@ void RichEdit_DetectUrls(HWND edit) {
     SendMessageW(edit, EM_AUTOURLDETECT, TRUE, 0);
     const auto mask = static_cast<LPARAM>(SendMessageW(edit, EM_GETEVENTMASK, 0, 0));
     SendMessageW(edit, EM_SETEVENTMASK, 0, mask | ENM_LINK);
-}
-
-long RichEdit_FindWholeWord(HWND edit, const std::wstring& word, long start) {
-    FINDTEXTEXW search{};
-    search.chrg = {start, -1};
-    search.lpstrText = word.c_str();
-    return static_cast<long>(SendMessageW(edit, EM_FINDTEXTEXW, FR_DOWN | FR_WHOLEWORD, reinterpret_cast<LPARAM>(&search)));
-}
-
-void RichEdit_SelectParagraph(HWND edit, long paragraph) {
-    // The text as the view counts its characters: one CR ends a paragraph.
-    GETTEXTLENGTHEX length{GTL_NUMCHARS | GTL_PRECISE, 1200};
-    const auto units = SendMessageW(edit, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0);
-    std::wstring text(static_cast<std::size_t>(units) + 1, L'\0');
-    GETTEXTEX get{static_cast<DWORD>(text.size() * sizeof(wchar_t)), GT_DEFAULT, 1200, nullptr, nullptr};
-    text.resize(static_cast<std::size_t>(SendMessageW(edit, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&get),
-                                                      reinterpret_cast<LPARAM>(text.data()))));
-    std::size_t start = 0;
-    for (long p = 0; p < paragraph && start != std::wstring::npos; ++p) {
-        start = text.find(L'\r', start);
-        if (start != std::wstring::npos) ++start;
-    }
-    if (start == std::wstring::npos) return;
-    const std::size_t end = std::min(text.find(L'\r', start), text.size());
-    RichEdit_ScrollLineToTop(edit, static_cast<long>(start));
-    CHARRANGE range{static_cast<LONG>(start), static_cast<LONG>(end)};
-    SendMessageW(edit, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
-    SendMessageW(edit, EM_HIDESELECTION, FALSE, 0);
-}
-
-bool RichEdit_FindAndSelect(HWND edit, const std::wstring& text, bool down, bool matchCase) {
-    if (text.empty()) return false;
-    CHARRANGE selection{};
-    SendMessageW(edit, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
-    const WPARAM flags = FR_DOWN | (matchCase ? FR_MATCHCASE : 0);
-    const auto search = [&](LONG from, LONG to) {
-        FINDTEXTEXW find{};
-        find.chrg = {from, to};
-        find.lpstrText = text.c_str();
-        return SendMessageW(edit, EM_FINDTEXTEXW, flags, reinterpret_cast<LPARAM>(&find)) >= 0
-                   ? std::optional<CHARRANGE>(find.chrgText)
-                   : std::nullopt;
-    };
-    // Down: from the selection's end to the end, then from the start. Up: the last hit before the
-    // selection, else the last of all; found by searching down, since Wine's upward search
-    // returns the first hit of the range.
-    std::optional<CHARRANGE> found;
-    if (down) {
-        found = search(selection.cpMax, -1);
-        if (!found) found = search(0, -1);
-    } else {
-        std::optional<CHARRANGE> before;
-        for (std::optional<CHARRANGE> hit = search(0, -1); hit && hit->cpMax > hit->cpMin; hit = search(hit->cpMax, -1)) {
-            if (hit->cpMin < selection.cpMin) before = hit;
-            found = hit;
-        }
-        if (before) found = before;
-    }
-    if (!found) return false;
-    SendMessageW(edit, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&*found));
-    SendMessageW(edit, EM_HIDESELECTION, FALSE, 0);
-    SendMessageW(edit, EM_SCROLLCARET, 0, 0);
-    return true;
-}
-
-void RichEdit_CopyLines(HWND edit) {
-    CHARRANGE selection{};
-    SendMessageW(edit, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
-    if (selection.cpMin == selection.cpMax) {
-        const auto line = SendMessageW(edit, EM_EXLINEFROMCHAR, 0, selection.cpMin);
-        const auto start = SendMessageW(edit, EM_LINEINDEX, static_cast<WPARAM>(line), 0);
-        const auto length = SendMessageW(edit, EM_LINELENGTH, static_cast<WPARAM>(start), 0);
-        CHARRANGE whole{static_cast<LONG>(start), static_cast<LONG>(start + length)};
-        SendMessageW(edit, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&whole));
-    }
-    SendMessageW(edit, WM_COPY, 0, 0);
-}
-
-void RichEdit_ScrollLineToTop(HWND edit, long position) {
-    const auto line = SendMessageW(edit, EM_LINEFROMCHAR, static_cast<WPARAM>(position), 0);
-    const auto lineStart = SendMessageW(edit, EM_LINEINDEX, static_cast<WPARAM>(line), 0);
-    POINTL at{};
-    SendMessageW(edit, EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&at), lineStart);
-    POINT scroll{};
-    SendMessageW(edit, EM_GETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&scroll));
-    scroll = {0, scroll.y + at.y};
-    SendMessageW(edit, EM_SETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&scroll));
 }
 
 }  // namespace tarnwick::win

@@ -31,19 +31,6 @@ HWND RichEdit_SetRuns(HWND edit, const WideRuns& runs, HFONT font);
 HWND RichEdit_SetRuns(HWND edit, const NarrowRuns& runs, HFONT font);
 void RichEdit_SetBackground(HWND edit, Rgb colour);
 void RichEdit_DetectUrls(HWND edit);
-// The character position of `word` as a whole word at or after `start`, or -1.
-long RichEdit_FindWholeWord(HWND edit, const std::wstring& word, long start);
-// Scrolls so that the line holding the character position is the top line; the line's own top is
-// asked from the view, so it lands at the top whatever the view's font.
-void RichEdit_ScrollLineToTop(HWND edit, long position);
-// Finds `text` after the selection (or before it), wrapping round the end, and selects and shows
-// it; false when the text is nowhere.
-bool RichEdit_FindAndSelect(HWND edit, const std::wstring& text, bool down, bool matchCase);
-// Copies the selected text, or the line of the caret when nothing is selected.
-void RichEdit_CopyLines(HWND edit);
-// Selects the paragraph (0-based; a line of a log) and scrolls it to the top of the view.
-void RichEdit_SelectParagraph(HWND edit, long paragraph);
-
 COLORREF ToColorRef(Rgb colour);
 
 }  // namespace tarnwick::win

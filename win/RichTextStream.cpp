@@ -107,23 +107,4 @@ void Stream(HWND edit, const std::string& rtf, WPARAM format) {
 
 void RichEdit_StreamRtf(HWND edit, const std::string& rtf) { Stream(edit, rtf, SF_RTF); }
 
-// The document goes into an empty selection at the end; moving the selection there would scroll
-// the view, so both are put back before the view draws again. Only the scroll bar changes.
-void RichEdit_StreamRtfAtEnd(HWND edit, const std::string& rtf) {
-    CHARRANGE kept{};
-    SendMessageW(edit, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&kept));
-    POINT scroll{};
-    SendMessageW(edit, EM_GETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&scroll));
-    SendMessageW(edit, WM_SETREDRAW, FALSE, 0);
-    GETTEXTLENGTHEX length{GTL_NUMCHARS, 1200};
-    const auto end = static_cast<LONG>(SendMessageW(edit, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0));
-    CHARRANGE atEnd{end, end};
-    SendMessageW(edit, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&atEnd));
-    Stream(edit, rtf, SF_RTF | SFF_SELECTION);
-    SendMessageW(edit, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&kept));
-    SendMessageW(edit, EM_SETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&scroll));
-    SendMessageW(edit, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(edit, nullptr, FALSE);
-}
-
 }  // namespace tarnwick::win

@@ -17,8 +17,4 @@ std::string RunsAsRtf(const NarrowRuns& runs);
 // Replaces the view's whole text with the RTF document.
 void RichEdit_StreamRtf(HWND edit, const std::string& rtf);
 
-// Adds the RTF document at the end of the text, leaving the selection and the scroll position as
-// they were, so that a reader or a selection in progress does not move while a view is filled.
-void RichEdit_StreamRtfAtEnd(HWND edit, const std::string& rtf);
-
 }  // namespace tarnwick::win

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/Analysis.h"
+#include "reports/ReportExport.h"
 #include "replay/ReplayFile.h"
 #include "tests/support/CommandRecordBytes.h"
 #include "tests/support/GeneratedReplay.h"
@@ -66,6 +67,26 @@ void ExpectSameRunWithoutMarks(const Replay& replay) {
         EXPECT_EQ(lean.players[i].totalCommands, full.players[i].totalCommands);
     }
     EXPECT_EQ(lean.commandCount, full.commandCount);
+}
+
+// The batch report's run stops at the Command Log; its lines are a whole run's, byte for byte.
+void ExpectSameCommandLogAlone(const Replay& replay) {
+    const AnalysisResult full = RunAnalysis(replay, {.mapMarks = false}, BuiltInGameData());
+    const AnalysisResult alone = RunAnalysis(replay, {.mapMarks = false, .commandLogOnly = true}, BuiltInGameData());
+    EXPECT_EQ(BuildReportText(alone.logEntries), BuildReportText(full.logEntries));
+    EXPECT_FALSE(full.logEntries.empty());
+}
+
+TEST(Analysis, TheCommandLogAloneHasTheWholeRunsLines) {
+    ExpectSameCommandLogAlone(Replay{test::GeneratedReplayBytes(200'000)});
+    for (const char* file : test::kRealReplayFiles) {
+        SCOPED_TRACE(file);
+        const std::filesystem::path path = test::RealReplayPath(file);
+        if (path.empty()) continue;
+        const Result<Replay> replay = LoadReplayFile(path);
+        ASSERT_TRUE(replay);
+        ExpectSameCommandLogAlone(*replay);
+    }
 }
 
 TEST(Analysis, LeavingOutTheMarksChangesNothingElse) {

@@ -17,6 +17,7 @@
 #include "reports/CommandLogView.h"
 #include "reports/GameTime.h"
 #include "reports/ReportExport.h"
+#include "win/LogView.h"
 #include "win/WideText.h"
 #include "resources/ResourceIds.h"
 #include "tests/app/ShellFixtures.h"
@@ -223,41 +224,16 @@ TEST_F(AnalysisViewTest, FilterButtonAppliesPlayerAndClass) {
     }
 }
 
-// The format of the Command Log's first character: face, size and effects.
-struct LineFormat {
-    std::wstring face;
-    LONG height = 0;
-    DWORD effects = 0;
-    friend bool operator==(const LineFormat&, const LineFormat&) = default;
-};
-
-LineFormat FirstLineFormat(HWND view) {
-    CHARRANGE first{0, 1};
-    SendMessageW(view, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&first));
-    CHARFORMAT2W format{};
-    format.cbSize = sizeof format;
-    SendMessageW(view, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
-    CHARRANGE none{0, 0};
-    SendMessageW(view, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&none));
-    return {format.szFaceName, format.yHeight, format.dwEffects & (CFE_BOLD | CFE_ITALIC | CFE_UNDERLINE)};
-}
-
-// Filtering refills the view; its lines keep the font they were shown in, short log or long.
+// Filtering refills the view; it keeps the window's font, short log or long.
 TEST_F(AnalysisViewTest, FilteredCommandLogKeepsTheViewsFont) {
     OpenChatFreeMatch();
-    const LineFormat before = FirstLineFormat(window.Control(kCommandLogView));
-    EXPECT_EQ(before.effects & CFE_BOLD, 0u);
+    const auto font = [this] { return SendMessageW(window.Control(kCommandLogView), WM_GETFONT, 0, 0); };
+    const LRESULT before = font();
+    EXPECT_EQ(before, reinterpret_cast<LRESULT>(GetStockObject(DEFAULT_GUI_FONT)));
     for (const int classRow : {1, 0}) {
         SendMessageW(window.Control(kClassFilter), CB_SETCURSEL, static_cast<WPARAM>(classRow), 0);
         Command(kFilterCommandLogButton);
-        EXPECT_EQ(FirstLineFormat(window.Control(kCommandLogView)), before) << classRow;
-    }
-    if (const std::filesystem::path path = test::RealReplayPath("nsv-2v2-duclair.rec"); !path.empty()) {
-        Open(std::filesystem::absolute(path));
-        EXPECT_EQ(FirstLineFormat(window.Control(kCommandLogView)), before);
-        SendMessageW(window.Control(kPlayerFilter), CB_SETCURSEL, 3, 0);
-        Command(kFilterCommandLogButton);
-        EXPECT_EQ(FirstLineFormat(window.Control(kCommandLogView)), before) << "after a long log";
+        EXPECT_EQ(font(), before) << classRow;
     }
 }
 
@@ -375,7 +351,7 @@ TEST_F(AnalysisViewTest, RealTwoVersusTwoFillsListsAndLog) {
     const std::wstring log = Text(kCommandLogView);
     EXPECT_GT(std::count(log.begin(), log.end(), L'\r'), 10);
     for (const int view : {kChatLogView, kCommandLogView})
-        EXPECT_EQ(SendMessageW(window.Control(view), EM_GETFIRSTVISIBLELINE, 0, 0), 0) << "shown from the start";
+        EXPECT_EQ(win::LogView_TopLine(window.Control(view)), 0u) << "shown from the start";
     for (int row = 0; row < RowCount(kAlliedList); ++row) EXPECT_STRNE(Item(kAlliedList, row, 1).pszText, L"");
 
     // Both allies left: the axis probably won, said in the match facts and on the team headings.
@@ -425,15 +401,12 @@ TEST_F(AnalysisViewTest, BuildOrderTabListsTheStepsAndFindsThemInTheLog) {
     SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(kBuildOrderList, LBN_DBLCLK), reinterpret_cast<LPARAM>(list));
     EXPECT_EQ(window.SelectedTab(), kCommandLogTab);
     HWND log = window.Control(kCommandLogView);
-    CHARRANGE selection{};
-    SendMessageW(log, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
-    std::wstring selected(static_cast<std::size_t>(selection.cpMax - selection.cpMin) + 1, L'\0');
-    selected.resize(static_cast<std::size_t>(SendMessageW(log, EM_GETSELTEXT, 0, reinterpret_cast<LPARAM>(selected.data()))));
+    const std::wstring selected = win::ToWide(CopyText(win::LogView_Lines(log), win::LogView_Selection(log)));
     const auto entry = std::find_if(analysis.logEntries.begin(), analysis.logEntries.end(),
                                     [&](const LogEntry& e) { return e.position == order[step].position; });
     ASSERT_NE(entry, analysis.logEntries.end());
     EXPECT_EQ(selected, win::WideFrom1252(ReportLogLine(*entry)));
-    EXPECT_GT(SendMessageW(log, EM_GETFIRSTVISIBLELINE, 0, 0), 0) << "scrolled to the step";
+    EXPECT_GT(win::LogView_TopLine(log), 0u) << "scrolled to the step";
 }
 
 // Copy and Select all of the right-click menu, on a log and a team list.
@@ -441,14 +414,11 @@ TEST_F(AnalysisViewTest, CopyTakesTheSelectedLinesOrNames) {
     OpenChatFreeMatch();
     HWND log = window.Control(kCommandLogView);
     SetFocus(log);
-    CHARRANGE firstTwo{0, 0};
-    firstTwo.cpMax = static_cast<LONG>(SendMessageW(log, EM_LINEINDEX, 2, 0)) - 1;
-    SendMessageW(log, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&firstTwo));
+    win::LogView_Select(log, {0, LineRange(win::LogView_Lines(log), 1).end});
     Command(IDM_COPY);
     EXPECT_EQ(ClipboardText(), L"00:01:05 Able starts producing \r\n00:01:05 Baker retreats a squad")
         << testing::PrintToString(ClipboardText());
-    CHARRANGE caret{3, 3};  // nothing selected: the caret's line
-    SendMessageW(log, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&caret));
+    win::LogView_Select(log, {3, 3});  // nothing selected: the line of the caret
     Command(IDM_COPY);
     EXPECT_EQ(ClipboardText().rfind(L"00:01:05 Able starts producing", 0), 0u) << testing::PrintToString(ClipboardText());
 
@@ -470,18 +440,17 @@ TEST_F(AnalysisViewTest, FindSelectsTheTextAndF3TheNext) {
     SetDlgItemTextW(dialog, 0x480, L"00:01:05");  // the dialog's text box (edt1)
     SendMessageW(dialog, WM_COMMAND, IDOK, 0);     // "Find Next"
     const auto selectedLine = [log] {
-        CHARRANGE selection{};
-        SendMessageW(log, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
-        EXPECT_EQ(selection.cpMax - selection.cpMin, 8);
-        return SendMessageW(log, EM_EXLINEFROMCHAR, 0, selection.cpMin);
+        const TextRange selection = win::LogView_Selection(log);
+        EXPECT_EQ(selection.end - selection.start, 8u);
+        return LineAt(win::LogView_Lines(log), selection.start);
     };
-    EXPECT_EQ(selectedLine(), 0);
-    for (const LRESULT line : {1, 2, 0}) {
+    EXPECT_EQ(selectedLine(), 0u);
+    for (const std::size_t line : {1u, 2u, 0u}) {
         Command(IDM_FIND_NEXT);
         EXPECT_EQ(selectedLine(), line);
     }
     Command(IDM_FIND_PREVIOUS);
-    EXPECT_EQ(selectedLine(), 2) << "back round the start";
+    EXPECT_EQ(selectedLine(), 2u) << "back round the start";
     SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
     PumpPendingMessages();
     EXPECT_EQ(window.FindDialog(), nullptr);

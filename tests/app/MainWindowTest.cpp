@@ -57,15 +57,6 @@ protected:
         return r;
     }
 
-    static CHARFORMAT2W FormatAtStart(HWND edit) {
-        CHARRANGE first{0, 1};
-        SendMessageW(edit, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&first));
-        CHARFORMAT2W format{};
-        format.cbSize = sizeof format;
-        SendMessageW(edit, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
-        return format;
-    }
-
     // The main window's map picture shows the cover, as before any replay.
     void ExpectCoverPicture() {
         HDC screen = GetDC(nullptr);
@@ -305,19 +296,16 @@ TEST_F(MainWindowTest, AFileThatIsNoReplayEmptiesEveryView) {
     ExpectCoverPicture();
 }
 
-// Every view is filled again in the window's font: Wine's rich edit stops reporting the font of a
-// view that replaced a long one, so a copied font became the large bold system font.
-TEST_F(MainWindowTest, TheCommandLogKeepsTheWindowFontAfterThreeOpensAndAFilter) {
+// The logs keep the window's font however often they are filled: once a refilled rich edit
+// showed the large bold system font.
+TEST_F(MainWindowTest, TheLogsKeepTheWindowFontAfterThreeOpensAndAFilter) {
     const auto replay = folder.Write("long.rec", test::LongCommandLogReplay(2000));
-    LOGFONTW expected{};
-    GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof expected, &expected);
+    const auto font = reinterpret_cast<LRESULT>(GetStockObject(DEFAULT_GUI_FONT));
     for (int open = 1; open <= 3; ++open) StartWith(Quoted(replay));
     ASSERT_GT(SendMessageW(window.Control(kCommandLogView), WM_GETTEXTLENGTH, 0, 0), 50000);
     for (const char* step : {"after three opens", "after a filter"}) {
-        const CHARFORMAT2W format = FormatAtStart(window.Control(kCommandLogView));
-        EXPECT_STREQ(format.szFaceName, expected.lfFaceName) << step;
-        EXPECT_EQ(format.dwEffects & CFE_BOLD, 0u) << step;
-        SendMessageW(window.Handle(), WM_COMMAND, kFilterCommandLogButton, 0);
+        for (const int id : {kChatLogView, kCommandLogView})
+            EXPECT_EQ(SendMessageW(window.Control(id), WM_GETFONT, 0, 0), font) << step << " " << id;
         SendMessageW(window.Handle(), WM_COMMAND, kFilterCommandLogButton, 0);
     }
 }

@@ -9,6 +9,7 @@
 
 #include "app/ControlIds.h"
 #include "app/MainWindow.h"
+#include "win/LogView.h"
 #include "win/RichEdit.h"
 #include "win/UniqueHandle.h"
 #include "reports/GameTime.h"
@@ -75,11 +76,8 @@ protected:
 
     std::string FirstVisibleLogLine() {
         HWND log = window.Control(kCommandLogView);
-        const auto line = SendMessageW(log, EM_GETFIRSTVISIBLELINE, 0, 0);
-        wchar_t text[256]{};
-        *reinterpret_cast<WORD*>(text) = 255;
-        const auto length = SendMessageW(log, EM_GETLINE, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(text));
-        return std::string(text, text + length);
+        const std::u16string_view line = LineText(win::LogView_Lines(log), win::LogView_TopLine(log));
+        return std::string(line.begin(), line.end());
     }
 
     // Every pixel of the main window's map picture, painted as WM_PAINT paints it.

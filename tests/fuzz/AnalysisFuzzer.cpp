@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const AnalysisResult& result = analysed.result;
     (void)BuildReportText(result.logEntries);
     (void)ChatLogRuns(result.chat, true);
-    (void)CommandLogRuns(result.logEntries, 1, CommandClass::Production);
+    (void)CommandLogLines(result.logEntries, 1, CommandClass::Production);
     NullBuffer nothing;
     std::ostream out(&nothing);
     tarnwick::cli::WriteAnalysisJson(analysed, out);

@@ -18,7 +18,7 @@ std::vector<LogEntry> FilterEntries() {
     };
 }
 
-TEST(CommandLogRuns, FiltersByPlayerAndClass) {
+TEST(CommandLogLines, FiltersByPlayerAndClass) {
     const struct { int player; std::optional<CommandClass> commandClass; std::vector<int> shown; } cases[] = {
         {kAllPlayers, std::nullopt, {0, 1, 2, 3}},
         {2, std::nullopt, {1, 2}},
@@ -31,17 +31,18 @@ TEST(CommandLogRuns, FiltersByPlayerAndClass) {
     const std::vector<LogEntry> entries = FilterEntries();
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.player << "/" << (c.commandClass ? CommandClassCode(*c.commandClass) : -1));
-        const WideRuns runs = CommandLogRuns(entries, c.player, c.commandClass);
-        ASSERT_EQ(runs.size(), 2 * c.shown.size());
+        const LogLines lines = CommandLogLines(entries, c.player, c.commandClass);
+        ASSERT_EQ(LineCount(lines), c.shown.size());
         for (std::size_t i = 0; i < c.shown.size(); ++i) {
             const LogEntry& e = entries[static_cast<std::size_t>(c.shown[i])];
-            EXPECT_EQ(runs[2 * i].text, FromWindows1252(FormatGameTime(e.seconds) + " ") + e.playerName + u" ");
-            EXPECT_EQ(runs[2 * i + 1].text, FromWindows1252(e.text + "\r\n"));
+            EXPECT_EQ(LineText(lines, i), FromWindows1252(FormatGameTime(e.seconds) + " ") + e.playerName + u" " +
+                                              FromWindows1252(e.text));
+            EXPECT_EQ(LineText(lines, i), LogLine(e));
         }
     }
 }
 
-TEST(CommandLogRuns, ColoursOfSidesAndClasses) {
+TEST(CommandLogLines, ColoursOfSidesAndClasses) {
     const struct { int commandClass; Rgb colour; } classes[] = {
         {0, kBlack}, {1, {0, 0, 150}}, {2, {0, 190, 0}}, {3, {100, 100, 100}}, {4, {150, 100, 0}},
         {5, {255, 150, 0}}, {6, {255, 0, 150}}, {7, {180, 0, 255}}, {8, {255, 0, 255}}, {9, {0, 150, 0}},
@@ -50,10 +51,10 @@ TEST(CommandLogRuns, ColoursOfSidesAndClasses) {
     for (const auto& c : classes) {
         for (const Side side : {Side::Allies, Side::Axis}) {
             const LogEntry entry{1, 1, side, u"P", 1, CommandClassFromCode(c.commandClass).value(), 0, "t"};
-            const WideRuns runs = CommandLogRuns({entry}, 0, std::nullopt);
-            ASSERT_EQ(runs.size(), 2u);
-            EXPECT_EQ(runs[0].colour, (side == Side::Allies ? Rgb{50, 100, 200} : Rgb{180, 30, 20}));
-            EXPECT_EQ(runs[1].colour, c.colour) << c.commandClass;
+            const LogLines lines = CommandLogLines({entry}, 0, std::nullopt);
+            const std::vector<ColourSpan> spans{{0, side == Side::Allies ? Rgb{50, 100, 200} : Rgb{180, 30, 20}},
+                                                {std::u16string_view(u"00:00:01 P ").size(), c.colour}};
+            EXPECT_EQ(lines.spans, spans) << c.commandClass;
         }
     }
 }

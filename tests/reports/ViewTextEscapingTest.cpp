@@ -38,8 +38,9 @@ TEST(ViewTextEscaping, CommandLogNamesCannotAddLines) {
     entry.playerNumber = 1;
     entry.commandClass = CommandClass::Production;
     entry.text = NarrowText("builds \0a \x1b]0;x\x07", 16);
-    EXPECT_EQ(Joined(CommandLogRuns({entry}, kAllPlayers, std::nullopt)),
-              u"00:00:01 Able\u240D\u240A00:00:02 Otto\uFFFD builds ?a ?]0;x?\r\n");
+    const LogLines lines = CommandLogLines({entry}, kAllPlayers, std::nullopt);
+    EXPECT_EQ(LineCount(lines), 1u);
+    EXPECT_EQ(lines.text, u"00:00:01 Able\u240D\u240A00:00:02 Otto\uFFFD builds ?a ?]0;x?");
 }
 
 }  // namespace
