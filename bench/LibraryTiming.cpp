@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Dialogs.h"
+#include "bench/TimingWindow.h"
 #include "collection/ScanRows.h"
 #include "replay/ReplayFile.h"
 #include "app/MainWindow.h"
@@ -26,32 +26,6 @@
 namespace {
 
 using namespace tarnwick;
-
-class NoDialogs final : public app::Dialogs {
-public:
-    void ShowInfo(HWND, const std::wstring&) override {}
-    void ShowError(HWND, const std::wstring&) override {}
-    bool AskOkCancel(HWND, const std::wstring&) override { return false; }
-    std::optional<std::wstring> ChooseReplay(HWND, const std::wstring&, const std::wstring&) override { return {}; }
-    std::optional<std::wstring> ChooseTextFilePath(HWND, const std::wstring&) override { return {}; }
-    std::optional<std::wstring> ChooseFolder(HWND, const std::wstring&) override { return {}; }
-    std::optional<std::wstring> ChooseRulesFile(HWND) override { return {}; }
-    void EditInternalName(HWND, const std::wstring&, const app::NameChangeHandler&) override {}
-    bool ConfirmNameChange(HWND, const std::wstring&) override { return false; }
-};
-
-class NoShell final : public app::Shell {
-public:
-    bool OpenWithDefaultHandler(const std::wstring&) override { return false; }
-};
-
-void PumpPendingMessages() {
-    MSG message{};
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-}
 
 double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to) {
     LARGE_INTEGER frequency{};
@@ -87,11 +61,11 @@ int main(int argc, char** argv) {
     }
     const test::TempFolder appData;  // never the user's own cache
     SetEnvironmentVariableW(L"LOCALAPPDATA", appData.Path().c_str());
-    NoDialogs dialogs;
-    NoShell shell;
+    bench::ChosenReplay dialogs;
+    bench::NoShell shell;
     app::MainWindow window(GetModuleHandleW(nullptr), dialogs, shell);
     if (!window.Create()) return 1;
-    PumpPendingMessages();
+    bench::PumpPendingMessages();
     SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(IDM_REPLAY_LIBRARY, 0), 0);
     app::ReplayLibraryDialog* library = window.Library();
     if (library == nullptr) return 1;
@@ -101,10 +75,10 @@ int main(int argc, char** argv) {
         QueryPerformanceCounter(&start);
         library->ShowFolder(folder);
         while (library->Scanning()) {
-            PumpPendingMessages();
+            bench::PumpPendingMessages();
             MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
         }
-        PumpPendingMessages();
+        bench::PumpPendingMessages();
         QueryPerformanceCounter(&end);
         const int rows = static_cast<int>(SendMessageW(library->Control(app::kLibraryList), LVM_GETITEMCOUNT, 0, 0));
         const double ms = Milliseconds(start, end);

@@ -17,6 +17,7 @@
 
 #include "app/ControlIds.h"
 #include "app/Dialogs.h"
+#include "bench/TimingWindow.h"
 #include "app/MainWindow.h"
 #include "app/ReplayLibraryDialog.h"
 #include "app/ReplaySession.h"
@@ -33,34 +34,9 @@ namespace {
 
 using namespace tarnwick;
 
-// The open dialog answers with the replay to time; nothing else is asked.
-class ChosenReplay final : public app::Dialogs {
-public:
-    void ShowInfo(HWND, const std::wstring&) override {}
-    void ShowError(HWND, const std::wstring&) override {}
-    bool AskOkCancel(HWND, const std::wstring&) override { return false; }
-    std::optional<std::wstring> ChooseReplay(HWND, const std::wstring&, const std::wstring&) override { return path; }
-    std::optional<std::wstring> ChooseTextFilePath(HWND, const std::wstring&) override { return std::nullopt; }
-    std::optional<std::wstring> ChooseFolder(HWND, const std::wstring&) override { return std::nullopt; }
-    std::optional<std::wstring> ChooseRulesFile(HWND) override { return std::nullopt; }
-    void EditInternalName(HWND, const std::wstring&, const app::NameChangeHandler&) override {}
-    bool ConfirmNameChange(HWND, const std::wstring&) override { return false; }
-    std::wstring path;
-};
-
-class NoShell final : public app::Shell {
-public:
-    bool OpenWithDefaultHandler(const std::wstring&) override { return false; }
-};
-
-void PumpPendingMessages() {
-    MSG message{};
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_QUIT) continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-}
+using bench::ChosenReplay;
+using bench::NoShell;
+using bench::PumpPendingMessages;
 
 // The wall time `work` takes, in milliseconds.
 template <typename Work>

@@ -10,25 +10,15 @@
 #include <set>
 #include <system_error>
 
+#include "collection/PlainWords.h"
 #include "replay/TextEncoding.h"
 #include "reports/GameTime.h"
 
 namespace tarnwick::collection {
 namespace {
 
-std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
-// ASCII case folding: faction, doctrine and map names are English.
-std::string Folded(std::string_view text) {
-    std::string folded(text);
-    for (char& c : folded)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    return folded;
-}
+// Faction, doctrine and map names are English.
+std::string Folded(std::string_view text) { return AsciiLower(text); }
 
 bool SameName(std::string_view a, std::string_view b) { return Folded(a) == Folded(b); }
 
@@ -78,7 +68,7 @@ std::vector<std::string> List(std::string_view text) {
     std::vector<std::string> items;
     while (!text.empty()) {
         const auto comma = text.find(',');
-        const std::string_view item = Trim(text.substr(0, comma));
+        const std::string_view item = TrimSpaces(text.substr(0, comma));
         if (!item.empty()) items.emplace_back(item);
         if (comma == std::string_view::npos) break;
         text.remove_prefix(comma + 1);
@@ -135,7 +125,7 @@ std::string DayText(std::int64_t days) {
     const std::int64_t day = dayOfYear - (153 * mp + 2) / 5 + 1;
     const std::int64_t month = mp < 10 ? mp + 3 : mp - 9;
     const std::int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
-    char text[24];
+    char text[64];  // room for any year a damaged file time gives
     std::snprintf(text, sizeof text, "%04lld-%02lld-%02lld", static_cast<long long>(year), static_cast<long long>(month),
                   static_cast<long long>(day));
     return text;
@@ -227,7 +217,7 @@ Result<LeagueRules> ReadLeagueRules(std::string_view text) {
     while (!text.empty()) {
         ++lineNumber;
         const auto end = text.find('\n');
-        const std::string_view line = Trim(text.substr(0, end));
+        const std::string_view line = TrimSpaces(text.substr(0, end));
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (line.empty() || line.front() == '#') continue;
         const auto equals = line.find('=');
@@ -235,9 +225,9 @@ Result<LeagueRules> ReadLeagueRules(std::string_view text) {
         if (equals == std::string_view::npos) {
             error = "expected 'key = value'";
         } else {
-            const std::string key = Folded(Trim(line.substr(0, equals)));
+            const std::string key = Folded(TrimSpaces(line.substr(0, equals)));
             if (!seen.insert(key).second) error = "'" + key + "' is given twice";
-            else error = ReadValue(key, Trim(line.substr(equals + 1)), rules);
+            else error = ReadValue(key, TrimSpaces(line.substr(equals + 1)), rules);
         }
         if (!error.empty()) return Problem{ProblemKind::Refused, "line " + std::to_string(lineNumber) + ": " + error};
         if (!rules.rosterFile.empty() && rules.rosterLine == 0) rules.rosterLine = lineNumber;

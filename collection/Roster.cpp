@@ -1,24 +1,15 @@
 // Reading a roster and finding a player by any of their names.
 #include "collection/Roster.h"
 
+#include "collection/PlainWords.h"
+
 #include <map>
 
 namespace tarnwick::collection {
 namespace {
 
-std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
-// ASCII folding only: names are the players' own, in any script; only Latin case is forgiven.
-std::string Folded(std::string_view text) {
-    std::string folded(Trim(text));
-    for (char& c : folded)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    return folded;
-}
+// Names are the players' own, in any script; only Latin case is forgiven.
+std::string Folded(std::string_view text) { return AsciiLower(TrimSpaces(text)); }
 
 }  // namespace
 
@@ -30,7 +21,7 @@ Result<Roster> ReadRoster(std::string_view text) {
     while (!text.empty()) {
         ++lineNumber;
         const auto end = text.find('\n');
-        std::string_view line = Trim(text.substr(0, end));
+        std::string_view line = TrimSpaces(text.substr(0, end));
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (line.empty() || line.front() == '#') continue;
         const auto refused = [&](const std::string& why) {
@@ -41,7 +32,7 @@ Result<Roster> ReadRoster(std::string_view text) {
         bool first = true;
         while (true) {
             const auto comma = line.find(',');
-            const std::string name(Trim(line.substr(0, comma)));
+            const std::string name(TrimSpaces(line.substr(0, comma)));
             if (first && name.empty()) return refused("a line starts with no name");
             if (!name.empty()) {
                 const std::string owner = first ? name : player.name;

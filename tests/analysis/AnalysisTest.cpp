@@ -77,32 +77,26 @@ void ExpectSameCommandLogAlone(const Replay& replay) {
     EXPECT_FALSE(full.logEntries.empty());
 }
 
-TEST(Analysis, TheCommandLogAloneHasTheWholeRunsLines) {
-    ExpectSameCommandLogAlone(Replay{test::GeneratedReplayBytes(200'000)});
+// `check` on a generated replay and on each real one that is present.
+template <typename Check>
+void OnGeneratedAndRealReplays(Check check) {
+    {
+        SCOPED_TRACE("generated");
+        check(Replay{test::GeneratedReplayBytes(200'000)});
+    }
     for (const char* file : test::kRealReplayFiles) {
         SCOPED_TRACE(file);
         const std::filesystem::path path = test::RealReplayPath(file);
         if (path.empty()) continue;
         const Result<Replay> replay = LoadReplayFile(path);
         ASSERT_TRUE(replay);
-        ExpectSameCommandLogAlone(*replay);
+        check(*replay);
     }
 }
 
-TEST(Analysis, LeavingOutTheMarksChangesNothingElse) {
-    {
-        SCOPED_TRACE("generated");
-        ExpectSameRunWithoutMarks(Replay{test::GeneratedReplayBytes(200'000)});
-    }
-    for (const char* file : test::kRealReplayFiles) {
-        SCOPED_TRACE(file);
-        const std::filesystem::path path = test::RealReplayPath(file);
-        if (path.empty()) continue;
-        const Result<Replay> replay = LoadReplayFile(path);
-        ASSERT_TRUE(replay);
-        ExpectSameRunWithoutMarks(*replay);
-    }
-}
+TEST(Analysis, TheCommandLogAloneHasTheWholeRunsLines) { OnGeneratedAndRealReplays(ExpectSameCommandLogAlone); }
+
+TEST(Analysis, LeavingOutTheMarksChangesNothingElse) { OnGeneratedAndRealReplays(ExpectSameRunWithoutMarks); }
 
 }  // namespace
 }  // namespace tarnwick
