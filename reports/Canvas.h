@@ -2,6 +2,7 @@
 // a recording in tests.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,21 @@ struct Font {
     friend bool operator==(const Font&, const Font&) = default;
 };
 
+// The room a text takes when drawn, in pixels.
+struct TextExtent {
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const TextExtent&, const TextExtent&) = default;
+};
+
+// A surface that cannot measure text estimates it: the cell height (16 for the default font) and half
+// of it per character, wide enough for digits and most words in the faces the surfaces use.
+inline TextExtent EstimatedTextExtent(std::size_t characters, const Font& font) {
+    const int cell = font.height > 0 ? font.height : 16;
+    const int average = font.width > 0 ? font.width : (cell + 1) / 2;
+    return {static_cast<int>(characters) * average, cell};
+}
+
 class Canvas {
 public:
     virtual ~Canvas() = default;
@@ -65,6 +81,11 @@ public:
     virtual void TextWide(Point topLeft, std::u16string_view text, const Font& font, Rgb colour,
                           std::optional<Rgb> background) {
         Text(topLeft, ToWindows1252(text), font, colour, background);
+    }
+    // What Text and TextWide would cover, so that labels can be kept apart and inside the picture.
+    virtual TextExtent Measure(NarrowView text, const Font& font) { return EstimatedTextExtent(text.size(), font); }
+    virtual TextExtent MeasureWide(std::u16string_view text, const Font& font) {
+        return EstimatedTextExtent(text.size(), font);
     }
 
 protected:

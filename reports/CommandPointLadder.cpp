@@ -34,6 +34,65 @@ void DrawTriangle(Canvas& canvas, int x, int middle, int size, Rgb colour) {
                    Pen{kBlack, 1}, colour);
 }
 
+struct Gap {
+    int left = 0;
+    int right = 0;
+    int Width() const { return right - left; }
+};
+
+// The stretches of the strip between its marks (and its ends) where text covers no mark.
+std::vector<Gap> GapsBetweenMarks(const Rect& strip, const std::vector<LadderMark>& marks, int markSize,
+                                  int lengthMinutes) {
+    std::vector<int> xs;
+    for (const LadderMark& mark : marks) xs.push_back(XOf(mark.seconds, strip, lengthMinutes));
+    std::sort(xs.begin(), xs.end());
+    std::vector<Gap> gaps;
+    int left = strip.left + 8;  // after the colour swatch
+    for (const int x : xs) {
+        gaps.push_back({left, x - markSize - 3});
+        left = x + markSize + 4;
+    }
+    gaps.push_back({left, strip.right - 3});
+    return gaps;
+}
+
+// The longest start of `name` that fits `width` pixels with "..." after it; empty when hardly any does.
+NarrowText ShortenedToFit(Canvas& canvas, const NarrowText& name, int width) {
+    for (std::size_t keep = name.size(); keep >= 4; --keep) {
+        NarrowText shortened = name.substr(0, keep - 1) + "...";
+        if (canvas.Measure(shortened, kSmall).width <= width) return shortened;
+    }
+    return {};
+}
+
+// The doctrine's name where it covers no mark: in the stretch before its mark as long as it fits,
+// else in the stretch after it, else in the widest stretch of the strip; shortened with "..." to
+// the widest stretch when it fits nowhere whole.
+void DrawDoctrineName(Canvas& canvas, const Rect& strip, const std::vector<LadderMark>& marks,
+                      const LadderMark& doctrine, int markSize, int lengthMinutes) {
+    const int middle = (strip.top + strip.bottom) / 2;
+    const int doctrineX = XOf(doctrine.seconds, strip, lengthMinutes);
+    const int textWidth = canvas.Measure(doctrine.name, kSmall).width;
+    const std::vector<Gap> gaps = GapsBetweenMarks(strip, marks, markSize, lengthMinutes);
+    const auto before = std::find_if(gaps.begin(), gaps.end(), [&](const Gap& gap) { return gap.right >= doctrineX - markSize - 3; });
+    if (before != gaps.end() && before->Width() >= textWidth) {
+        canvas.Text({before->right - textWidth, middle - 7}, doctrine.name, kSmall, kBlack, std::nullopt);
+        return;
+    }
+    const auto after = std::find_if(gaps.begin(), gaps.end(), [&](const Gap& gap) { return gap.left > doctrineX; });
+    if (after != gaps.end() && after->Width() >= textWidth) {
+        canvas.Text({after->left, middle - 7}, doctrine.name, kSmall, kBlack, std::nullopt);
+        return;
+    }
+    const Gap widest = *std::max_element(gaps.begin(), gaps.end(), [](const Gap& a, const Gap& b) { return a.Width() < b.Width(); });
+    if (widest.Width() >= textWidth) {
+        canvas.Text({widest.left, middle - 7}, doctrine.name, kSmall, kBlack, std::nullopt);
+        return;
+    }
+    const NarrowText shortened = ShortenedToFit(canvas, doctrine.name, widest.Width());
+    if (!shortened.empty()) canvas.Text({widest.left, middle - 7}, shortened, kSmall, kBlack, std::nullopt);
+}
+
 void DrawStrip(Canvas& canvas, const Rect& strip, const std::vector<LadderMark>& marks, Rgb colour,
                int lengthMinutes) {
     const int middle = (strip.top + strip.bottom) / 2;
@@ -57,14 +116,26 @@ void DrawStrip(Canvas& canvas, const Rect& strip, const std::vector<LadderMark>&
     for (const LadderMark& mark : marks)
         if (!mark.doctrine) DrawTriangle(canvas, XOf(mark.seconds, strip, lengthMinutes), middle, markSize, colour);
     DrawDiamond(canvas, doctrineX, middle, markSize, colour);
-    if (!named) return;
-    // The doctrine's name in the empty stretch before its mark; after it, over the strip, when the
-    // choice came too early for the name to fit there.
-    const int textWidth = static_cast<int>(doctrine->name.size()) * 8;  // wide enough for the fonts GDI substitutes
-    if (doctrineX - 10 - textWidth >= strip.left + 8)
-        canvas.Text({doctrineX - 10 - textWidth, middle - 7}, doctrine->name, kSmall, kBlack, std::nullopt);
-    else
-        canvas.Text({doctrineX + 9, middle - 7}, doctrine->name, kSmall, kBlack, kWhite);
+    if (named) DrawDoctrineName(canvas, strip, marks, *doctrine, markSize, lengthMinutes);
+}
+
+// What the marks and shadings mean, item by item from the left as long as each fits whole.
+void DrawCaption(Canvas& canvas, const Rect& area) {
+    const int captionMiddle = area.top + kCaptionHeight / 2;
+    const auto fits = [&](int left, NarrowView text) { return left + canvas.Measure(text, kSmall).width <= area.right - 3; };
+    if (!fits(area.left + 20, "doctrine")) return;
+    DrawDiamond(canvas, area.left + 10, captionMiddle, 5, kWhite);
+    canvas.Text({area.left + 20, area.top + 1}, "doctrine", kSmall, kCaptionText, std::nullopt);
+    if (!fits(area.left + 95, "unlock")) return;
+    DrawTriangle(canvas, area.left + 85, captionMiddle, 5, kWhite);
+    canvas.Text({area.left + 95, area.top + 1}, "unlock", kSmall, kCaptionText, std::nullopt);
+    if (!fits(area.left + 175, "before the doctrine")) return;
+    canvas.FillRect({area.left + 150, area.top + 3, area.left + 170, area.top + 13}, kBeforeDoctrine);
+    canvas.Text({area.left + 175, area.top + 1}, "before the doctrine", kSmall, kCaptionText, std::nullopt);
+    if (!fits(area.left + 340, "5 minutes or more without an unlock")) return;
+    canvas.FillRect({area.left + 315, area.top + 3, area.left + 335, area.top + 13}, kLongWait);
+    canvas.Text({area.left + 340, area.top + 1}, "5 minutes or more without an unlock", kSmall, kCaptionText,
+                std::nullopt);
 }
 
 }  // namespace
@@ -88,16 +159,7 @@ int LowestLadderHeight(int playerCount) { return kCaptionHeight + std::max(playe
 
 void DrawCommandPointLadder(Canvas& canvas, const Rect& area, const LadderInput& input) {
     canvas.FillRect(area, kWhite);
-    const int captionMiddle = area.top + kCaptionHeight / 2;
-    DrawDiamond(canvas, area.left + 10, captionMiddle, 5, kWhite);
-    canvas.Text({area.left + 20, area.top + 1}, "doctrine", kSmall, kCaptionText, std::nullopt);
-    DrawTriangle(canvas, area.left + 85, captionMiddle, 5, kWhite);
-    canvas.Text({area.left + 95, area.top + 1}, "unlock", kSmall, kCaptionText, std::nullopt);
-    canvas.FillRect({area.left + 150, area.top + 3, area.left + 170, area.top + 13}, kBeforeDoctrine);
-    canvas.Text({area.left + 175, area.top + 1}, "before the doctrine", kSmall, kCaptionText, std::nullopt);
-    canvas.FillRect({area.left + 315, area.top + 3, area.left + 335, area.top + 13}, kLongWait);
-    canvas.Text({area.left + 340, area.top + 1}, "5 minutes or more without an unlock", kSmall, kCaptionText,
-                std::nullopt);
+    DrawCaption(canvas, area);
     const std::size_t count = std::min(input.strips.size(), input.players.size());
     if (input.lengthMinutes > 0 && count > 0) {
         const int stripHeight = std::min(kStripHeight, (area.bottom - area.top - kCaptionHeight) / static_cast<int>(count));

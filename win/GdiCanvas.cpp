@@ -90,6 +90,19 @@ void GdiCanvas::TextWide(Point topLeft, std::u16string_view text, const Font& fo
     PutText(topLeft, ToWide(text), font, colour, background);
 }
 
+TextExtent GdiCanvas::Measure(NarrowView text, const Font& font) { return MeasureText(WideFrom1252(text), font); }
+
+TextExtent GdiCanvas::MeasureWide(std::u16string_view text, const Font& font) { return MeasureText(ToWide(text), font); }
+
+TextExtent GdiCanvas::MeasureText(const std::wstring& wide, const Font& font) {
+    HFONT gdiFont = FontFor(font);
+    const SelectScope fontScope(dc_, gdiFont != nullptr ? static_cast<HGDIOBJ>(gdiFont) : GetCurrentObject(dc_, OBJ_FONT));
+    SIZE size{};
+    if (!GetTextExtentPoint32W(dc_, wide.c_str(), static_cast<int>(wide.size()), &size))
+        return EstimatedTextExtent(wide.size(), font);
+    return {static_cast<int>(size.cx), static_cast<int>(size.cy)};
+}
+
 void GdiCanvas::PutText(Point topLeft, const std::wstring& wide, const Font& font, Rgb colour,
                          std::optional<Rgb> background) {
     HFONT gdiFont = FontFor(font);

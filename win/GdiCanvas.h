@@ -32,8 +32,11 @@ public:
               std::optional<Rgb> background) override;
     void TextWide(Point topLeft, std::u16string_view text, const Font& font, Rgb colour,
                   std::optional<Rgb> background) override;
+    TextExtent Measure(NarrowView text, const Font& font) override;
+    TextExtent MeasureWide(std::u16string_view text, const Font& font) override;
 
 private:
+    TextExtent MeasureText(const std::wstring& wide, const Font& font);
     void PutText(Point topLeft, const std::wstring& wide, const Font& font, Rgb colour, std::optional<Rgb> background);
     // The font to select for `font`; null for the DC's own font (an empty face).
     HFONT FontFor(const Font& font);

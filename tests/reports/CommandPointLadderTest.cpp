@@ -75,6 +75,53 @@ TEST(CommandPointLadderTest, MarksLieOnTheGraphsTimeAxisAndLongWaitsAreShaded) {
         }
 }
 
+// The doctrine's name where it covers no mark, whole when a stretch between marks holds it,
+// shortened with "..." when none does, and the caption's items only where they fit whole.
+TEST(CommandPointLadderTest, DoctrineNameCoversNoMark) {
+    const std::vector<PlayerRecord> players{Player(1, 0)};
+    const ColourTable colours{};
+    struct Case { const char* name; int width; std::vector<LadderMark> marks; const char* shown; } cases[] = {
+        {"room before the choice", 800, {{600, true, "Infantry Company"}, {660, false, "Rangers"}}, "Infantry Company"},
+        {"early choice, unlocks close after it", 800,
+         {{10, true, "Infantry Company"}, {60, false, "Rangers"}, {120, false, "Howitzer"}}, "Infantry Company"},
+        {"no stretch long enough", 240,
+         {{10, true, "Infantry Company"}, {300, false, "Rangers"}, {600, false, "Howitzer"}, {900, false, "Raid"}}, "Inf..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LadderStrips strips{c.marks};
+        RecordingCanvas canvas;
+        const Rect area{0, 0, c.width, CommandPointLadderHeight(1)};
+        DrawCommandPointLadder(canvas, area, LadderInput{strips, players, colours, 20});
+        std::vector<Rect> markBoxes;
+        for (const DrawCall& call : canvas.Calls())
+            if (call.kind == DrawKind::Polygon && call.points.front().y > 16) {
+                Rect box{call.points[0].x, call.points[0].y, call.points[0].x, call.points[0].y};
+                for (const Point p : call.points)
+                    box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x + 1), std::max(box.bottom, p.y + 1)};
+                markBoxes.push_back(box);
+            }
+        const auto name = std::find_if(canvas.Calls().begin(), canvas.Calls().end(),
+                                       [](const DrawCall& call) { return call.kind == DrawKind::Text && call.points[0].y > 16; });
+        ASSERT_NE(name, canvas.Calls().end());
+        if (std::string(c.shown).ends_with("...")) {
+            EXPECT_TRUE(name->text.ends_with("...")) << std::string(name->text.data(), name->text.size());
+            EXPECT_LT(name->text.size(), std::string("Infantry Company").size());
+        } else {
+            EXPECT_EQ(name->text, c.shown);
+        }
+        const TextExtent extent = EstimatedTextExtent(name->text.size(), name->font);
+        const Rect textBox{name->points[0].x, name->points[0].y, name->points[0].x + extent.width, name->points[0].y + extent.height};
+        EXPECT_GE(textBox.left, area.left);
+        EXPECT_LE(textBox.right, area.right);
+        for (const Rect& mark : markBoxes)
+            EXPECT_FALSE(textBox.left < mark.right && mark.left < textBox.right) << "over the mark at " << mark.left;
+        for (const DrawCall& call : canvas.Calls())
+            if (call.kind == DrawKind::Text && call.points[0].y <= 16)
+                EXPECT_LE(call.points[0].x + EstimatedTextExtent(call.text.size(), call.font).width, area.right) << std::string(call.text.data(), call.text.size());
+    }
+}
+
 TEST(CommandPointLadderTest, GraphKeepsTheWholePictureWhenTooLowForBoth) {
     const std::vector<PlayerRecord> players(8, Player(1, 0));
     const ColourTable colours{};

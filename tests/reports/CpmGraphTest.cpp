@@ -113,15 +113,15 @@ TEST(CpmGraph, TwelveMinutesWithScale150) {
     EXPECT_EQ(countTicks[30], LineCall(0, -26, 10, -26)); // v = 160, truncated toward zero
     EXPECT_EQ(countTicks[31], LineCall(0, -12, 5, -12));
 
+    // Labels that would stand outside the picture (15 minutes, 150 and 160 commands) are left out.
     const std::vector<DrawCall> texts = Kind(calls, DrawKind::Text);
-    std::vector<DrawCall> expectedTexts{Label(242, 375, "5"), Label(492, 375, "10"), Label(742, 375, "15")};
+    std::vector<DrawCall> expectedTexts{Label(242, 375, "5"), Label(492, 375, "10")};
     expectedTexts.push_back(Label(15, 368, "10"));
-    ASSERT_EQ(texts.size(), 3u + 16u + 2u + 2u);
-    EXPECT_EQ(std::vector<DrawCall>(texts.begin(), texts.begin() + 4), expectedTexts);
-    EXPECT_EQ(texts[17], Label(15, -5, "150"));
-    EXPECT_EQ(texts[18], Label(15, -31, "160"));
-    EXPECT_EQ(texts[21], Label(60, 3, "x: minutes"));
-    EXPECT_EQ(texts[22], Label(60, 20, "y: commands"));
+    ASSERT_EQ(texts.size(), 2u + 14u + 2u + 2u);
+    EXPECT_EQ(std::vector<DrawCall>(texts.begin(), texts.begin() + 3), expectedTexts);
+    EXPECT_EQ(texts[15], Label(15, 21, "140"));
+    EXPECT_EQ(texts[18], Label(60, 3, "x: minutes"));
+    EXPECT_EQ(texts[19], Label(60, 20, "y: commands"));
 
     // The legend at the top right: a box over the lines, then per player its colour and name.
     const std::vector<DrawCall> fills = Kind(calls, DrawKind::FillRect);
@@ -129,10 +129,10 @@ TEST(CpmGraph, TwelveMinutesWithScale150) {
     EXPECT_EQ(fills[1], (DrawCall{.kind = DrawKind::FillRect, .rect = {424, 6, 594, 44}, .colour = kWhite}));
     EXPECT_EQ(fills[2], (DrawCall{.kind = DrawKind::FillRect, .rect = {430, 15, 448, 18}, .colour = blue}));
     EXPECT_EQ(fills[3], (DrawCall{.kind = DrawKind::FillRect, .rect = {430, 31, 448, 34}, .colour = red}));
-    EXPECT_EQ(texts[19].points, (std::vector<Point>{{454, 9}}));
-    EXPECT_EQ(texts[19].text, "Able");
-    EXPECT_EQ(texts[20].points, (std::vector<Point>{{454, 25}}));
-    EXPECT_EQ(texts[20].colour, kBlack);
+    EXPECT_EQ(texts[16].points, (std::vector<Point>{{454, 9}}));
+    EXPECT_EQ(texts[16].text, "Able");
+    EXPECT_EQ(texts[17].points, (std::vector<Point>{{454, 25}}));
+    EXPECT_EQ(texts[17].colour, kBlack);
 }
 
 TEST(CpmGraph, ScaleAbove150CountsInTwenties) {
@@ -147,9 +147,9 @@ TEST(CpmGraph, ScaleAbove150CountsInTwenties) {
     EXPECT_EQ(black[29], LineCall(0, -23, 10, -23));  // v = 160: -23.84
     EXPECT_EQ(black[30], LineCall(0, 3, 5, 3));       // -23 + 26.49
     const std::vector<DrawCall> texts = Kind(canvas.Calls(), DrawKind::Text);
-    ASSERT_EQ(texts.size(), 3u + 8u + 1u + 2u);  // time, count, the legend's one name, captions
-    EXPECT_EQ(texts[3], Label(15, 342, "20"));
-    EXPECT_EQ(texts[10], Label(15, -28, "160"));
+    ASSERT_EQ(texts.size(), 2u + 7u + 1u + 2u);  // time, count up to 140, the legend's one name, captions
+    EXPECT_EQ(texts[2], Label(15, 342, "20"));
+    EXPECT_EQ(texts[8], Label(15, 24, "140"));
 }
 
 // The graph's own steps where labels stand 14 pixels apart or more, else the next of 10, 20, 50, ...
@@ -170,7 +170,8 @@ TEST(CpmGraph, CountAxisStepKeepsLabelsApart) {
     for (const Case& c : cases) EXPECT_EQ(CountAxisStep(c.scale, c.height), c.step) << c.scale << " " << c.height;
 }
 
-// A 560-command spike in a window-sized graph: labels every 50, minor ticks at the halves.
+// A 560-command spike in a window-sized graph: 50 would stand 15 pixels apart, closer than a label
+// is high, so labels every 100, minor ticks at the halves.
 TEST(CpmGraph, SpikeInASmallGraphKeepsItsLabelsReadable) {
     const std::vector<PlayerRecord> players{PlayerWithCounts(Side::Allies, 0, {{3, 560}})};
     const ColourTable colours = BuildColourTable(1);
@@ -178,14 +179,80 @@ TEST(CpmGraph, SpikeInASmallGraphKeepsItsLabelsReadable) {
     DrawCpmGraph(canvas, 400, 170, {players, colours, 12, PrepareCpmGraph(players, 12)});
     std::vector<DrawCall> texts = Kind(canvas.Calls(), DrawKind::Text);
     std::erase_if(texts, [](const DrawCall& call) { return call.points[0].x != 15; });  // the count labels
-    ASSERT_EQ(texts.size(), 12u);  // 50, 100, ... 600 (v <= 560 + 50)
-    EXPECT_EQ(texts.front().text, "50");
-    EXPECT_EQ(texts.back().text, "600");
-    for (std::size_t i = 1; i < texts.size(); ++i) EXPECT_GE(texts[i - 1].points[0].y - texts[i].points[0].y, 14);
+    ASSERT_EQ(texts.size(), 5u);  // 100, 200, ... 500; 600 would stand above the picture
+    EXPECT_EQ(texts.front().text, "100");
+    EXPECT_EQ(texts.back().text, "500");
+    for (std::size_t i = 1; i < texts.size(); ++i) EXPECT_GE(texts[i - 1].points[0].y - texts[i].points[0].y, 16);
     const std::vector<DrawCall> black = LinesIn(canvas.Calls(), kBlack);
-    const DrawCall& major = black[black.size() - 24];  // 50: 170 - 15.18
-    EXPECT_EQ(major, LineCall(0, 154, 10, 154));
-    EXPECT_EQ(black[black.size() - 23], LineCall(0, 161, 5, 161));  // 25 below it
+    const DrawCall& major = black[black.size() - 12];  // 100: 170 - 30.36
+    EXPECT_EQ(major, LineCall(0, 139, 10, 139));
+    EXPECT_EQ(black[black.size() - 11], LineCall(0, 154, 5, 154));  // 50 below it
+}
+
+Rect TextBox(const DrawCall& call) {
+    const std::size_t characters = call.wideText.empty() ? call.text.size() : call.wideText.size();
+    const TextExtent extent = EstimatedTextExtent(characters, call.font);
+    return {call.points[0].x, call.points[0].y, call.points[0].x + extent.width, call.points[0].y + extent.height};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Every size from a small window to a large screen, 2 to 8 players, short to long matches: every
+// label whole inside the picture, no two labels on one another, the legend over none of them, and
+// still labels on both axes.
+TEST(CpmGraph, LabelsStandWholeAndApartAtEverySize) {
+    const std::pair<int, int> sizes[] = {{300, 100}, {740, 100}, {740, 300}, {1600, 700}};
+    for (const int playerCount : {2, 4, 8})
+        for (const int lengthMinutes : {12, 45, 100, 250})
+            for (const auto& [width, height] : sizes) {
+                SCOPED_TRACE(testing::Message() << playerCount << " players, " << lengthMinutes << " minutes, " << width
+                                                << " x " << height);
+                std::vector<PlayerRecord> players;
+                for (int i = 0; i < playerCount; ++i) {
+                    PlayerRecord player = PlayerWithCounts(i % 2 ? Side::Axis : Side::Allies, i / 2, {});
+                    player.name = i % 3 ? u"Sytrak" : u"A rather long player name";
+                    for (int d = 0; d <= std::min(lengthMinutes, 255); ++d)
+                        player.tally.commandsPerMinute[static_cast<std::size_t>(d)] = (d * 37 + i * 53) % (40 + 30 * i);
+                    players.push_back(player);
+                }
+                const ColourTable colours = BuildColourTable(1);
+                RecordingCanvas canvas;
+                DrawCpmGraph(canvas, width, height, {players, colours, lengthMinutes, PrepareCpmGraph(players, lengthMinutes)});
+                std::vector<Rect> labels;
+                int timeLabels = 0, countLabels = 0;
+                for (const DrawCall& call : Kind(canvas.Calls(), DrawKind::Text))
+                    if (call.fill == kWhite) {
+                        const Rect box = TextBox(call);
+                        EXPECT_TRUE(box.left >= 1 && box.top >= 1 && box.right <= width - 1 && box.bottom <= height - 1)
+                            << std::string(call.text.data(), call.text.size()) << " at " << box.left << "," << box.top;
+                        for (const Rect& other : labels) EXPECT_FALSE(Overlap(box, other)) << std::string(call.text.data(), call.text.size());
+                        labels.push_back(box);
+                        timeLabels += box.top == height - 25;
+                        countLabels += box.left == 15;
+                    }
+                // The legend's box, where there is room for one (not for 8 players in 300 x 100).
+                const std::vector<DrawCall> fills = Kind(canvas.Calls(), DrawKind::FillRect);
+                EXPECT_TRUE(fills.size() >= 2 || (width == 300 && playerCount == 8));
+                if (fills.size() >= 2)
+                    for (const Rect& label : labels) EXPECT_FALSE(Overlap(fills[1].rect, label)) << "legend over a label";
+                EXPECT_GE(timeLabels, 2);
+                EXPECT_GE(countLabels, 2);
+            }
+}
+
+// A line high over the right half: the legend goes to the emptiest corner, not over it.
+TEST(CpmGraph, LegendTakesTheEmptiestCorner) {
+    PlayerRecord player = PlayerWithCounts(Side::Allies, 0, {});
+    for (int d = 0; d <= 12; ++d) player.tally.commandsPerMinute[static_cast<std::size_t>(d)] = d < 6 ? 10 : 140;
+    const std::vector<PlayerRecord> players{player};
+    const ColourTable colours = BuildColourTable(1);
+    RecordingCanvas canvas;
+    DrawCpmGraph(canvas, 600, 400, {players, colours, 12, 150});
+    const std::vector<DrawCall> fills = Kind(canvas.Calls(), DrawKind::FillRect);
+    ASSERT_GE(fills.size(), 2u);
+    EXPECT_EQ(fills[1].rect, (Rect{424, 348, 594, 370})) << "the bottom right, above the time labels";
 }
 
 // The width does not divide evenly: positions are truncated, not rounded.
