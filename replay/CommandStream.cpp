@@ -1,6 +1,8 @@
 // The command framing: a hit of the player byte is a command when the bytes around it fit.
 #include "replay/CommandStream.h"
 
+#include <algorithm>
+
 namespace tarnwick {
 namespace {
 
@@ -61,7 +63,8 @@ LastCommands FindLastCommands(const Replay& replay, const TickClock& clock, cons
         const std::uint8_t b = static_cast<std::uint8_t>(player.playerByte);
         const std::string_view needle(reinterpret_cast<const char*>(&b), 1);
         const Pos takeover = player.tally.aiTakeoverPosition;
-        const Pos start = takeover != 0 ? takeover : Size(replay);
+        // Commands in a record that a cut broke off are not read: their time and number may be half there.
+        const Pos start = std::min(takeover != 0 ? takeover : Size(replay), WholeRecordsEnd(replay, clock));
         // Searching back: a command whose type byte is 232 or more is another player's byte,
         // and +6 = 14 marks a record that is not a command.
         for (Pos a = start - 1 >= 0 ? RFind(replay, needle, start - 1) : kNotFound; a != kNotFound;

@@ -102,6 +102,11 @@ TickClock MakeTickClock(const Replay& replay, VersionBand band) {
     return clock;
 }
 
+Pos WholeRecordsEnd(const Replay& replay, const TickClock& clock) {
+    const bool brokenOff = !clock.index.starts.empty() && clock.index.walkedUntil <= Size(replay);
+    return brokenOff ? clock.index.walkedUntil : Size(replay);
+}
+
 int TickTimeSeconds(const Replay& replay, const TickClock& clock, Pos position) {
     TickCursor cursor;
     return TickTimeSeconds(replay, clock, position, cursor);

@@ -41,6 +41,10 @@ struct TickClock {
 
 TickClock MakeTickClock(const Replay& replay, VersionBand band);
 
+// Where the whole tick records end: the start of a record that a cut broke off (its commands are not
+// whole and its time is not known), else the end of the file.
+Pos WholeRecordsEnd(const Replay& replay, const TickClock& clock);
+
 // Whole seconds, at least 1. The clock holds everything it needs; the replay stays in the
 // signature so that callers need not know that.
 int TickTimeSeconds(const Replay& replay, const TickClock& clock, Pos position);

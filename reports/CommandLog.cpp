@@ -82,7 +82,9 @@ void ScanPlayer(const CommandScanInput& input, std::size_t index, const PlayerRe
             DescribePosition(input.replay, at, offsets.In(newLayout), false, input.extent, input.currentMap);
         scan.marks.push_back(MakeMark(shared.lastSeconds, index, kind, 0, where));
     };
-    for (Pos at = NextCommandPosition(input.replay, playerByte, 0); at != kNotFound;
+    // A record that a cut broke off holds no whole command.
+    const Pos wholeEnd = WholeRecordsEnd(input.replay, input.clock);
+    for (Pos at = NextCommandPosition(input.replay, playerByte, 0); at != kNotFound && at < wholeEnd;
          at = NextCommandPosition(input.replay, playerByte, at)) {
         if (tally.aiTakeoverPosition != 0) break;
         const CommandRecord command = ReadCommand(input.replay, at);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/Analysis.h"
+#include "reports/Statistics.h"
 #include "replay/ReplayFile.h"
 #include "tests/support/RealReplays.h"
 #include "tests/support/ReplayBuilder.h"
@@ -61,6 +62,28 @@ TEST(RecordingCut, RealReplayCutShort) {
         EXPECT_TRUE(cut.IsCut()) << percent << "%";
         EXPECT_LT(cut.lastSeconds, cut.lengthSeconds) << percent << "%";
         EXPECT_NEAR(cut.lastSeconds, cut.lengthSeconds * percent / 100, cut.lengthSeconds / 10) << percent << "%";
+    }
+}
+
+// A cut at any byte: the commands of the record it broke off are not read, so every player's last
+// command lies at or after every command of theirs in the log, and no CPM runs into the ceiling
+// (a command half there used to be timed at 00:00:01, giving 480 CPM at about one cut in four).
+TEST(RecordingCut, CutAnywhereCountsOnlyWholeCommands) {
+    for (const char* file : test::kRealReplayFiles) {
+        TARNWICK_REQUIRE_REAL_REPLAY(path, file);
+        const Result<Replay> whole = LoadReplayFile(path);
+        ASSERT_TRUE(whole);
+        const std::string& bytes = whole->bytes;
+        for (int piece = 1; piece < 40; ++piece) {
+            const std::size_t size = bytes.size() * static_cast<std::size_t>(piece) / 40 + static_cast<std::size_t>(piece) * 7;
+            const AnalysisResult result = RunAnalysis(Replay{bytes.substr(0, size)}, {}, BuiltInGameData());
+            for (const PlayerRecord& player : result.players) {
+                SCOPED_TRACE(testing::Message() << file << " cut at " << size << ", player " << player.playerNumber);
+                for (const LogEntry& entry : result.logEntries)
+                    if (entry.playerNumber == player.playerNumber) ASSERT_LE(entry.seconds, player.lastCommandSeconds);
+                EXPECT_LT(CommandsPerMinute(player.totalCommands, player.lastCommandSeconds), 300.0f);
+            }
+        }
     }
 }
 
