@@ -72,6 +72,14 @@ constexpr NarrowView kTierBuildings[] = {
     "Kampfgruppe Kompanie", "Panzer-Jager Kommand", "Panzer-Support Kommand", "Kampfkraft Centre",  // PE
 };
 
+// The British tier up by producing command trucks instead of building.
+constexpr NarrowView kTierTrucks[] = {"Field Support Truck", "Armor Command Truck"};
+
+bool IsTierStep(const BuildOrderEntry& step, std::string_view kindKey) {
+    if (kindKey == "building") return std::find(std::begin(kTierBuildings), std::end(kTierBuildings), step.name) != std::end(kTierBuildings);
+    return kindKey == "production" && std::find(std::begin(kTierTrucks), std::end(kTierTrucks), step.name) != std::end(kTierTrucks);
+}
+
 // Words that name a vehicle among the units produced; infantry names hold none of them.
 constexpr NarrowView kVehicleWords[] = {
     "Jeep", "Halftrack", "Armored Car", "Armoured Car", "Sherman", "Hellcat", "Stuart", "Staghound", "Light Tank", "Support Tank",
@@ -95,10 +103,10 @@ KeyTimings FindKeyTimings(const std::vector<BuildOrderEntry>& order) {
         const std::optional<BuildOrderClass> kind = BuildOrderClassOf(step.commandClass);
         if (!kind) continue;
         if (kind->key == "doctrineChoice" && !timings.doctrineSeconds) timings.doctrineSeconds = step.seconds;
-        if ((kind->key == "production" || step.verb == "calls in") && !timings.firstVehicleSeconds && NamesVehicle(step.name))
+        const bool tier = IsTierStep(step, kind->key);
+        if ((kind->key == "production" || step.verb == "calls in") && !timings.firstVehicleSeconds && !tier &&
+            NamesVehicle(step.name))
             timings.firstVehicleSeconds = step.seconds;
-        if (kind->key != "building") continue;
-        const bool tier = std::find(std::begin(kTierBuildings), std::end(kTierBuildings), step.name) != std::end(kTierBuildings);
         const bool seen = std::any_of(timings.tierBuildings.begin(), timings.tierBuildings.end(),
                                       [&](const auto& built) { return built.second == step.name; });
         if (tier && !seen) timings.tierBuildings.emplace_back(step.seconds, step.name);

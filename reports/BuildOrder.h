@@ -30,8 +30,9 @@ NarrowText BuildOrderStepText(const BuildOrderEntry& step);
 // The moments a player's build order is judged by; nothing where the order has none.
 struct KeyTimings {
     std::optional<int> doctrineSeconds;       // the command tree chosen
-    std::optional<int> firstVehicleSeconds;   // the first vehicle produced or called in
-    std::vector<std::pair<int, NarrowText>> tierBuildings;  // each tier building's first construction
+    std::optional<int> firstVehicleSeconds;   // the first vehicle produced or called in, a tier truck not counted
+    // Each tier step's first time: a tier building's construction, or a British command truck's production.
+    std::vector<std::pair<int, NarrowText>> tierBuildings;
 };
 KeyTimings FindKeyTimings(const std::vector<BuildOrderEntry>& order);
 // "Doctrine at 05:12, first vehicle at 08:30, Barracks at 01:10, ..." or "No doctrine, ..." pieces.

@@ -28,6 +28,11 @@ TEST(KeyTimings, FromABuildOrder) {
           Step(600, CommandClass::Production, "produces", "Jeep"),
           Step(700, CommandClass::Building, "builds", "Motor Pool")},
          "Doctrine at 05:12, first vehicle at 08:30, Barracks at 01:30, Motor Pool at 11:40"},
+        {"British tiers are trucks, not the first vehicle",
+         {Step(200, CommandClass::Production, "produces", "Field Support Truck"),
+          Step(300, CommandClass::Production, "produces", "Universal Carrier"),
+          Step(800, CommandClass::Production, "produces", "Armor Command Truck")},
+         "No doctrine, first vehicle at 05:00, Field Support Truck at 03:20, Armor Command Truck at 13:20"},
         {"a vehicle called in", {Step(1500, CommandClass::AbilityUsed, "calls in", "Sherman Firefly")},
          "No doctrine, no vehicle"},  // ability use is no build step
     };
