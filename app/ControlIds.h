@@ -28,6 +28,11 @@ enum ControlId : int {
     kAxisList = 6666,
     kAlliedResultLabel = 6667,
     kAxisResultLabel = 6668,
+    // The pictures of the top band, which move with the layout.
+    kAlliedHeading = 6670,
+    kAxisHeading = 6671,
+    kGameSetupHeading = 6672,
+    kMapPictureArea = 6673,  // no control: the window paints the map there
 };
 
 // Tabs of the tab strip, in their order.

@@ -28,6 +28,7 @@ constexpr int kStatusTimingWidth = 130;  // room for "analysed in 12345 ms"
 struct ResizableControl {
     int id;
     LayoutRect MainWindowLayout::*place;
+    bool placeOnly = false;  // keeps its own size
 };
 
 constexpr DWORD kChild = WS_CHILD;
@@ -60,25 +61,43 @@ constexpr std::array<ControlRow, 24> kControls{{
     {kPlayerFilter, WC_COMBOBOXW, nullptr, kChild | CBS_DROPDOWNLIST | WS_VSCROLL, 0, {20, 325, 120, 300}},
     {kClassFilter, WC_COMBOBOXW, nullptr, kChild | CBS_DROPDOWNLIST | WS_VSCROLL, 0, {20, 350, 120, 300}},
     {kBuildOrderPlayer, WC_COMBOBOXW, nullptr, kChild | CBS_DROPDOWNLIST | WS_VSCROLL, 0, {20, 325, 160, 300}},
-    {kBuildOrderTimings, L"EDIT", L"", kChild | ES_READONLY | ES_AUTOHSCROLL, 0, {}},
+    {kBuildOrderTimings, L"EDIT", L"", kChild | ES_READONLY | ES_MULTILINE, 0, {}},
     {kBuildOrderList, WC_LISTBOXW, nullptr, kChild | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL, WS_EX_CLIENTEDGE, {}},
     // Clipping its siblings keeps the strip from painting over the views that lie on it.
     {kTabStrip, WC_TABCONTROLW, nullptr, kShown | WS_CLIPSIBLINGS, 0, {}},
     {kStatusBar, STATUSCLASSNAMEW, nullptr, kShown | SBARS_TOOLTIPS, 0, {}},
 }};
 
-// In the order of the table, so they move as they always did.
-constexpr std::array<ResizableControl, 10> kResizable{{
+// In the order of the table, so they move as they always did. The pictures and the lag box keep
+// the size they took from their bitmap or their text; only their place follows the layout.
+constexpr std::array<ResizableControl, 27> kResizable{{
     {kGraphArea, &MainWindowLayout::graphArea},
+    {kOpenReplayButton, &MainWindowLayout::openReplayButton},
+    {kFilterCommandLogButton, &MainWindowLayout::filterButton},
+    {kShowLagCheckBox, &MainWindowLayout::showLag, true},
+    {kOpenMapViewButton, &MainWindowLayout::openMapViewButton},
+    {kMatchInfoBox, &MainWindowLayout::matchInfo},
+    {kGameSettingsBox, &MainWindowLayout::gameSettings},
+    {kAlliedList, &MainWindowLayout::alliedList},
+    {kAxisList, &MainWindowLayout::axisList},
+    {kAlliedResultLabel, &MainWindowLayout::alliedResult},
+    {kAxisResultLabel, &MainWindowLayout::axisResult},
     {kChatLogView, &MainWindowLayout::chatLog},
     {kCommandLogView, &MainWindowLayout::commandLog},
     {kReadmeView, &MainWindowLayout::readme},
     {kStatsHeaderLine, &MainWindowLayout::statsHeader},
     {kAlliedTree, &MainWindowLayout::alliedTree},
     {kAxisTree, &MainWindowLayout::axisTree},
-    {kTabStrip, &MainWindowLayout::tabStrip},
+    {kPlayerFilter, &MainWindowLayout::playerFilter},
+    {kClassFilter, &MainWindowLayout::classFilter},
+    {kBuildOrderPlayer, &MainWindowLayout::buildOrderPlayer},
     {kBuildOrderTimings, &MainWindowLayout::buildOrderTimings},
     {kBuildOrderList, &MainWindowLayout::buildOrderList},
+    {kTabStrip, &MainWindowLayout::tabStrip},
+    {kAlliedHeading, &MainWindowLayout::alliedHeading, true},
+    {kAxisHeading, &MainWindowLayout::axisHeading, true},
+    {kGameSetupHeading, &MainWindowLayout::gameSetupHeading, true},
+    {kMapPictureArea, &MainWindowLayout::mapPicture, true},
 }};
 
 ControlPlace PlaceOf(const ControlRow& row, const MainWindowLayout& layout) {
@@ -151,8 +170,13 @@ void CreateMainControls(HWND parent, HINSTANCE instance, int clientWidth, int cl
 
 void PlaceResizableControls(HWND parent, const MainWindowLayout& layout) {
     for (const ResizableControl& resizable : kResizable) {
+        HWND control = GetDlgItem(parent, resizable.id);
+        if (control == nullptr) continue;  // the map's place is no control: the window paints it
         const LayoutRect r = layout.*resizable.place;
-        MoveWindow(GetDlgItem(parent, resizable.id), r.x, r.y, r.width, r.height, TRUE);
+        if (resizable.placeOnly)
+            SetWindowPos(control, nullptr, r.x, r.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        else
+            MoveWindow(control, r.x, r.y, r.width, r.height, TRUE);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <windowsx.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "app/AboutDialog.h"
 #include "app/AnalysisDisplay.h"
@@ -47,8 +48,7 @@ using namespace tarnwick::win;
 
 constexpr int kInitialWidth = 815;
 constexpr int kInitialHeight = 595;
-constexpr int kMapPictureX = 570;
-constexpr int kMapPictureY = 55;
+constexpr int kMapPictureSide = 225;  // the picture's own size, painted as it is
 
 bool RegisterMainClass(HINSTANCE instance) {
     WNDCLASSEXW windowClass{};
@@ -134,11 +134,13 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT MainWindow::OnCreate() {
     AddBitmapPicture(instance_, IDB_BANNER, 0, 0, window_);
-    AddBitmapPicture(instance_, IDB_GAME_SETUP_HEADING, 10, 223, window_);
+    SetWindowLongPtrW(AddBitmapPicture(instance_, IDB_GAME_SETUP_HEADING, 10, 223, window_), GWLP_ID, kGameSetupHeading);
     // The result badges lie on the team headings; the pictures must not paint over them.
-    for (HWND heading : {AddBitmapPicture(instance_, IDB_ALLIED_HEADING, 220, 55, window_),
-                         AddBitmapPicture(instance_, IDB_AXIS_HEADING, 220, 172, window_)})
+    for (const auto [bitmap, id, y] : {std::tuple{IDB_ALLIED_HEADING, kAlliedHeading, 55}, std::tuple{IDB_AXIS_HEADING, kAxisHeading, 172}}) {
+        HWND heading = AddBitmapPicture(instance_, bitmap, 220, y, window_);
         SetWindowLongPtrW(heading, GWL_STYLE, GetWindowLongPtrW(heading, GWL_STYLE) | WS_CLIPSIBLINGS);
+        SetWindowLongPtrW(heading, GWLP_ID, id);
+    }
     RECT client{};
     GetClientRect(window_, &client);
     CreateMainControls(window_, instance_, client.right, client.bottom);
@@ -161,7 +163,11 @@ LRESULT MainWindow::OnCreate() {
 
 void MainWindow::OnSize(int clientWidth, int clientHeight) {
     if (Control(kTabStrip) == nullptr) return;  // WM_SIZE can come before the controls exist
-    PlaceResizableControls(window_, LayOutMainWindow(clientWidth, clientHeight));
+    const LayoutRect oldMap = mapPlace_;
+    const MainWindowLayout layout = LayOutMainWindow(clientWidth, clientHeight);
+    mapPlace_ = layout.mapPicture;
+    PlaceResizableControls(window_, layout);
+    if (!(oldMap == mapPlace_)) InvalidateRect(window_, nullptr, TRUE);
     if (cpmGraphShowing_) DrawCpmGraphIfOpen();
     HWND status = Control(kStatusBar);
     SendMessageW(status, WM_SIZE, 0, 0);
@@ -247,7 +253,11 @@ void MainWindow::OnDropFiles(HDROP drop) {
 }
 
 void MainWindow::Paint(HDC dc) const {
-    if (mapPicture_) mapPicture_->PaintAt(dc, kMapPictureX, kMapPictureY);
+    if (!mapPicture_) return;
+    if (mapPlace_.width == kMapPictureSide)
+        mapPicture_->PaintAt(dc, mapPlace_.x, mapPlace_.y);
+    else
+        mapPicture_->PaintScaled(dc, mapPlace_.x, mapPlace_.y, mapPlace_.width);
 }
 
 void MainWindow::ChooseAndOpenReplay() {
@@ -352,7 +362,7 @@ void MainWindow::DrawMatchMap() {
     const std::vector<Rgb> colours = MarkColours(analysis.colours, analysis.players);
     mapPicture_->Draw({analysis.marks, colours, analysis.tables, state_.mapViewFlags},
                       {0, 0, analysis.match.lengthSeconds, 0, true});
-    const RECT picture{kMapPictureX, kMapPictureY, kMapPictureX + kMapPictureSize, kMapPictureY + kMapPictureSize};
+    const RECT picture{mapPlace_.x, mapPlace_.y, mapPlace_.x + mapPlace_.width, mapPlace_.y + mapPlace_.height};
     InvalidateRect(window_, &picture, FALSE);
 }
 

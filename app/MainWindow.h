@@ -16,6 +16,7 @@
 #include "app/AppState.h"
 #include "app/ControlIds.h"
 #include "app/Dialogs.h"
+#include "app/MainWindowLayout.h"
 #include "app/ReplayLibraryDialog.h"
 #include "app/CpmGraphView.h"
 #include "app/Services.h"
@@ -126,6 +127,7 @@ private:
     HWND window_ = nullptr;
     win::UniqueModule richEdit_;  // outlives the window: the destructor destroys the window first
     std::unique_ptr<mapview::MapPicture> mapPicture_;
+    LayoutRect mapPlace_{570, 55, 225, 225};  // where the layout puts the map picture
     win::UniqueImageList factionPictures_;  // shared by both team lists, which do not destroy it
     AppState state_;
     CpmGraphView cpmGraph_;

@@ -1,28 +1,73 @@
-// The main window's resize rules; everything not named here keeps its place and size.
+// The main window's layout: the 2006 places at the smallest size, and how extra room is shared.
 #include "app/MainWindowLayout.h"
 
+#include <algorithm>
+
 namespace tarnwick::app {
+namespace {
+
+constexpr int kBaseMapSide = 225;
+constexpr int kBaseTopBand = 295;  // where the tab strip starts
+constexpr int kBaseFactsWidth = 200;
+constexpr int kBaseListsWidth = 340;
+
+}  // namespace
 
 MainWindowLayout LayOutMainWindow(int clientWidth, int clientHeight) {
     const int w = clientWidth;
     const int h = clientHeight;
+    const int extraWidth = std::max(w - kBaseClientWidth, 0);
+    const int extraHeight = std::max(h - kBaseClientHeight, 0);
+    // The map grows with two fifths of the extra height, as far as two fifths of the extra width
+    // allows; the top band grows with it, so the facts and the lists grow as tall.
+    const int grow = std::min(extraHeight * 2 / 5, extraWidth * 2 / 5);
+    const int mapSide = kBaseMapSide + grow;
+    const int top = kBaseTopBand + grow;
+    // The width the map did not take goes two fifths to the facts, three fifths to the lists.
+    const int spareWidth = extraWidth - grow;
+    const int factsWidth = kBaseFactsWidth + spareWidth * 2 / 5;
+    const int listsWidth = kBaseListsWidth + (spareWidth - spareWidth * 2 / 5);
+    const int listsX = 10 + factsWidth + 10;
+    const int mapX = listsX + listsWidth + 10;
+    const int halfGrow = grow / 2;
+
+    MainWindowLayout layout;
+    layout.openReplayButton = {10, 55, factsWidth, 45};
+    layout.matchInfo = {10, 105, factsWidth, 110 + grow};
+    layout.gameSetupHeading = {10, 223 + grow, factsWidth, 15};
+    layout.gameSettings = {10, 238 + grow, factsWidth, 42};
+    layout.alliedHeading = {listsX, 55, listsWidth, 20};
+    layout.alliedList = {listsX, 75, listsWidth, 88 + halfGrow};
+    layout.alliedResult = {listsX + listsWidth - 95, 58, 90, 15};
+    layout.axisHeading = {listsX, 172 + halfGrow, listsWidth, 20};
+    layout.axisList = {listsX, 192 + halfGrow, listsWidth, 88 + grow - halfGrow};
+    layout.axisResult = {listsX + listsWidth - 95, 175 + halfGrow, 90, 15};
+    layout.mapPicture = {mapX, 55, mapSide, mapSide};
+    layout.openMapViewButton = {mapX, 285 + grow, mapSide, 25};
+
     // The two trees split the width in floating point, truncated toward zero, so odd widths
     // leave the gap between them one pixel wider rather than letting them overlap.
     const double half = (w - 40) / 2.0;
     const int treeWidth = static_cast<int>(half - 5);
     const int axisTreeX = static_cast<int>(half + 25);
-    MainWindowLayout layout;
-    layout.tabStrip = {10, 295, w - 20, h - 325};
-    layout.graphArea = {20, 325, w - 40, h - 365};
-    layout.chatLog = {20, 340, w - 40, h - 380};
-    layout.commandLog = {150, 325, w - 170, h - 365};
-    layout.statsHeader = {20, 325, w - 40, 15};
-    layout.alliedTree = {20, 345, treeWidth, h - 385};
-    layout.axisTree = {axisTreeX, 345, treeWidth, h - 385};
-    layout.readme = {20, 325, w - 40, h - 365};
-    // The Build Order tab: the player box at (20, 325), its key timings beside it, the steps below.
-    layout.buildOrderTimings = {190, 328, w - 210, 18};
-    layout.buildOrderList = {20, 352, w - 40, h - 392};
+    const int below = h - top;  // the tab area's height and the status bar's
+    layout.tabStrip = {10, top, w - 20, below - 30};
+    layout.graphArea = {20, top + 30, w - 40, below - 70};
+    layout.chatLog = {20, top + 45, w - 40, below - 85};
+    layout.showLag = {20, top + 25, 150, 20};
+    layout.commandLog = {150, top + 30, w - 170, below - 70};
+    layout.playerFilter = {20, top + 30, 120, 300};
+    layout.classFilter = {20, top + 55, 120, 300};
+    layout.filterButton = {20, top + 80, 120, 20};
+    layout.statsHeader = {20, top + 30, w - 40, 15};
+    layout.alliedTree = {20, top + 50, treeWidth, below - 90};
+    layout.axisTree = {axisTreeX, top + 50, treeWidth, below - 90};
+    layout.readme = {20, top + 30, w - 40, below - 70};
+    // The Build Order tab: the player box, its key timings beside it in two lines (a British
+    // player's trucks make them long), the steps below.
+    layout.buildOrderPlayer = {20, top + 30, 160, 300};
+    layout.buildOrderTimings = {190, top + 27, w - 210, 32};
+    layout.buildOrderList = {20, top + 62, w - 40, below - 102};
     return layout;
 }
 

@@ -1,6 +1,7 @@
 // The window's place as the value "Window": "left,top,width,height,maximized".
 #include "integration/WindowPlace.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string>
@@ -34,6 +35,23 @@ std::optional<WindowPlace> ReadWindowPlace(SettingsStore& store) {
     if (at != end) return std::nullopt;
     const WindowPlace place{numbers[0], numbers[1], numbers[2], numbers[3], numbers[4] != 0};
     if (place.width <= 0 || place.height <= 0 || (numbers[4] != 0 && numbers[4] != 1)) return std::nullopt;
+    return place;
+}
+
+WindowPlace FirstWindowPlace(const WorkArea& area, int minimumWidth, int minimumHeight) {
+    const int width = std::max(area.width * 3 / 4, minimumWidth);
+    const int height = std::max(area.height * 3 / 4, minimumHeight);
+    return {area.left + (area.width - width) / 2, area.top + (area.height - height) / 2, width, height, false};
+}
+
+WindowPlace KeptReachable(WindowPlace place, const WorkArea& area) {
+    constexpr int kTitleBar = 30;      // the caption's height, about
+    constexpr int kGrip = 120;         // enough of the caption to take hold of
+    place.width = std::min(place.width, std::max(area.width, 1));
+    place.height = std::min(place.height, std::max(area.height, 1));
+    const int right = area.left + area.width, bottom = area.top + area.height;
+    place.top = std::clamp(place.top, area.top, std::max(bottom - kTitleBar, area.top));
+    place.left = std::clamp(place.left, area.left - place.width + kGrip, std::max(right - kGrip, area.left));
     return place;
 }
 

@@ -28,6 +28,11 @@ struct DrawCall {
 
 class RecordingCanvas final : public Canvas {
 public:
+    RecordingCanvas() = default;
+    // Text is measured as `measuring` measures it (a test that plays the calls onto that surface);
+    // without one, estimated.
+    explicit RecordingCanvas(Canvas& measuring) : measuring_(&measuring) {}
+
     void FillRect(const Rect& rect, Rgb colour) override;
     void FrameRect(const Rect& rect, Rgb colour) override;
     void Line(Point from, Point to, const Pen& pen) override;
@@ -39,9 +44,17 @@ public:
     void TextWide(Point topLeft, std::u16string_view text, const Font& font, Rgb colour,
                   std::optional<Rgb> background) override;
 
+    TextExtent Measure(NarrowView text, const Font& font) override {
+        return measuring_ != nullptr ? measuring_->Measure(text, font) : Canvas::Measure(text, font);
+    }
+    TextExtent MeasureWide(std::u16string_view text, const Font& font) override {
+        return measuring_ != nullptr ? measuring_->MeasureWide(text, font) : Canvas::MeasureWide(text, font);
+    }
+
     const std::vector<DrawCall>& Calls() const { return calls_; }
 
 private:
+    Canvas* measuring_ = nullptr;
     std::vector<DrawCall> calls_;
 };
 

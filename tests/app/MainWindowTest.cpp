@@ -1,6 +1,8 @@
 // The real main window in-process: its controls, and opening files the way a user's command line does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <windows.h>
 
 #include <commctrl.h>
@@ -8,6 +10,7 @@
 
 #include "app/ControlIds.h"
 #include "app/MainWindow.h"
+#include "app/MainWindowLayout.h"
 #include "mapview/win/MapPicture.h"
 #include "app/Startup.h"
 #include "win/CommandLineWords.h"
@@ -36,6 +39,15 @@ class MainWindowTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(window.Create());
+        PumpPendingMessages();
+        GetWindowRect(window.Handle(), &firstFrame);
+        // The cases below look at the places the controls take at the smallest size.
+        RECT client{};
+        GetClientRect(window.Handle(), &client);
+        SetWindowPos(window.Handle(), nullptr, 0, 0,
+                     firstFrame.right - firstFrame.left - client.right + kBaseClientWidth,
+                     firstFrame.bottom - firstFrame.top - client.bottom + kBaseClientHeight,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         PumpPendingMessages();
     }
 
@@ -79,6 +91,7 @@ protected:
     MainWindow window{GetModuleHandleW(nullptr), dialogs, shell};
     test::TempFolder folder;
     int exports = 0;
+    RECT firstFrame{};
 };
 
 TEST_F(MainWindowTest, HasClassTitleAndMinimumSize) {
@@ -86,10 +99,11 @@ TEST_F(MainWindowTest, HasClassTitleAndMinimumSize) {
     GetClassNameW(window.Handle(), className, 32);
     EXPECT_STREQ(className, L"tarnwick");
     EXPECT_EQ(WindowText(window.Handle()), L"Tarnwick " TARNWICK_VERSION_W);
-    RECT frame{};
-    GetWindowRect(window.Handle(), &frame);
-    EXPECT_EQ(frame.right - frame.left, 815);
-    EXPECT_EQ(frame.bottom - frame.top, 595);
+    // The first start takes three quarters of the screen's work area, never less than the smallest size.
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    EXPECT_EQ(firstFrame.right - firstFrame.left, std::max<LONG>((work.right - work.left) * 3 / 4, 815));
+    EXPECT_EQ(firstFrame.bottom - firstFrame.top, std::max<LONG>((work.bottom - work.top) * 3 / 4, 595));
     MINMAXINFO info{};
     SendMessageW(window.Handle(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
     EXPECT_EQ(info.ptMinTrackSize.x, 815);

@@ -136,11 +136,12 @@ protected:
         EXPECT_EQ(shown->Width(), area.right);
         EXPECT_EQ(shown->Height(), area.bottom);
         const AnalysisResult& result = Result();
-        RecordingCanvas recording;
+        win::MemoryPicture expected(shown->Dc(), shown->Width(), shown->Height());
+        win::GdiCanvas measuring(expected.Dc());  // labels are placed by the text's drawn size
+        RecordingCanvas recording(measuring);
         DrawCpmGraphOverLadder(recording, shown->Width(), shown->Height(),
                                CpmGraphInput{result.players, result.colours, result.match.lengthMinutes, result.cpmGraphScale},
                                CommandPointLadder(result.logEntries, result.tables, result.players));
-        win::MemoryPicture expected(shown->Dc(), shown->Width(), shown->Height());
         {
             win::GdiCanvas canvas(expected.Dc());
             Replay(recording.Calls(), canvas);

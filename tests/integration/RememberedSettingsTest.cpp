@@ -47,6 +47,28 @@ TEST(RecentReplaysTest, DamagedValuesAreLeftOut) {
     EXPECT_EQ(ReadRecentReplays(store), RecentReplays{u"C:\\a.rec"});
 }
 
+TEST(WindowPlaceTest, FirstStartTakesThreeQuartersOfTheScreen) {
+    struct Case { WorkArea area; WindowPlace expected; } cases[] = {
+        {{0, 0, 1920, 1040}, {240, 130, 1440, 780, false}},
+        {{0, 0, 3840, 2120}, {480, 265, 2880, 1590, false}},
+        {{0, 0, 1024, 728}, {104, 66, 815, 595, false}},   // three quarters would be below the smallest size
+        {{1920, 0, 1280, 984}, {2080, 123, 960, 738, false}},  // a second screen on the right
+    };
+    for (const Case& c : cases) EXPECT_EQ(FirstWindowPlace(c.area, 815, 595), c.expected) << c.area.width;
+}
+
+TEST(WindowPlaceTest, RememberedPlaceKeepsItsTitleBarReachable) {
+    const WorkArea screen{0, 0, 1920, 1040};
+    struct Case { const char* name; WindowPlace remembered; WindowPlace expected; } cases[] = {
+        {"whole on the screen", {100, 100, 800, 600, false}, {100, 100, 800, 600, false}},
+        {"only a bottom-right corner shows", {1900, 1030, 800, 600, false}, {1800, 1010, 800, 600, false}},
+        {"title bar above the screen", {100, -400, 800, 600, false}, {100, 0, 800, 600, false}},
+        {"mostly off to the left", {-780, 100, 800, 600, false}, {-680, 100, 800, 600, false}},
+        {"larger than the screen", {0, 0, 3000, 2000, true}, {0, 0, 1920, 1040, true}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(KeptReachable(c.remembered, screen), c.expected) << c.name;
+}
+
 TEST(WindowPlaceTest, RoundTripsAndRefusesDamagedValues) {
     MemorySettingsStore store;
     EXPECT_FALSE(ReadWindowPlace(store).has_value());
