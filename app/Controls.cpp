@@ -4,6 +4,7 @@
 #include <commctrl.h>
 #include <richedit.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -168,6 +169,14 @@ void CreateMainControls(HWND parent, HINSTANCE instance, int clientWidth, int cl
     SetWindowTextA(readme, ReadmeText().c_str());
 }
 
+// The columns keep their 2006 widths at the list's 2006 width; more room goes half to the
+// players' names, half to the command trees.
+void FitPlayerListColumns(HWND list, int listWidth) {
+    const int extra = std::max(listWidth - 340, 0);
+    SendMessageW(list, LVM_SETCOLUMNWIDTH, 1, MAKELPARAM(120 + extra / 2, 0));
+    SendMessageW(list, LVM_SETCOLUMNWIDTH, 2, MAKELPARAM(125 + extra - extra / 2, 0));
+}
+
 void PlaceResizableControls(HWND parent, const MainWindowLayout& layout) {
     for (const ResizableControl& resizable : kResizable) {
         HWND control = GetDlgItem(parent, resizable.id);
@@ -178,6 +187,8 @@ void PlaceResizableControls(HWND parent, const MainWindowLayout& layout) {
         else
             MoveWindow(control, r.x, r.y, r.width, r.height, TRUE);
     }
+    FitPlayerListColumns(GetDlgItem(parent, kAlliedList), layout.alliedList.width);
+    FitPlayerListColumns(GetDlgItem(parent, kAxisList), layout.axisList.width);
 }
 
 void ShowTabMembers(HWND parent, int tab) {

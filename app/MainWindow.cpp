@@ -167,7 +167,8 @@ void MainWindow::OnSize(int clientWidth, int clientHeight) {
     const MainWindowLayout layout = LayOutMainWindow(clientWidth, clientHeight);
     mapPlace_ = layout.mapPicture;
     PlaceResizableControls(window_, layout);
-    if (!(oldMap == mapPlace_)) InvalidateRect(window_, nullptr, TRUE);
+    // Once the top band moves, every control and the map are drawn again where they now are.
+    const bool topBandMoved = !(oldMap == mapPlace_);
     if (cpmGraphShowing_) DrawCpmGraphIfOpen();
     HWND status = Control(kStatusBar);
     SendMessageW(status, WM_SIZE, 0, 0);
@@ -175,6 +176,7 @@ void MainWindow::OnSize(int clientWidth, int clientHeight) {
     GetClientRect(status, &statusClient);
     const LayoutRect bar = LayOutProgressBar(statusClient.right, statusClient.bottom);
     MoveWindow(ProgressBarOf(window_), bar.x, bar.y, bar.width, bar.height, TRUE);
+    if (topBandMoved) RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void MainWindow::OnMinMaxInfo(MINMAXINFO& info) const {

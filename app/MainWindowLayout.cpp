@@ -10,6 +10,7 @@ constexpr int kBaseMapSide = 225;
 constexpr int kBaseTopBand = 295;  // where the tab strip starts
 constexpr int kBaseFactsWidth = 200;
 constexpr int kBaseListsWidth = 340;
+constexpr int kHeadingWidth = 340;  // the team heading pictures
 
 }  // namespace
 
@@ -38,10 +39,12 @@ MainWindowLayout LayOutMainWindow(int clientWidth, int clientHeight) {
     layout.gameSettings = {10, 238 + grow, factsWidth, 42};
     layout.alliedHeading = {listsX, 55, listsWidth, 20};
     layout.alliedList = {listsX, 75, listsWidth, 88 + halfGrow};
-    layout.alliedResult = {listsX + listsWidth - 95, 58, 90, 15};
+    // The badges sit at the right end of the heading pictures, which keep their width.
+    const int badgeX = listsX + std::min(listsWidth, kHeadingWidth) - 95;
+    layout.alliedResult = {badgeX, 58, 90, 15};
     layout.axisHeading = {listsX, 172 + halfGrow, listsWidth, 20};
     layout.axisList = {listsX, 192 + halfGrow, listsWidth, 88 + grow - halfGrow};
-    layout.axisResult = {listsX + listsWidth - 95, 175 + halfGrow, 90, 15};
+    layout.axisResult = {badgeX, 175 + halfGrow, 90, 15};
     layout.mapPicture = {mapX, 55, mapSide, mapSide};
     layout.openMapViewButton = {mapX, 285 + grow, mapSide, 25};
 
