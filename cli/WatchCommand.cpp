@@ -83,6 +83,7 @@ int RunWatchCommand(integration::OrganizeFiles& files, const WatchCommandRequest
     collection::KeepMatchesRun run{.matchFile = request.folder / collection::kMatchFileName,
                                    .destination = request.destination,
                                    .nameTemplate = *nameTemplate,
+                                   .reading = {},
                                    .dateOrder = request.dateOrder,
                                    .settleMs = request.settleMs};
     if (options.band) run.reading.band = static_cast<VersionBand>(*options.band);

@@ -13,7 +13,7 @@ namespace {
 class SettledOnlyFiles final : public integration::OrganizeFiles {
 public:
     SettledOnlyFiles(integration::OrganizeFiles& files, const std::filesystem::path& matchFile, const FileFacts& settled,
-                     const StopAsked& stopAsked)
+                     const StopCheck& stopAsked)
         : files_(files), matchFile_(matchFile), settled_(settled), stopAsked_(stopAsked) {}
 
     bool changed = false;
@@ -56,7 +56,7 @@ private:
     integration::OrganizeFiles& files_;
     const std::filesystem::path& matchFile_;
     const FileFacts& settled_;
-    const StopAsked& stopAsked_;
+    const StopCheck& stopAsked_;
 };
 
 }  // namespace
@@ -64,7 +64,7 @@ private:
 MatchKeeper::MatchKeeper(integration::OrganizeFiles& files, KeepMatchesRun run, const GameData& gameData)
     : files_(files), run_(std::move(run)), gameData_(gameData) {}
 
-std::optional<KeepEvent> MatchKeeper::Look(std::int64_t nowMs, const StopAsked& stopAsked) {
+std::optional<KeepEvent> MatchKeeper::Look(std::int64_t nowMs, const StopCheck& stopAsked) {
     const Result<FileFacts> facts = files_.Facts(run_.matchFile);
     if (!facts) {
         // Gone (the game removes it before writing the next match) or not readable now.
@@ -84,7 +84,7 @@ std::optional<KeepEvent> MatchKeeper::Look(std::int64_t nowMs, const StopAsked& 
     return Keep(nowMs, stopAsked);
 }
 
-std::optional<KeepEvent> MatchKeeper::Keep(std::int64_t nowMs, const StopAsked& stopAsked) {
+std::optional<KeepEvent> MatchKeeper::Keep(std::int64_t nowMs, const StopCheck& stopAsked) {
     const FileFacts settled = *seen_;
     SettledOnlyFiles guarded(files_, run_.matchFile, settled, stopAsked);
     OrganizeRun organize{{run_.matchFile}, {run_.destination, false, false}, run_.nameTemplate, run_.reading,
@@ -93,7 +93,7 @@ std::optional<KeepEvent> MatchKeeper::Keep(std::int64_t nowMs, const StopAsked& 
     const Result<OrganizeReport> report =
         OrganizeReplays(guarded, organize, gameData_, [&](const OrganizedFile& file) { done = file; });
 
-    KeepEvent event{KeepOutcome::Failed, run_.matchFile, {}, {}};
+    KeepEvent event{KeepOutcome::Failed, run_.matchFile, {}, {}, std::nullopt};
     if (!report) {
         event.message = "cannot use the archive folder: " + report.Failure().message;
         retryAtMs_ = nowMs + kRetryAfterFailureMs;

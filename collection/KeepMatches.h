@@ -51,7 +51,7 @@ struct KeepEvent {
 };
 
 // Asked while a copy is made (may be empty): true drops the copy.
-using StopAsked = std::function<bool()>;
+using StopCheck = std::function<bool()>;
 
 // The decision over time. Each Look is given the time (milliseconds on any steady clock) and looks at
 // the match file once; it copies only a state (same file, size and modification time) seen unchanged
@@ -63,7 +63,7 @@ public:
 
     // What this look did, if anything worth saying. `stopAsked` is asked while copying: a stop then
     // drops the copy, and the match file is kept at the next look or the next start.
-    std::optional<KeepEvent> Look(std::int64_t nowMs, const StopAsked& stopAsked = {});
+    std::optional<KeepEvent> Look(std::int64_t nowMs, const StopCheck& stopAsked = {});
 
     // When a look is due even if nothing in the folder changes (a state settling, a failure to try
     // again); nothing when the keeper only waits for the file to change.
@@ -72,7 +72,7 @@ public:
     const KeepMatchesRun& Run() const noexcept { return run_; }
 
 private:
-    std::optional<KeepEvent> Keep(std::int64_t nowMs, const StopAsked& stopAsked);
+    std::optional<KeepEvent> Keep(std::int64_t nowMs, const StopCheck& stopAsked);
 
     integration::OrganizeFiles& files_;
     KeepMatchesRun run_;

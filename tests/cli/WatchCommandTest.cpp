@@ -60,7 +60,10 @@ TEST_P(WatchCommandTest, SaysWhatBecameOfTheMatch) {
     test::TempFolder folder;
     fs::create_directories(folder.Path() / "playback");
     if (c.matchFile) folder.Write("playback/temp.rec", *c.matchFile);
-    if (c.keptBefore) folder.Write("archive/old.rec", Match());
+    if (c.keptBefore) {
+        fs::create_directories(folder.Path() / "archive");
+        folder.Write("archive/old.rec", Match());
+    }
     std::ostringstream out, err;
     int asks = 0;
     const WatchCommandRequest request{

@@ -110,7 +110,9 @@ TEST_P(KeepMatchesTest, KeepsEachSettledMatchOnce) {
             EXPECT_EQ(event->target.parent_path(), archive) << "step " << i;
             EXPECT_TRUE(fs::exists(event->target)) << "step " << i;
         }
-        if (event->outcome == KeepOutcome::NotAReplay) EXPECT_FALSE(event->message.empty());
+        if (event->outcome == KeepOutcome::NotAReplay) {
+            EXPECT_FALSE(event->message.empty());
+        }
     }
     std::vector<std::string> expected = c.archive;
     std::sort(expected.begin(), expected.end());
@@ -171,6 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
 // moment, not only at the end.
 TEST(KeepMatches, StopMidCopyLeavesNoStrayFile) {
     test::TempFolder folder;
+    fs::create_directories(folder.Path() / "playback");
     const fs::path matchFile = folder.Write("playback/temp.rec", kFirst);
     const fs::path archive = folder.Path() / "archive";
     DiskWithHook disk;
@@ -196,6 +199,7 @@ TEST(KeepMatches, StopMidCopyLeavesNoStrayFile) {
 // A failure (the archive is a file) is said, then tried again only after a pause.
 TEST(KeepMatches, FailureIsRetriedAfterAPause) {
     test::TempFolder folder;
+    fs::create_directories(folder.Path() / "playback");
     const fs::path matchFile = folder.Write("playback/temp.rec", kFirst);
     const fs::path archive = folder.Write("archive", "a file, not a folder");
     test::OrganizeFilesOnDisk disk;
