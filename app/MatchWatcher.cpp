@@ -27,6 +27,8 @@ MatchWatcher::MatchWatcher(const std::filesystem::path& playbackFolder, const st
               {.matchFile = playbackFolder / collection::kMatchFileName,
                .destination = archiveFolder,
                .nameTemplate = *ParseReplayNameTemplate(kDefaultReplayNameTemplate),
+               .reading = {},
+               .dateOrder = DateOrder::Unset,
                .settleMs = settleMs},
               gameData_),
       notify_(notify),

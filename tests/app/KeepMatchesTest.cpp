@@ -100,10 +100,10 @@ protected:
 
 TEST_F(KeepMatchesWindowTest, TheDialogStoresTheOptionsAndShowsThemAgain) {
     Open();
-    HWND focused = nullptr;
+    int focused = 0;  // the focused control's id, read while the dialog lives
     std::wstring caption;
     RunDialog([&](HWND dialog) {
-        focused = GetFocus();
+        focused = GetParent(GetFocus()) == dialog ? GetDlgCtrlID(GetFocus()) : 0;
         caption = test::WindowText(dialog);
         Button_SetCheck(GetDlgItem(dialog, kKeepMatchesOnCheck), BST_CHECKED);
         SetWindowTextW(GetDlgItem(dialog, kKeepMatchesFolderEdit), archive.wstring().c_str());
@@ -111,7 +111,7 @@ TEST_F(KeepMatchesWindowTest, TheDialogStoresTheOptionsAndShowsThemAgain) {
         PostMessageW(dialog, WM_COMMAND, IDOK, 0);
     });
     EXPECT_EQ(caption, L"Keep every match");
-    EXPECT_EQ(GetDlgCtrlID(focused), kKeepMatchesOnCheck) << "the focus starts on the first control";
+    EXPECT_EQ(focused, kKeepMatchesOnCheck) << "the focus starts on the first control";
     const integration::KeepMatchesOptions stored{true, U16(archive), true};
     EXPECT_EQ(integration::ReadKeepMatchesOptions(settings), stored);
     EXPECT_EQ(window.KeepMatches().Options(), stored);
