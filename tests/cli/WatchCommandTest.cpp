@@ -104,7 +104,8 @@ TEST(WatchCommand, RefusesAMissingFolderAndAnUnknownField) {
 }
 
 // The program itself: started on an empty playback folder, it keeps a match written afterwards, and
-// Ctrl-C ends it with exit code 0. The real clock runs here; the time-outs only guard against a hang.
+// Ctrl-C ends it with exit code 0. Its output and error streams share one pipe. The real clock runs
+// here; the time-outs only guard against a hang.
 class RunningWatch {
 public:
     RunningWatch(const fs::path& folder, const fs::path& destination) {
@@ -115,6 +116,7 @@ public:
             // As from a terminal, even when the test itself runs with Ctrl-C ignored (a background job).
             signal(SIGINT, SIG_DFL);
             dup2(pipeEnds[1], STDOUT_FILENO);
+            dup2(pipeEnds[1], STDERR_FILENO);
             close(pipeEnds[0]);
             close(pipeEnds[1]);
             execl(TARNWICK_CLI_PROGRAM, "tarnwick-cli", "watch", folder.c_str(), "--into", destination.c_str(),
@@ -187,6 +189,7 @@ TEST(WatchCommand, TheProgramKeepsAMatchWrittenWhileItRunsAndStopsCleanly) {
     EXPECT_TRUE(Has(watch.Text(), "kept " + (playback / "temp.rec").string() + " -> " + (archive / kMatchName).string()))
         << watch.Text();
     EXPECT_TRUE(Has(watch.Text(), "1 kept, 0 already kept, 0 left alone")) << watch.Text();
+    EXPECT_TRUE(Has(watch.Text(), "tarnwick-cli: watch stopped by SIGINT")) << watch.Text();
     EXPECT_EQ(test::EntryNames(archive), (std::set<std::string>{kMatchName}));
     EXPECT_EQ(test::ReadFileBytes(archive / kMatchName), match);
     EXPECT_EQ(test::ReadFileBytes(playback / "temp.rec"), match);
