@@ -91,6 +91,7 @@ MainWindow::MainWindow(HINSTANCE instance, Dialogs& dialogs, Shell& shell, Servi
       findMessage_(RegisterWindowMessageW(FINDMSGSTRINGW)) {}
 
 MainWindow::~MainWindow() {
+    keepEveryMatch_.Stop();
     mapView_.reset();
     library_.reset();
     if (findDialog_ != nullptr) DestroyWindow(findDialog_);
@@ -123,11 +124,13 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT: { PaintDc dc(window_); Paint(dc.Get()); return 0; }
     case WM_PRINTCLIENT: Paint(reinterpret_cast<HDC>(wParam)); return 0;
     case WM_DESTROY:
+        keepEveryMatch_.Stop();
         integration::WriteWindowPlace(*settings_, CurrentWindowPlace(window_));
         PostQuitMessage(0);
         return 0;
     case mapview::kMapViewClosedMessage: CloseMapView(); return 0;
     case kLibraryClosedMessage: library_.reset(); return 0;
+    case kMatchesKeptMessage: keepEveryMatch_.TakeKept(window_, [this](const auto& kept) { OpenKeptMatch(kept); }); return 0;
     default: return DefWindowProcW(window_, message, wParam, lParam);
     }
 }
@@ -158,6 +161,7 @@ LRESULT MainWindow::OnCreate() {
     DragAcceptFiles(window_, TRUE);
     if (ownServices_) ownServices_->game.SetOwner(window_);
     ShowAssociationCheck(window_, services_.associations, programPath_);
+    keepEveryMatch_.Start(window_, *settings_, services_.game, state_.gameData);
     return 0;
 }
 
@@ -207,6 +211,9 @@ void MainWindow::OnCommand(int id, int code) {
     case IDM_REANALYSE: Reanalyse(lastOverride_); break;
     case IDM_FIND: OpenFindDialog(); break;
     case IDM_REPLAY_LIBRARY: OpenLibrary(); break;
+    case IDM_KEEP_MATCHES:
+        keepEveryMatch_.ChangeOptions(instance_, window_, dialogs_, *settings_, services_.game, state_.gameData);
+        break;
     case IDM_FIND_NEXT: FindAgain(true); break;
     case IDM_FIND_PREVIOUS: FindAgain(false); break;
     case IDM_COPY: CopyFromControl(ContextTarget()); break;
@@ -399,6 +406,11 @@ void MainWindow::OpenLibrary() {
                                  }};
     library_ = std::make_unique<ReplayLibraryDialog>(context, folder);
     if (library_->Handle() == nullptr) library_.reset();
+}
+
+void MainWindow::OpenKeptMatch(const std::filesystem::path& replay) {
+    state_.replayPath = replay.wstring();
+    OpenReplay(false);
 }
 
 std::optional<long> MainWindow::FindWord(NarrowView word, long start) {

@@ -7,6 +7,7 @@
 #include <commdlg.h>
 
 #include <array>
+#include <filesystem>
 #include <bitset>
 
 #include <memory>
@@ -16,6 +17,7 @@
 #include "app/AppState.h"
 #include "app/ControlIds.h"
 #include "app/Dialogs.h"
+#include "app/KeepEveryMatch.h"
 #include "app/MainWindowLayout.h"
 #include "app/ReplayLibraryDialog.h"
 #include "app/CpmGraphView.h"
@@ -67,6 +69,8 @@ public:
     HWND FindDialog() const noexcept { return findDialog_; }
     // The open replay library, or null.
     ReplayLibraryDialog* Library() noexcept { return library_.get(); }
+    // The watch that keeps every match the game records.
+    const KeepEveryMatch& KeepMatches() const noexcept { return keepEveryMatch_; }
     // The open Map View Player, or null.
     mapview::MapViewDialog* MapView() noexcept { return mapView_.get(); }
     // How the Map View Player's playback timer is started; tests drive ticks themselves.
@@ -111,6 +115,7 @@ private:
     void OpenMapView();
     void CloseMapView();
     void OpenLibrary();
+    void OpenKeptMatch(const std::filesystem::path& replay);
     // The Command Log as the Map View's "Sync" scrolls it: positions are offsets in its lines.
     std::optional<long> FindWord(NarrowView word, long start) override;
     void ScrollLineToTop(long position) override;
@@ -134,6 +139,7 @@ private:
     mapview::PlaybackTimerStarter timerStarter_ = mapview::StartMultimediaTimer;
     std::unique_ptr<mapview::MapViewDialog> mapView_;  // destroyed before the picture it shows
     std::unique_ptr<ReplayLibraryDialog> library_;
+    KeepEveryMatch keepEveryMatch_;
     int selectedTab_ = -1;
     bool cpmGraphShowing_ = false;
     bool showLag_ = false;

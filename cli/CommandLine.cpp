@@ -28,7 +28,8 @@ constexpr std::string_view kExitCodesHelp =
     "Exit codes: 0 done, 1 wrong usage, 2 the file could not be opened,\n"
     "3 the file is not a Company of Heroes replay, 4 an output file could not be written,\n"
     "5 check flagged a match, 6 organize --move kept a replay that changed or could not be\n"
-    "removed (it is copied), 130 or 143 stopped by Ctrl-C or SIGTERM.\n";
+    "removed (it is copied), 130 or 143 stopped by Ctrl-C or SIGTERM (watch, which runs until\n"
+    "stopped, ends with 0).\n";
 
 constexpr std::string_view kDoubleDashHelp =
     "ends the options: every word after it is an argument, even one that\n"

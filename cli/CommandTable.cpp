@@ -19,6 +19,7 @@
 #include "cli/StatisticsCommands.h"
 #include "cli/StopSignals.h"
 #include "cli/SummaryCommand.h"
+#include "cli/WatchCommand.h"
 
 namespace tarnwick::cli {
 namespace {
@@ -299,6 +300,33 @@ const std::vector<CliCommand>& CliCommands() {
                                                   .stopSignal = &StopSignals::Caught,
                                                   .dateOrder = DateOrderOf(c)};
              return RunOrganizeCommand(files, request, c.options, c.out, c.err);
+         }},
+        {.name = "watch",
+         .arguments = "FOLDER",
+         .argumentsWording = "one folder",
+         .options = {{.name = "--into", .kind = File, .value = "DEST", .required = true},
+                     {.name = "--template", .kind = File, .value = "T"},
+                     kDateOrderOption},
+         .help = "keep every match: the game keeps only the last one, as temp.rec in\n"
+                 "its playback FOLDER, and writes the next one over it. Runs until\n"
+                 "stopped and copies each match into DEST once temp.rec has stopped\n"
+                 "changing for 3 seconds, named as organize names it (--template,\n"
+                 "--date-order); a line says where each went. The same match is kept\n"
+                 "once (\"already kept\"), nothing is overwritten, a temp.rec that is no\n"
+                 "replay is left alone, and a copy of a temp.rec that changes meanwhile\n"
+                 "is dropped and made again once it settles. Ctrl-C or SIGTERM ends it\n"
+                 "(exit code 0); a copy in hand is dropped, and temp.rec is kept at\n"
+                 "the next start",
+         .run = [](const CommandCall& c) {
+             integration::DiskOrganizeFiles files;
+             const StopSignals stopSignals;
+             const WatchCommandRequest request{.folder = c.arguments.front(),
+                                               .destination = c.Text("--into"),
+                                               .nameTemplate = c.Flag("--template") ? std::optional(c.Text("--template"))
+                                                                                   : std::nullopt,
+                                               .dateOrder = DateOrderOf(c),
+                                               .stopSignal = &StopSignals::Caught};
+             return RunWatchCommand(files, request, c.options, c.out, c.err);
          }},
     };
     return commands;

@@ -1,7 +1,6 @@
 // The organize command: the collection's organizing, a line per file and a summary line.
 #include "cli/OrganizeCommand.h"
 
-#include <csignal>
 #include <ostream>
 
 #include "cli/CliFailure.h"
@@ -44,12 +43,6 @@ std::string StepLine(const integration::OrganizeStep& step, const OrganizeComman
         case integration::OrganizeOutcome::Failed: break;
     }
     return {};
-}
-
-std::string SignalName(int signal) {
-    if (signal == SIGINT) return "SIGINT";
-    if (signal == SIGTERM) return "SIGTERM";
-    return "signal " + std::to_string(signal);
 }
 
 }  // namespace

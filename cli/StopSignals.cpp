@@ -37,4 +37,10 @@ int StopSignals::Caught() { return caughtSignal; }
 
 int ExitCodeForSignal(int signal) { return 128 + signal; }
 
+std::string SignalName(int signal) {
+    if (signal == SIGINT) return "SIGINT";
+    if (signal == SIGTERM) return "SIGTERM";
+    return "signal " + std::to_string(signal);
+}
+
 }  // namespace tarnwick::cli

@@ -2,6 +2,8 @@
 // be cut off in the middle of one.
 #pragma once
 
+#include <string>
+
 namespace tarnwick::cli {
 
 // While it lives, SIGINT and SIGTERM only note that they came; the command asks Caught() between
@@ -27,5 +29,8 @@ private:
 // The exit code of a command stopped by a signal, as shells report one: 128 + its number (130 for
 // SIGINT, 143 for SIGTERM).
 int ExitCodeForSignal(int signal);
+
+// "SIGINT", "SIGTERM", else "signal N", for the line that says what ended a command.
+std::string SignalName(int signal);
 
 }  // namespace tarnwick::cli

@@ -18,6 +18,7 @@
 #define IDD_RENAME_REPLAY 501
 #define IDD_ABOUT 502
 #define IDD_REPLAY_LIBRARY 503
+#define IDD_KEEP_MATCHES 504
 
 #define IDM_OPEN_REPLAY 101
 #define IDM_ABOUT 102
@@ -40,3 +41,4 @@
 #define IDM_RECENT_FIRST 7040  /* ... 7047: the recent replays, newest first */
 #define IDM_RECENT_NONE 7049
 #define IDM_REPLAY_LIBRARY 7050
+#define IDM_KEEP_MATCHES 7060

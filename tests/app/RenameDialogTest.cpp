@@ -1,4 +1,4 @@
-// The real rename dialog, run modally: a CBT hook answers it as soon as it is shown.
+// The real rename dialog, run modally: a CBT hook answers it as soon as it is shown (test::ModalDialogScript).
 #include <gtest/gtest.h>
 
 #include <windowsx.h>
@@ -13,37 +13,6 @@
 namespace tarnwick::app {
 namespace {
 
-// What the hook saw in the dialog and what it should do with it, for the one dialog a test opens.
-struct DialogScript {
-    std::function<void(HWND)> act;  // reads the controls and posts the user's commands
-    HWND dialog = nullptr;
-};
-
-// The hook has no parameter of its own; the script for the running test is reached through the
-// thread's property on the dialog's owner.
-constexpr wchar_t kScriptProperty[] = L"TarnwickTestDialogScript";
-
-// Runs once the dialog's modal loop has handled everything already queued, so the dialog is
-// initialised by then.
-void CALLBACK ActOnDialog(HWND owner, UINT, UINT_PTR timer, DWORD) {
-    KillTimer(owner, timer);
-    if (auto* script = static_cast<DialogScript*>(GetPropW(owner, kScriptProperty))) script->act(script->dialog);
-}
-
-LRESULT CALLBACK AnswerDialog(int code, WPARAM wParam, LPARAM lParam) {
-    wchar_t className[16]{};
-    if (code == HCBT_ACTIVATE && GetClassNameW(reinterpret_cast<HWND>(wParam), className, 16) > 0 &&
-        std::wstring(className) == L"#32770") {
-        const auto dialog = reinterpret_cast<HWND>(wParam);
-        HWND owner = GetWindow(dialog, GW_OWNER);
-        if (auto* script = static_cast<DialogScript*>(GetPropW(owner, kScriptProperty)); script && !script->dialog) {
-            script->dialog = dialog;
-            SetTimer(owner, 1, 0, ActOnDialog);
-        }
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
 class RenameDialogTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -51,28 +20,21 @@ protected:
         test::PumpPendingMessages();
         owner = CreateWindowExW(0, L"STATIC", L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 600, 400, nullptr,
                                 nullptr, GetModuleHandleW(nullptr), nullptr);
-        hook = SetWindowsHookExW(WH_CBT, AnswerDialog, nullptr, GetCurrentThreadId());
     }
-    void TearDown() override {
-        UnhookWindowsHookEx(hook);
-        RemovePropW(owner, kScriptProperty);
-        DestroyWindow(owner);
-    }
+    void TearDown() override { DestroyWindow(owner); }
 
     // Runs the dialog; `act` plays the user once it is shown. Returns what "Change" handed over.
     std::optional<NameChangeRequest> Run(const std::wstring& currentName, std::function<void(HWND)> act) {
-        DialogScript script{std::move(act)};
-        SetPropW(owner, kScriptProperty, &script);
+        const test::ModalDialogScript script(owner, std::move(act));
         std::optional<NameChangeRequest> handed;
         RunRenameDialog(GetModuleHandleW(nullptr), owner, currentName,
                         [&handed](const NameChangeRequest& request) { handed = request; });
-        EXPECT_NE(script.dialog, nullptr);
-        EXPECT_FALSE(IsWindow(script.dialog)) << "the dialog closes";
+        EXPECT_NE(script.Dialog(), nullptr);
+        EXPECT_FALSE(IsWindow(script.Dialog())) << "the dialog closes";
         return handed;
     }
 
     HWND owner = nullptr;
-    HHOOK hook = nullptr;
 };
 
 TEST_F(RenameDialogTest, ShowsTheNameAndHandsOverTheNewOne) {

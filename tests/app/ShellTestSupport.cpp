@@ -64,4 +64,40 @@ std::wstring TreeItemText(HWND tree, HTREEITEM item) {
     return text;
 }
 
+namespace {
+
+// The hook has no parameter of its own; the script is reached through a property on the dialog's owner.
+constexpr wchar_t kScriptProperty[] = L"TarnwickTestDialogScript";
+
+void CALLBACK ActOnDialog(HWND owner, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(owner, timer);
+    if (auto* script = static_cast<ModalDialogScript*>(GetPropW(owner, kScriptProperty))) script->act_(script->dialog_);
+}
+
+LRESULT CALLBACK AnswerDialog(int code, WPARAM wParam, LPARAM lParam) {
+    wchar_t className[16]{};
+    if (code == HCBT_ACTIVATE && GetClassNameW(reinterpret_cast<HWND>(wParam), className, 16) > 0 &&
+        std::wstring(className) == L"#32770") {
+        const auto dialog = reinterpret_cast<HWND>(wParam);
+        HWND owner = GetWindow(dialog, GW_OWNER);
+        if (auto* script = static_cast<ModalDialogScript*>(GetPropW(owner, kScriptProperty)); script && !script->dialog_) {
+            script->dialog_ = dialog;
+            SetTimer(owner, 1, 0, ActOnDialog);
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+}  // namespace
+
+ModalDialogScript::ModalDialogScript(HWND owner, std::function<void(HWND)> act) : act_(std::move(act)), owner_(owner) {
+    SetPropW(owner_, kScriptProperty, this);
+    hook_ = SetWindowsHookExW(WH_CBT, AnswerDialog, nullptr, GetCurrentThreadId());
+}
+
+ModalDialogScript::~ModalDialogScript() {
+    UnhookWindowsHookEx(hook_);
+    RemovePropW(owner_, kScriptProperty);
+}
+
 }  // namespace tarnwick::test

@@ -5,6 +5,7 @@
 
 #include <commctrl.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -85,5 +86,27 @@ std::wstring StatusBarText(HWND statusBar, int part);
 
 // A tree view item's text (up to 511 units, more than any shown line).
 std::wstring TreeItemText(HWND tree, HTREEITEM item);
+
+// Plays the user in the next modal dialog `owner` opens on this thread: a CBT hook sees it
+// activate, and `act` runs once the dialog's modal loop has handled everything already queued (so
+// the dialog is initialised by then); `act` reads the controls and posts the user's commands.
+class ModalDialogScript {
+public:
+    ModalDialogScript(HWND owner, std::function<void(HWND)> act);
+    ~ModalDialogScript();
+    ModalDialogScript(const ModalDialogScript&) = delete;
+    ModalDialogScript& operator=(const ModalDialogScript&) = delete;
+
+    // The dialog the script acted on, or null when none was shown.
+    HWND Dialog() const noexcept { return dialog_; }
+
+    // For the hook and the timer.
+    std::function<void(HWND)> act_;
+    HWND dialog_ = nullptr;
+
+private:
+    HWND owner_;
+    HHOOK hook_ = nullptr;
+};
 
 }  // namespace tarnwick::test

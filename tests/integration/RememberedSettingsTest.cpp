@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "integration/KeepMatchesOptions.h"
 #include "integration/RecentReplays.h"
 #include "integration/WindowPlace.h"
 
@@ -82,6 +83,35 @@ TEST(WindowPlaceTest, RoundTripsAndRefusesDamagedValues) {
                                     u"a,2,3,4,0", u"1,2,3,4,0 ", u"1,2,999999999,4,0", u"1,2,3,4,0\u00e9"}) {
         store.SetText(u"Window", damaged);
         EXPECT_FALSE(ReadWindowPlace(store).has_value()) << "value " << index;
+        ++index;
+    }
+}
+
+TEST(KeepMatchesOptionsTest, RoundTripsAndDamagedValuesAreOff) {
+    MemorySettingsStore store;
+    EXPECT_EQ(ReadKeepMatchesOptions(store), KeepMatchesOptions{}) << "nothing stored: off";
+    for (const KeepMatchesOptions& options :
+         {KeepMatchesOptions{true, u"D:\\Matches \u00e9t\u00e9", true}, KeepMatchesOptions{false, u"E:\\kept", true},
+          KeepMatchesOptions{true, u"C:\\k", false}, KeepMatchesOptions{}}) {
+        ASSERT_TRUE(WriteKeepMatchesOptions(store, options));
+        EXPECT_EQ(ReadKeepMatchesOptions(store), options);
+    }
+
+    struct Damaged {
+        const char16_t* on;
+        std::u16string folder;
+        const char16_t* openNewest;
+        KeepMatchesOptions read;
+    };
+    int index = 0;
+    for (const Damaged& d : {Damaged{u"yes", u"C:\\k", u"2", {false, u"C:\\k", false}},
+                             Damaged{u"1", u"", u"1", {false, u"", true}},
+                             Damaged{u"1", std::u16string(40000, u'x'), u"0", {}},
+                             Damaged{u"1", std::u16string(u"C:\\a\0b", 6), u"0", {}}}) {
+        store.SetText(u"KeepMatches", d.on);
+        store.SetText(u"KeepMatchesFolder", d.folder);
+        store.SetText(u"KeepMatchesOpenNewest", d.openNewest);
+        EXPECT_EQ(ReadKeepMatchesOptions(store), d.read) << "case " << index;
         ++index;
     }
 }
