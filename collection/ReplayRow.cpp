@@ -3,7 +3,6 @@
 
 #include <chrono>
 
-#include "analysis/Analysis.h"
 #include "replay/ReplayFile.h"
 #include "reports/RecordedDate.h"
 #include "reports/Statistics.h"
@@ -46,18 +45,22 @@ StartingResources ResourcesOf(const GameSettings& settings) {
 
 }  // namespace
 
-ReplayRow RowOfReplay(const std::filesystem::path& file, const Replay& replay, const GameData& gameData,
-                      const RowReading& reading) {
-    ReplayRow row;
-    row.file = file;
-    row.fileBytes = replay.bytes.size();
+AnalysisOptions RowAnalysisOptions(const RowReading& reading) {
     AnalysisOptions options;
     options.mapMarks = false;
+    options.logLines = false;
+    options.rowFactsOnly = true;
     if (reading.band) {
         options.overrideBand = true;
         options.band = *reading.band;
     }
-    const AnalysisResult result = RunAnalysis(replay, options, gameData);
+    return options;
+}
+
+ReplayRow RowOfAnalysis(const std::filesystem::path& file, std::uintmax_t fileBytes, const AnalysisResult& result) {
+    ReplayRow row;
+    row.file = file;
+    row.fileBytes = fileBytes;
     const MatchInfo& match = result.match;
     SetDate(row, match.date);
     row.map = result.map.currentMap.displayName;
@@ -82,6 +85,11 @@ ReplayRow RowOfReplay(const std::filesystem::path& file, const Replay& replay, c
     row.cut = result.cut;
     row.lagWarnings = result.lagCount;
     return row;
+}
+
+ReplayRow RowOfReplay(const std::filesystem::path& file, const Replay& replay, const GameData& gameData,
+                      const RowReading& reading) {
+    return RowOfAnalysis(file, replay.bytes.size(), RunAnalysis(replay, RowAnalysisOptions(reading), gameData));
 }
 
 ReplayRow ReadReplayRow(const std::filesystem::path& file, const GameData& gameData, const RowReading& reading) {
