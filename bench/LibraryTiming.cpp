@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/TimingWindow.h"
+#include "collection/ReplayRow.h"
 #include "collection/ScanRows.h"
 #include "replay/ReplayFile.h"
 #include "app/MainWindow.h"
@@ -51,6 +52,28 @@ int main(int argc, char** argv) {
             if (const Result<Replay> loaded = LoadReplayFile(entry.path())) bytes += loaded->bytes.size();
         QueryPerformanceCounter(&end);
         std::printf("load only: %zu bytes, %8.1f ms\n", bytes, Milliseconds(start, end));
+        // The same with one buffer handed from file to file, as the rows are read.
+        QueryPerformanceCounter(&start);
+        std::string spare;
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            files.push_back(entry.path());
+            Result<Replay> loaded = LoadReplayFile(entry.path(), kMaxReplayBytes, std::move(spare));
+            if (loaded) spare = std::move(loaded->bytes);
+        }
+        QueryPerformanceCounter(&end);
+        std::printf("load, one buffer: %8.1f ms\n", Milliseconds(start, end));
+        // A row's analysis alone, of the first file as many times as there are files.
+        if (!files.empty()) {
+            if (const Result<Replay> first = LoadReplayFile(files.front())) {
+                const GameData gameData = BuiltInGameData();
+                QueryPerformanceCounter(&start);
+                for (std::size_t i = 0; i < files.size(); ++i)
+                    (void)collection::RowOfReplay(files.front(), *first, gameData);
+                QueryPerformanceCounter(&end);
+                std::printf("row analysis alone, %zu times: %8.1f ms\n", files.size(), Milliseconds(start, end));
+            }
+        }
         for (const unsigned jobs : {1u, 2u}) {
             QueryPerformanceCounter(&start);
             const auto read = collection::ReadRows({.paths = {folder}, .jobs = jobs}, BuiltInGameData());

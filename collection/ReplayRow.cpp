@@ -32,9 +32,14 @@ void SetDate(ReplayRow& row, NarrowText date) {
         row.dateOrder = LastWriteMinutes(row.file).value_or(0);
         return;
     }
-    // No order given here: the file's write time picks the likelier reading (SetDayMonthOrder overrides it).
-    row.dayMonthOrder = ChooseDayMonthOrder(row.date, row.file, DateOrder::Unset);
-    row.dayMonthByFileTime = row.dayMonthOrder != DateOrder::Unset && LastWriteDay(row.file).has_value();
+    // No order given here: the file's write time picks the likelier reading (SetDayMonthOrder
+    // overrides it), day first when the time cannot be had. The time is asked for once: under Wine
+    // every question about a file costs.
+    if (read.dayMonthAmbiguous) {
+        const std::optional<std::int64_t> written = LastWriteMinutes(row.file);
+        row.dayMonthOrder = written ? OrderByFileDay(read, Floored(*written, 24 * 60)) : DateOrder::DayMonth;
+        row.dayMonthByFileTime = written.has_value();
+    }
     row.dateOrder = MinutesOf(InDateOrder(read, row.dayMonthOrder));
 }
 

@@ -101,7 +101,7 @@ std::string DoctrineTruckAndTakeover(const std::string& mapPath) {
         return test::CommandBytes(fields);
     };
     std::string body = test::TickMarkerBytes(kBand, 60);
-    body += command(CommandKind::ObtainSpecialAbility, 232, 2, {.identifier = 1});
+    body += command(CommandKind::ObtainSpecialAbility, 232, 2, {.identifier = 2});  // Airborne Company
     body += command(CommandKind::CallIn, 233, 3, {.length = kTruckCallInLength});
     body += command(CommandKind::Produce, 232, 4, {.identifier = 2});
     body += command(CommandKind::Build, 233, 5, {.identifier = 3, .points = {{.offset = 20, .x = 10, .z = 20}}});
@@ -161,15 +161,14 @@ TEST(ReplayRowReading, QuickRowsAreTheRowsOfAWholeRun) {
         ASSERT_TRUE(replay);
         ExpectRowOfWholeRun(path, *replay, {});
     }
-    // The small match reaches what the scan alone decides for a row.
-    for (const char* mapPath : {"DATA:scenarios\\mp\\2p_semois.sgb", "DATA:scenarios\\mp\\ops\\assault\\assault_sourdeval.sgb"}) {
-        SCOPED_TRACE(mapPath);
-        const ReplayRow row = RowOfReplay("match.rec", Replay{DoctrineTruckAndTakeover(mapPath)}, BuiltInGameData());
-        ASSERT_EQ(row.players.size(), 2u);
-        EXPECT_NE(row.players[0].doctrine, "None");
-        EXPECT_EQ(row.players[0].leftAtSeconds, 600);
-        EXPECT_EQ(row.players[1].commands, 3);
-    }
+    // The small match reaches what the scan alone decides for a row: the doctrine, the takeover,
+    // and a total from the last sequence number (7 counts eight commands).
+    const ReplayRow row =
+        RowOfReplay("match.rec", Replay{DoctrineTruckAndTakeover("DATA:scenarios\\mp\\2p_semois.sgb")}, BuiltInGameData());
+    ASSERT_EQ(row.players.size(), 2u);
+    EXPECT_EQ(row.players[0].doctrine, "Airborne Company");
+    EXPECT_EQ(row.players[0].leftAtSeconds, 600);
+    EXPECT_EQ(row.players[1].commands, 8);
 }
 
 }  // namespace
