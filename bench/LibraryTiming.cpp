@@ -1,6 +1,6 @@
 // The replay library's scan of a folder under Wine, in the real window: from showing the folder to
 // every row in the list, first with an empty cache (every file read) and then from the cache.
-// Usage: tarnwick_library_timing.exe FOLDER [RUNS]   (compare the first figure with `cat` of the files)
+// Usage: tarnwick_library_timing.exe FOLDER [RUNS] [parts]   (compare the first figure with `cat` of the files)
 // Google Benchmark is not built for MinGW, so this program times with the performance counter.
 #include <windows.h>
 
@@ -80,6 +80,14 @@ int main(int argc, char** argv) {
             QueryPerformanceCounter(&end);
             std::printf("rows, %u jobs: %zu rows, %8.1f ms\n", jobs, read.rows.size(), Milliseconds(start, end));
         }
+        // The rows from a cache that holds them all, without the window: what a reopen costs below it.
+        const test::TempFolder cacheFolder;
+        const collection::ScanRequest cachedRequest{.paths = {folder}, .jobs = 2, .cacheFile = cacheFolder.Path() / "rows.cache"};
+        (void)collection::ReadRows(cachedRequest, BuiltInGameData());
+        QueryPerformanceCounter(&start);
+        const auto cachedRows = collection::ReadRows(cachedRequest, BuiltInGameData());
+        QueryPerformanceCounter(&end);
+        std::printf("rows from the cache: %zu rows, %8.1f ms\n", cachedRows.rows.size(), Milliseconds(start, end));
         return 0;
     }
     const test::TempFolder appData;  // never the user's own cache
