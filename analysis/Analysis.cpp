@@ -112,13 +112,14 @@ AnalysisResult RunAnalysis(const Replay& replay, const AnalysisOptions& options,
     result.tables = GameDataIdTables(gameData, result.tablesBand, match.operationKind);
     result.codes = ChooseCommandCodeTable(match.versionBand);
 
-    if (!options.commandLogOnly) {
+    if (!options.commandLogOnly && !options.rowFactsOnly) {
         ReadWhispers(replay, clock, result.searchCursor, result.players, result.chat);
         SortChatRecords(result.chat);
     }
 
     const CommandScanInput scanInput{replay, match.versionBand, match.operationKind, result.tables, result.codes,
-                                     clock, result.map.extent, result.map.currentMap, options.mapMarks};
+                                     clock, result.map.extent, result.map.currentMap, options.mapMarks,
+                                     options.logLines};
     const auto started = std::chrono::steady_clock::now();
     CommandLogScan scan = RunCommandLogScan(scanInput, result.players);
     ApplyTallies(scan.tallies, result.players);
@@ -134,13 +135,14 @@ AnalysisResult RunAnalysis(const Replay& replay, const AnalysisOptions& options,
     const LastCommands last = FindLastCommands(replay, clock, result.players);
     ApplyLastCommands(last, result.players);
     result.matchLastCommandSeconds = last.matchLastSeconds;
-    result.teams = BuildTeamLists(result.players, match.operationKind);
+    if (!options.rowFactsOnly) result.teams = BuildTeamLists(result.players, match.operationKind);
     result.takeoverSeconds = TakeoverSeconds(replay, clock, result.players);
     result.probableResult = FindProbableResult(result.players, result.takeoverSeconds, UsesNewLayout(match.versionBand));
     result.cut = FindRecordingCut(replay, clock, match.lengthSeconds, result.matchLastCommandSeconds);
-    result.cpmGraphScale = PrepareCpmGraph(result.players, match.lengthMinutes);
+    if (!options.rowFactsOnly) result.cpmGraphScale = PrepareCpmGraph(result.players, match.lengthMinutes);
 
     ReadNames(replay, match, cursor);
+    if (options.rowFactsOnly) return result;
     version.band = match.versionBand;
     match.versionText = VersionText(version, VersionOverride{options.overrideBand, options.band}, gameData.bandNames);
     return result;

@@ -29,6 +29,12 @@ struct AnalysisOptions {
     // once they are found, without the whispers, the last commands, the result, the cut, the graph
     // and the names. The lines are the same as a whole run's.
     bool commandLogOnly = false;
+    // False for an edge that shows no Command Log (a row of the library): the scan writes no lines
+    // and builds none of their words, so a file costs few allocations. Every count stays the same.
+    bool logLines = true;
+    // True for a row of the library: past the scan only what a row reads (the last commands, the
+    // takeovers, the result, the cut, the names); no whispers, team lists, graph scale or version text.
+    bool rowFactsOnly = false;
 };
 
 struct AnalysisResult {

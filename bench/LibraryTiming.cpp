@@ -1,6 +1,6 @@
 // The replay library's scan of a folder under Wine, in the real window: from showing the folder to
 // every row in the list, first with an empty cache (every file read) and then from the cache.
-// Usage: tarnwick_library_timing.exe FOLDER [RUNS]   (compare the first figure with `cat` of the files)
+// Usage: tarnwick_library_timing.exe FOLDER [RUNS] [parts]   (compare the first figure with `cat` of the files)
 // Google Benchmark is not built for MinGW, so this program times with the performance counter.
 #include <windows.h>
 
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/TimingWindow.h"
+#include "collection/ReplayRow.h"
 #include "collection/ScanRows.h"
 #include "replay/ReplayFile.h"
 #include "app/MainWindow.h"
@@ -51,12 +52,42 @@ int main(int argc, char** argv) {
             if (const Result<Replay> loaded = LoadReplayFile(entry.path())) bytes += loaded->bytes.size();
         QueryPerformanceCounter(&end);
         std::printf("load only: %zu bytes, %8.1f ms\n", bytes, Milliseconds(start, end));
+        // The same with one buffer handed from file to file, as the rows are read.
+        QueryPerformanceCounter(&start);
+        std::string spare;
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            files.push_back(entry.path());
+            Result<Replay> loaded = LoadReplayFile(entry.path(), kMaxReplayBytes, std::move(spare));
+            if (loaded) spare = std::move(loaded->bytes);
+        }
+        QueryPerformanceCounter(&end);
+        std::printf("load, one buffer: %8.1f ms\n", Milliseconds(start, end));
+        // A row's analysis alone, of the first file as many times as there are files.
+        if (!files.empty()) {
+            if (const Result<Replay> first = LoadReplayFile(files.front())) {
+                const GameData gameData = BuiltInGameData();
+                QueryPerformanceCounter(&start);
+                for (std::size_t i = 0; i < files.size(); ++i)
+                    (void)collection::RowOfReplay(files.front(), *first, gameData);
+                QueryPerformanceCounter(&end);
+                std::printf("row analysis alone, %zu times: %8.1f ms\n", files.size(), Milliseconds(start, end));
+            }
+        }
         for (const unsigned jobs : {1u, 2u}) {
             QueryPerformanceCounter(&start);
             const auto read = collection::ReadRows({.paths = {folder}, .jobs = jobs}, BuiltInGameData());
             QueryPerformanceCounter(&end);
             std::printf("rows, %u jobs: %zu rows, %8.1f ms\n", jobs, read.rows.size(), Milliseconds(start, end));
         }
+        // The rows from a cache that holds them all, without the window: what a reopen costs below it.
+        const test::TempFolder cacheFolder;
+        const collection::ScanRequest cachedRequest{.paths = {folder}, .jobs = 2, .cacheFile = cacheFolder.Path() / "rows.cache"};
+        (void)collection::ReadRows(cachedRequest, BuiltInGameData());
+        QueryPerformanceCounter(&start);
+        const auto cachedRows = collection::ReadRows(cachedRequest, BuiltInGameData());
+        QueryPerformanceCounter(&end);
+        std::printf("rows from the cache: %zu rows, %8.1f ms\n", cachedRows.rows.size(), Milliseconds(start, end));
         return 0;
     }
     const test::TempFolder appData;  // never the user's own cache

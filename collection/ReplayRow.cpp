@@ -3,7 +3,6 @@
 
 #include <chrono>
 
-#include "analysis/Analysis.h"
 #include "replay/ReplayFile.h"
 #include "reports/RecordedDate.h"
 #include "reports/Statistics.h"
@@ -33,9 +32,14 @@ void SetDate(ReplayRow& row, NarrowText date) {
         row.dateOrder = LastWriteMinutes(row.file).value_or(0);
         return;
     }
-    // No order given here: the file's write time picks the likelier reading (SetDayMonthOrder overrides it).
-    row.dayMonthOrder = ChooseDayMonthOrder(row.date, row.file, DateOrder::Unset);
-    row.dayMonthByFileTime = row.dayMonthOrder != DateOrder::Unset && LastWriteDay(row.file).has_value();
+    // No order given here: the file's write time picks the likelier reading (SetDayMonthOrder
+    // overrides it), day first when the time cannot be had. The time is asked for once: under Wine
+    // every question about a file costs.
+    if (read.dayMonthAmbiguous) {
+        const std::optional<std::int64_t> written = LastWriteMinutes(row.file);
+        row.dayMonthOrder = written ? OrderByFileDay(read, Floored(*written, 24 * 60)) : DateOrder::DayMonth;
+        row.dayMonthByFileTime = written.has_value();
+    }
     row.dateOrder = MinutesOf(InDateOrder(read, row.dayMonthOrder));
 }
 
@@ -46,18 +50,22 @@ StartingResources ResourcesOf(const GameSettings& settings) {
 
 }  // namespace
 
-ReplayRow RowOfReplay(const std::filesystem::path& file, const Replay& replay, const GameData& gameData,
-                      const RowReading& reading) {
-    ReplayRow row;
-    row.file = file;
-    row.fileBytes = replay.bytes.size();
+AnalysisOptions RowAnalysisOptions(const RowReading& reading) {
     AnalysisOptions options;
     options.mapMarks = false;
+    options.logLines = false;
+    options.rowFactsOnly = true;
     if (reading.band) {
         options.overrideBand = true;
         options.band = *reading.band;
     }
-    const AnalysisResult result = RunAnalysis(replay, options, gameData);
+    return options;
+}
+
+ReplayRow RowOfAnalysis(const std::filesystem::path& file, std::uintmax_t fileBytes, const AnalysisResult& result) {
+    ReplayRow row;
+    row.file = file;
+    row.fileBytes = fileBytes;
     const MatchInfo& match = result.match;
     SetDate(row, match.date);
     row.map = result.map.currentMap.displayName;
@@ -82,6 +90,11 @@ ReplayRow RowOfReplay(const std::filesystem::path& file, const Replay& replay, c
     row.cut = result.cut;
     row.lagWarnings = result.lagCount;
     return row;
+}
+
+ReplayRow RowOfReplay(const std::filesystem::path& file, const Replay& replay, const GameData& gameData,
+                      const RowReading& reading) {
+    return RowOfAnalysis(file, replay.bytes.size(), RunAnalysis(replay, RowAnalysisOptions(reading), gameData));
 }
 
 ReplayRow ReadReplayRow(const std::filesystem::path& file, const GameData& gameData, const RowReading& reading) {

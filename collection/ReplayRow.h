@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/Analysis.h"
 #include "gamedata/GameData.h"
 #include "replay/OperationKind.h"
 #include "replay/Replay.h"
@@ -81,6 +82,12 @@ ReplayRow ReadReplayRow(const std::filesystem::path& file, const GameData& gameD
 // The same for a replay already in memory (`file` names where it was read from).
 ReplayRow RowOfReplay(const std::filesystem::path& file, const Replay& replay, const GameData& gameData,
                       const RowReading& reading = {});
+
+// The analysis a row asks for: no marks, no Command Log lines and nothing else no row reads, so a
+// file costs little besides its bytes.
+AnalysisOptions RowAnalysisOptions(const RowReading& reading);
+// The row of an analysis run with those options or with more (a whole run gives the same row).
+ReplayRow RowOfAnalysis(const std::filesystem::path& file, std::uintmax_t fileBytes, const AnalysisResult& result);
 
 // Reads the ambiguous recorded dates of the rows in the given order instead of the file time's
 // choice (their sort minutes too); Unset leaves the rows as read.

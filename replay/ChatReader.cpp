@@ -134,13 +134,14 @@ ChatReading ReadTeamChat(const Replay& replay, const TickClock& clock, int allie
         reading.learnedFromChat.push_back(player.learnedFromChat);
     }
     const Pos start = ChatSearchStart(replay);
+    // One scan for every player: the lag texts are found in one pass, and message ends are reused
+    // while a player's hits come in file order.
+    TextScan messages(replay, kLagMarkerText);
     for (std::size_t i = 0; i < players.size(); ++i) {
         const std::string& rawName = players[i].rawName;
         if (rawName.empty()) continue;  // would match everywhere
         const auto n = static_cast<Pos>(rawName.size());
         const Side side = static_cast<int>(i) < alliedCount ? Side::Allies : Side::Axis;
-        // Hits come in file order, so the messages' ends and lag texts are found in one pass.
-        TextScan messages(replay, kLagMarkerText);
         for (Pos t = Find(replay, rawName, start + 1); t != kNotFound; t = Find(replay, rawName, t + 1)) {
             const std::int64_t nameEnd = std::int64_t{t} + n;
             if (nameEnd + kMessageStart > Size(replay) || !IsSoundNameHit(replay, players[i], t)) continue;

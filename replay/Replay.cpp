@@ -2,61 +2,79 @@
 #include "replay/Replay.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define TARNWICK_SSE2 1
+#endif
 
 namespace tarnwick {
 
-Pos Size(const Replay& replay) {
-    return static_cast<Pos>(std::min<std::size_t>(replay.bytes.size(), INT32_MAX));
-}
-
-// Whole-file searches from the end are common. They test 64-byte blocks for a first byte eight
-// bytes at a time (the has-a-zero-byte test on the word xor the byte repeated) and look closer
-// only at blocks that hold one.
+// Whole-file searches are common, forward and from the end, and the C libraries of Windows builds
+// under Wine look for a byte one at a time: that made the library's scan ten times slower there.
+// So the first byte is looked for 64 bytes a step with SSE2 where the processor has it (every
+// x86-64 does), else eight bytes a step (the has-a-zero-byte test on the word xor the byte
+// repeated); the last few bytes one at a time.
 namespace {
 
-constexpr Pos kBlock = 64;
-
-bool BlockHolds(const char* block, char c) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-    const std::uint64_t pattern = kOnes * static_cast<std::uint8_t>(c);
-    std::uint64_t found = 0;
-    for (Pos i = 0; i < kBlock; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, block + i, sizeof word);
-        const std::uint64_t x = word ^ pattern;
-        found |= (x - kOnes) & ~x & (kOnes << 7);
-    }
-    return found != 0;
+#ifdef TARNWICK_SSE2
+__m128i Equal16(const char* at, __m128i pattern) {
+    return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), pattern);
 }
 
-// The highest q <= p where `matchesAt` holds, looking closer only at blocks that `mayHold`.
-template <typename BlockTest, typename Match>
-Pos SearchBackward(const char* data, Pos p, BlockTest mayHold, Match matchesAt) {
-    while (p >= kBlock) {
-        if (mayHold(data + p - kBlock + 1))
-            for (Pos q = p; q > p - kBlock; --q)
-                if (matchesAt(q)) return q;
-        p -= kBlock;
-    }
+// Bit k set where byte k of the 64 bytes from `at` is the pattern's.
+std::uint64_t Matches64(const char* at, __m128i pattern) {
+    const __m128i a = Equal16(at, pattern), b = Equal16(at + 16, pattern);
+    const __m128i c = Equal16(at + 32, pattern), d = Equal16(at + 48, pattern);
+    if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d))) == 0) return 0;
+    const auto bits = [](__m128i v) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(v))); };
+    return bits(a) | bits(b) << 16 | bits(c) << 32 | bits(d) << 48;
+}
+#endif
+
+bool WordHolds(const char* at, char c) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    const std::uint64_t x = word ^ (kOnes * static_cast<std::uint8_t>(c));
+    return ((x - kOnes) & ~x & (kOnes << 7)) != 0;
+}
+
+// The first position in [p, end) holding c, else end.
+Pos NextByte(const char* data, Pos p, Pos end, char c) {
+#ifdef TARNWICK_SSE2
+    const __m128i pattern = _mm_set1_epi8(c);
+    for (; end - p >= 64; p += 64)
+        if (const std::uint64_t found = Matches64(data + p, pattern)) return p + std::countr_zero(found);
+#endif
+    // A word that holds the byte stops the steps; the byte loop then finds it within the word.
+    for (; end - p >= 8 && !WordHolds(data + p, c); p += 8) {}
+    for (; p < end; ++p)
+        if (data[p] == c) return p;
+    return end;
+}
+
+// The last position in [0, p] holding c, else kNotFound.
+Pos PreviousByte(const char* data, Pos p, char c) {
+#ifdef TARNWICK_SSE2
+    const __m128i pattern = _mm_set1_epi8(c);
+    for (; p >= 63; p -= 64)
+        if (const std::uint64_t found = Matches64(data + p - 63, pattern)) return p - std::countl_zero(found);
+#endif
+    for (; p >= 7 && !WordHolds(data + p - 7, c); p -= 8) {}
     for (; p >= 0; --p)
-        if (matchesAt(p)) return p;
+        if (data[p] == c) return p;
     return kNotFound;
 }
 
-// Forward, a block of 64 bytes at a time: the C libraries of Windows builds under Wine look for a
-// byte one at a time, and whole-file searches would make the library scan ten times slower there.
 Pos SearchForward(const char* data, Pos size, std::string_view seq, Pos p) {
-    const auto length = static_cast<Pos>(seq.size());
-    const Pos last = size - length;
-    const char first = seq.front();
-    while (p <= last) {
-        if (p + kBlock <= size && !BlockHolds(data + p, first)) {
-            p += kBlock;
-            continue;
-        }
-        for (const Pos end = std::min(p + kBlock, last + 1); p < end; ++p)
-            if (data[p] == first && std::memcmp(data + p, seq.data(), seq.size()) == 0) return p;
+    const Pos end = size - static_cast<Pos>(seq.size()) + 1;  // past the last start where seq fits
+    for (; p < end; ++p) {
+        p = NextByte(data, p, end, seq.front());
+        if (p == end) break;
+        if (std::memcmp(data + p, seq.data(), seq.size()) == 0) return p;
     }
     return kNotFound;
 }
@@ -89,11 +107,9 @@ Pos RFind(const Replay& replay, std::string_view seq, Pos from) {
     const Pos last = size - length;
     const Pos p = from == kNotFound ? last : std::min(from, last);
     const char* data = replay.bytes.data();
-    const char first = seq[0];
-    const auto matchesAt = [&](Pos q) {
-        return data[q] == first && std::memcmp(data + q, seq.data(), seq.size()) == 0;
-    };
-    return SearchBackward(data, p, [first](const char* block) { return BlockHolds(block, first); }, matchesAt);
+    for (Pos q = PreviousByte(data, p, seq.front()); q != kNotFound; q = PreviousByte(data, q - 1, seq.front()))
+        if (std::memcmp(data + q, seq.data(), seq.size()) == 0) return q;
+    return kNotFound;
 }
 
 Pos RFindAny(const Replay& replay, std::initializer_list<std::string_view> seqs) {
@@ -105,30 +121,6 @@ Pos RFindAny(const Replay& replay, std::initializer_list<std::string_view> seqs)
         for (Pos p = Find(replay, seq, 0); p != kNotFound; p = Find(replay, seq, p + 1)) last = std::max(last, p);
     }
     return last;
-}
-
-std::uint8_t Byte(const Replay& replay, Pos p) {
-    if (p < 0 || p >= Size(replay)) return 0;
-    return static_cast<std::uint8_t>(replay.bytes[static_cast<std::size_t>(p)]);
-}
-
-std::int8_t SignedByte(const Replay& replay, Pos p) {
-    return static_cast<std::int8_t>(Byte(replay, p));
-}
-
-// Positions near INT32_MAX must not overflow when the next bytes are addressed.
-static Pos Next(Pos p, Pos k) { return p > INT32_MAX - k ? kNotFound : p + k; }
-
-std::uint32_t U16(const Replay& replay, Pos p) {
-    return Byte(replay, p) + 256u * Byte(replay, Next(p, 1));
-}
-
-std::uint32_t U24(const Replay& replay, Pos p) {
-    return U16(replay, p) + 65536u * Byte(replay, Next(p, 2));
-}
-
-std::uint32_t U32(const Replay& replay, Pos p) {
-    return U24(replay, p) + 16777216u * Byte(replay, Next(p, 3));
 }
 
 std::string Slice(const Replay& replay, Pos p, Pos n) {

@@ -23,12 +23,14 @@ Pos TextScan::EndOf(Pos start) {
 
 // The first occurrence of the phrase at or after `start` with the same byte parity, or -1.
 Pos TextScan::PhraseFrom(Pos start) {
-    Known& known = phrases_[static_cast<std::size_t>(start & 1)];
-    if (known.from <= start && (known.at == kNotFound || start <= known.at)) return known.at;
-    Pos p = Find(replay_, phraseBytes_, start);
-    while (p != kNotFound && ((p - start) & 1) != 0) p = Find(replay_, phraseBytes_, p + 1);
-    known = {start, p};
-    return p;
+    if (!phrasesRead_) {
+        for (Pos p = Find(replay_, phraseBytes_, 0); p != kNotFound; p = Find(replay_, phraseBytes_, p + 1))
+            phrases_[static_cast<std::size_t>(p & 1)].push_back(p);
+        phrasesRead_ = true;
+    }
+    const std::vector<Pos>& places = phrases_[static_cast<std::size_t>(start & 1)];
+    const auto found = std::lower_bound(places.begin(), places.end(), start);
+    return found == places.end() ? kNotFound : *found;
 }
 
 Pos TextScan::UnitsAt(Pos start) {

@@ -1,11 +1,13 @@
 // Where the UTF-16 texts of chat lines end and whether they hold a phrase, for many hits whose
-// texts overlap: each answer reuses the scan of the one before, so a file full of name hits is
-// still read about once instead of once per hit.
+// texts overlap: text ends reuse the scan of the answer before, and the phrase's places are found
+// in one pass over the file, so a file full of name hits is still read about once instead of once
+// per hit (or per player).
 #pragma once
 
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "replay/Replay.h"
 
@@ -37,7 +39,9 @@ private:
     const Replay& replay_;
     std::string phraseBytes_;
     std::array<Known, 2> ends_{};
-    std::array<Known, 2> phrases_{};
+    // Every place of the phrase, by byte parity, ascending; read on the first question.
+    bool phrasesRead_ = false;
+    std::array<std::vector<Pos>, 2> phrases_;
 };
 
 }  // namespace tarnwick

@@ -10,32 +10,6 @@ namespace {
 using Kind = CommandKind;
 using Class = CommandClass;
 
-CommandDescription Line(NarrowText text, CommandClass commandClass) {
-    CommandDescription description;
-    description.text = std::move(text);
-    description.commandClass = commandClass;
-    return description;
-}
-
-CommandDescription Counted(Counter counter, NarrowText text, CommandClass commandClass) {
-    CommandDescription description = Line(std::move(text), commandClass);
-    description.counters[0] = counter;
-    return description;
-}
-
-CommandDescription CountedWithIdentifier(Counter counter, IdCounter identifierCounter, std::uint32_t identifier,
-                                         NarrowText text, CommandClass commandClass) {
-    CommandDescription description = Counted(counter, std::move(text), commandClass);
-    description.identifierCounter = identifierCounter;
-    description.countedIdentifier = identifier;
-    return description;
-}
-
-CommandDescription AsUnitCommand(std::uint32_t identifier, NarrowText text, CommandClass commandClass) {
-    return CountedWithIdentifier(Counter::UnitCommands, IdCounter::UnitCommands, identifier, std::move(text),
-                                 commandClass);
-}
-
 class Classifier {
 public:
     Classifier(const CommandScanInput& input, const CommandRecord& command, const CommandTally& tally)
@@ -46,42 +20,42 @@ public:
     std::optional<CommandDescription> Classify() const {
         const std::uint8_t type = command_.type;
         if (Is(Kind::AttackMove, type))
-            return WithPoint(Counted(Counter::AttackMove, "orders unit to Attack Move to ", Class::AttackMove),
+            return WithPoint(Counted(Counter::AttackMove, Text("orders unit to Attack Move to "), Class::AttackMove),
                              kMovePosition.In(newLayout_), MarkKind::Movement);
-        if (Is(Kind::Retreat, type)) return Counted(Counter::Retreat, "retreats a squad", Class::Retreat);
+        if (Is(Kind::Retreat, type)) return Counted(Counter::Retreat, Text("retreats a squad"), Class::Retreat);
         if (Is(Kind::Attack, type) && identifier_ != 0) return Attack();
         if (Is(Kind::Produce, type)) return Produce();
         if (newLayout_ && Is(Kind::CallIn, type)) return CallIn();
         if (Is(Kind::UnitUpgrade, type)) return UnitUpgrade();
         if (Is(Kind::GlobalUpgrade, type)) return GlobalUpgrade();
-        if (Is(Kind::Capture, type)) return Counted(Counter::Capture, "orders unit to capture a point", Class::Capture);
-        if (Is(Kind::Reinforce, type)) return Counted(Counter::Reinforce, "reinforces 1 soldier", Class::Reinforce);
+        if (Is(Kind::Capture, type)) return Counted(Counter::Capture, Text("orders unit to capture a point"), Class::Capture);
+        if (Is(Kind::Reinforce, type)) return Counted(Counter::Reinforce, Text("reinforces 1 soldier"), Class::Reinforce);
         if (Is(Kind::ObtainSpecialAbility, type)) return Obtain();
         if (Is(Kind::Build, type))
             return WithPoint(CountedWithIdentifier(Counter::Buildings, IdCounter::BuildingsBuilt, identifier_,
-                                                   "gives order to build " + Name(IdCategory::Building) + " at ",
+                                                   Text("gives order to build ", Name(IdCategory::Building), " at "),
                                                    Class::Building),
                              kBuildPosition.In(newLayout_), MarkKind::Building, identifier_);
         if (Is(Kind::LayDefenses, type))
             return WithPoint(CountedWithIdentifier(Counter::Defenses, IdCounter::DefensesBuilt, identifier_,
-                                                   "gives order to lay down some " + Name(IdCategory::Building) + " from ",
+                                                   Text("gives order to lay down some ", Name(IdCategory::Building), " from "),
                                                    Class::Defenses),
                              kDefensesPositions.In(newLayout_), MarkKind::Defenses, identifier_, true);
-        if (Is(Kind::HelpConstruct, type)) return Line("orders unit to help with construction", Class::HelpConstruct);
+        if (Is(Kind::HelpConstruct, type)) return Line(Text("orders unit to help with construction"), Class::HelpConstruct);
         if (Is(Kind::UseSpecialAbility, type)) return UseSpecialAbility();
         if (type == kOldAbilityUseType && command_.length == kOldAbilityUseLength && input_.detectedBand < 6)
             return CountedWithIdentifier(Counter::AbilitiesUsed, IdCounter::AbilitiesUsed, identifierLowByte_,
-                                         "uses special ability: " + Name(IdCategory::SpecialAbility, identifierLowByte_),
+                                         Text("uses special ability: ", Name(IdCategory::SpecialAbility, identifierLowByte_)),
                                          Class::AbilityUsed);
         if (Is(Kind::UnitCommand, type) || Is(Kind::UnitCommandSecond, type)) return UnitCommand();
-        if (Is(Kind::Halt, type)) return Counted(Counter::Halt, "orders unit to stop", Class::Halt);
+        if (Is(Kind::Halt, type)) return Counted(Counter::Halt, Text("orders unit to stop"), Class::Halt);
         if (Is(Kind::FireMode, type)) return FireMode();
         if (Is(Kind::PlaceDemolitions, type))
-            return AsUnitCommand(kPlaceDemolitionsCommand, "gives order to place Demolitions", Class::PlaceDemolitions);
+            return AsUnitCommand(kPlaceDemolitionsCommand, Text("gives order to place Demolitions"), Class::PlaceDemolitions);
         if (Is(Kind::DetonateDemolitions, type))
-            return AsUnitCommand(kDetonateDemolitionsCommand, "detonates Demolitions", Class::DetonateDemolitions);
+            return AsUnitCommand(kDetonateDemolitionsCommand, Text("detonates Demolitions"), Class::DetonateDemolitions);
         if (Is(Kind::Enter, type))
-            return Counted(Counter::Enter, "orders unit(s) to enter a building / vehicle", Class::Enter);
+            return Counted(Counter::Enter, Text("orders unit(s) to enter a building / vehicle"), Class::Enter);
         if (Is(Kind::ExitVehicle, type))
             return Exit("vehicle", Counter::ExitVehicleAll, Counter::ExitVehicleOne,
                         {Class::ExitVehicleAll, Class::ExitVehicleOne, Class::ExitVehicleAndMove});
@@ -89,23 +63,60 @@ public:
             return Exit("building", Counter::ExitBuildingAll, Counter::ExitBuildingOne,
                         {Class::ExitBuildingAll, Class::ExitBuildingOne, Class::ExitBuildingAndMove});
         if (Is(Kind::SetRallyPoint, type))
-            return WithPoint(Counted(Counter::RallyPoint, "sets rally point to ", Class::RallyPoint),
+            return WithPoint(Counted(Counter::RallyPoint, Text("sets rally point to "), Class::RallyPoint),
                              kMovePosition.In(newLayout_), MarkKind::RallyPoint);
         if (Is(Kind::CancelProduction, type))
-            return Counted(Counter::CancelProduction, "cancels unit production", Class::CancelProduction);
+            return Counted(Counter::CancelProduction, Text("cancels unit production"), Class::CancelProduction);
         if (Is(Kind::CancelConstruction, type))
-            return Counted(Counter::CancelConstruction, "cancels construction", Class::CancelConstruction);
+            return Counted(Counter::CancelConstruction, Text("cancels construction"), Class::CancelConstruction);
         if (Is(Kind::DirectFire, type))
-            return Counted(Counter::DirectFire, "gives tank order to Direct-Fire a round", Class::DirectFire);
+            return Counted(Counter::DirectFire, Text("gives tank order to Direct-Fire a round"), Class::DirectFire);
         return std::nullopt;
     }
 
 private:
+    // A line's words, joined only when lines are written: most commands would otherwise cost an
+    // allocation or more for words nobody reads.
+    NarrowText Text(NarrowView first, NarrowView second = {}, NarrowView third = {}) const {
+        if (!input_.writeLines) return {};
+        NarrowText text;
+        text.reserve(first.size() + second.size() + third.size());
+        text.append(first).append(second).append(third);
+        return text;
+    }
+
+    static CommandDescription Line(NarrowText text, CommandClass commandClass) {
+        CommandDescription description;
+        description.text = std::move(text);
+        description.commandClass = commandClass;
+        return description;
+    }
+
+    static CommandDescription Counted(Counter counter, NarrowText text, CommandClass commandClass) {
+        CommandDescription description = Line(std::move(text), commandClass);
+        description.counters[0] = counter;
+        return description;
+    }
+
+    static CommandDescription CountedWithIdentifier(Counter counter, IdCounter identifierCounter,
+                                                    std::uint32_t identifier, NarrowText text,
+                                                    CommandClass commandClass) {
+        CommandDescription description = Counted(counter, std::move(text), commandClass);
+        description.identifierCounter = identifierCounter;
+        description.countedIdentifier = identifier;
+        return description;
+    }
+
+    static CommandDescription AsUnitCommand(std::uint32_t identifier, NarrowText text, CommandClass commandClass) {
+        return CountedWithIdentifier(Counter::UnitCommands, IdCounter::UnitCommands, identifier, std::move(text),
+                                     commandClass);
+    }
+
     bool Is(CommandKind kind, std::uint8_t type) const { return input_.codes.Is(kind, type); }
 
-    NarrowText Name(IdCategory category) const { return Name(category, identifier_); }
-    NarrowText Name(IdCategory category, std::uint32_t identifier) const {
-        return NarrowText(LookupIdName(input_.tables, category, identifier));
+    NarrowView Name(IdCategory category) const { return Name(category, identifier_); }
+    NarrowView Name(IdCategory category, std::uint32_t identifier) const {
+        return LookupIdName(input_.tables, category, identifier);
     }
 
     // The line ends in the coordinates, and the mark places it.
@@ -113,6 +124,7 @@ private:
                                  std::uint32_t markIdentifier = 0, bool twoPoints = false) const {
         description.markKind = markKind;
         description.markIdentifier = markIdentifier;
+        if (!input_.writeLines && !input_.placeMarks) return description;
         description.where = DescribePosition(input_.replay, command_.position, offset, twoPoints, input_.extent,
                                              input_.currentMap);
         description.text += description.where.text;
@@ -121,32 +133,33 @@ private:
 
     std::optional<CommandDescription> Attack() const {
         if (kAttackUnitLengths.Matches(command_.length))
-            return Counted(Counter::AttackUnit, "orders unit to attack another unit", Class::AttackUnit);
+            return Counted(Counter::AttackUnit, Text("orders unit to attack another unit"), Class::AttackUnit);
         if (kAttackBuildingLengths.Matches(command_.length))
-            return Counted(Counter::AttackBuilding, "orders unit to attack a building", Class::AttackBuilding);
+            return Counted(Counter::AttackBuilding, Text("orders unit to attack a building"), Class::AttackBuilding);
         if (kAttackGroundLengths.Matches(command_.length))
-            return Counted(Counter::AttackGround, "orders a unit to Attack Ground", Class::AttackGround);
+            return Counted(Counter::AttackGround, Text("orders a unit to Attack Ground"), Class::AttackGround);
         return std::nullopt;
     }
 
     CommandDescription Produce() const {
-        const NarrowText name = Name(IdCategory::Unit);
+        const NarrowView name = Name(IdCategory::Unit);
         CommandDescription description = CountedWithIdentifier(Counter::Production, IdCounter::UnitsProduced,
-                                                               identifier_, "starts producing " + name, Class::Production);
+                                                               identifier_, Text("starts producing ", name), Class::Production);
         // In Assault the unit produced stands for the player's choice of side.
-        if (input_.operationKind == kAssault) description.doctrineChoice = name;
+        if (input_.operationKind == kAssault) description.doctrineChoice = NarrowText(name);
         return description;
     }
 
     CommandDescription CallIn() const {
         CommandDescription description = CountedWithIdentifier(Counter::Production, IdCounter::UnitsProduced, identifier_,
-                                                               "", Class::Production);
+                                                               {}, Class::Production);
         if (command_.length != kTruckCallInLength) {
-            description.text = "starts producing " + Name(IdCategory::Unit);
+            description.text = Text("starts producing ", Name(IdCategory::Unit));
             return description;
         }
         // The first truck called in is always the field support truck.
         description.callsInTruck = true;
+        if (!input_.writeLines) return description;
         description.ownWords = {"calls in", tally_.callInCount == 0 ? "Field Support Truck" : "Armor Command Truck"};
         const std::string_view verb = description.ownWords.verb;
         description.text = NarrowText(verb.begin(), verb.end()) + " " + description.ownWords.name;
@@ -155,31 +168,31 @@ private:
 
     CommandDescription UnitUpgrade() const {
         if (identifier_ == 88 || identifier_ == 91)
-            return AsUnitCommand(kUpgradeAsCommand, "issues command: " + Name(IdCategory::UnitCommand, kUpgradeAsCommand),
+            return AsUnitCommand(kUpgradeAsCommand, Text("issues command: ", Name(IdCategory::UnitCommand, kUpgradeAsCommand)),
                                  Class::UnitCommand);
         return CountedWithIdentifier(Counter::UnitUpgrades, IdCounter::UnitUpgrades, identifier_,
-                                     "researches unit upgrade " + Name(IdCategory::Upgrade), Class::UnitUpgrade);
+                                     Text("researches unit upgrade ", Name(IdCategory::Upgrade)), Class::UnitUpgrade);
     }
 
     CommandDescription GlobalUpgrade() const {
         // Bunker upgrades arrive as global upgrades but count as unit upgrades.
         if (identifierLowByte_ == 0x26 || identifierLowByte_ == 0x5E || identifierLowByte_ == 0x5F)
             return CountedWithIdentifier(Counter::UnitUpgrades, IdCounter::UnitUpgrades, identifier_,
-                                         "researches bunker upgrade " + Name(IdCategory::Upgrade), Class::UnitUpgrade);
+                                         Text("researches bunker upgrade ", Name(IdCategory::Upgrade)), Class::UnitUpgrade);
         return CountedWithIdentifier(Counter::GlobalUpgrades, IdCounter::GlobalUpgrades, identifier_,
-                                     "researches global upgrade " + Name(IdCategory::Upgrade), Class::GlobalUpgrade);
+                                     Text("researches global upgrade ", Name(IdCategory::Upgrade)), Class::GlobalUpgrade);
     }
 
     // The first ability obtained is the choice of doctrine.
     CommandDescription Obtain() const {
-        const NarrowText name = Name(IdCategory::CommandTree);
+        const NarrowView name = Name(IdCategory::CommandTree);
         CommandDescription description;
         if (tally_.obtainCount == 0) {
-            description = Line("chooses " + name, Class::DoctrineChoice);
-            description.doctrineChoice = name;
+            description = Line(Text("chooses ", name), Class::DoctrineChoice);
+            description.doctrineChoice = NarrowText(name);
         } else {
             description = CountedWithIdentifier(Counter::AbilitiesObtained, IdCounter::AbilitiesObtained, identifier_,
-                                                "obtains special ability: " + name, Class::AbilityObtained);
+                                                Text("obtains special ability: ", name), Class::AbilityObtained);
         }
         description.obtainsAbility = true;
         return description;
@@ -192,7 +205,7 @@ private:
             case 0: return description;
             case 1:
                 if (!targetsPlace) return description;
-                description.text += " at ";
+                if (input_.writeLines) description.text += " at ";
                 return WithPoint(std::move(description), kTargetPosition.In(newLayout_), markKind, identifier_);
             default:
                 description.text.clear();
@@ -202,7 +215,7 @@ private:
 
     CommandDescription UseSpecialAbility() const {
         return Positional(CountedWithIdentifier(Counter::AbilitiesUsed, IdCounter::AbilitiesUsed, identifier_,
-                                                "uses special ability: " + Name(IdCategory::SpecialAbility),
+                                                Text("uses special ability: ", Name(IdCategory::SpecialAbility)),
                                                 Class::AbilityUsed),
                           IdCategory::SpecialAbility, MarkKind::SpecialAbility, true);
     }
@@ -212,25 +225,25 @@ private:
         if (identifierLowByte_ == 3 || identifierLowByte_ == 4 || identifierLowByte_ == 0x61 || repairFlag)
             return Repair(repairFlag);
         const bool targetsPlace = Byte(input_.replay, command_.position + kTargetKindOffset) == kTargetIsPlace;
-        return Positional(AsUnitCommand(identifier_, "issues command: " + Name(IdCategory::UnitCommand), Class::UnitCommand),
+        return Positional(AsUnitCommand(identifier_, Text("issues command: ", Name(IdCategory::UnitCommand)), Class::UnitCommand),
                           IdCategory::UnitCommand, MarkKind::UnitCommand, targetsPlace);
     }
 
     // Low byte 3 repairs a building, 4 a vehicle; 0x61 or the repair flag either. With both a low
     // byte of 3 or 4 and the flag, the command counts twice and reads as either.
     CommandDescription Repair(bool repairFlag) const {
-        CommandDescription description = Line("", Class::Repair);
+        CommandDescription description = Line({}, Class::Repair);
         std::size_t counted = 0;
         if (identifierLowByte_ == 3) {
-            description.text = "gives order to repair a building";
+            description.text = Text("gives order to repair a building");
             description.counters[counted++] = Counter::RepairBuilding;
         }
         if (identifierLowByte_ == 4) {
-            description.text = "gives order to repair a vehicle";
+            description.text = Text("gives order to repair a vehicle");
             description.counters[counted++] = Counter::RepairVehicle;
         }
         if (identifierLowByte_ == 0x61 || repairFlag) {
-            description.text = "gives order to repair a vehicle/building";
+            description.text = Text("gives order to repair a vehicle/building");
             description.counters[counted++] = Counter::RepairUnknown;
         }
         return description;
@@ -238,8 +251,8 @@ private:
 
     std::optional<CommandDescription> FireMode() const {
         switch (identifierLowByte_) {
-            case 0: return AsUnitCommand(kFireAtWillCommand, "issues command: Fire at Will", Class::FireAtWill);
-            case 1: return AsUnitCommand(kHoldFireCommand, "issues command: Hold Fire", Class::HoldFire);
+            case 0: return AsUnitCommand(kFireAtWillCommand, Text("issues command: Fire at Will"), Class::FireAtWill);
+            case 1: return AsUnitCommand(kHoldFireCommand, Text("issues command: Hold Fire"), Class::HoldFire);
             default: return std::nullopt;
         }
     }
@@ -249,14 +262,14 @@ private:
         CommandClass all, one, andMove;
     };
 
-    std::optional<CommandDescription> Exit(const NarrowText& place, Counter all, Counter one,
+    std::optional<CommandDescription> Exit(NarrowView place, Counter all, Counter one,
                                            ExitClasses classes) const {
         if (command_.length == kExitAllLength)
-            return Counted(all, "orders all units inside a " + place + " to exit", classes.all);
+            return Counted(all, Text("orders all units inside a ", place, " to exit"), classes.all);
         if (kExitOneLengths.Matches(command_.length))
-            return Counted(one, "orders a unit to exit a " + place, classes.one);
+            return Counted(one, Text("orders a unit to exit a ", place), classes.one);
         if (kExitAndMoveLengths.Matches(command_.length))
-            return WithPoint(Counted(one, "orders a unit to exit a " + place + " and move to ", classes.andMove),
+            return WithPoint(Counted(one, Text("orders a unit to exit a ", place, " and move to "), classes.andMove),
                              kMovePosition.In(newLayout_), MarkKind::Movement);
         return std::nullopt;
     }

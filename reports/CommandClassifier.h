@@ -35,6 +35,9 @@ struct CommandScanInput {
     MapExtent extent;
     MapEntry currentMap;
     bool placeMarks = true;         // false: the caller shows no map, so no marks are placed
+    // False: the caller shows no Command Log (a row of the library), so no line's words are built;
+    // the tallies stay the same.
+    bool writeLines = true;
 };
 
 // What a line names in the scan's own words where it names no identifier (a truck call-in: "calls
@@ -45,7 +48,7 @@ struct OwnWords {
 };
 
 struct CommandDescription {
-    NarrowText text;  // empty: the minute is counted but no line is written
+    NarrowText text;  // empty: the minute is counted but no line is written; always empty without lines
     OwnWords ownWords;
     CommandClass commandClass = CommandClass::AiTakeover;
     std::optional<MarkKind> markKind;

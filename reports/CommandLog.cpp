@@ -116,7 +116,8 @@ void ScanPlayer(const CommandScanInput& input, std::size_t index, const PlayerRe
                 // The sequence restarts when an AI takes the seat over.
                 if (command.sequence < own.previousSequence) {
                     tally.aiTakeoverPosition = at;
-                    description->text = "[ >>> AI takeover detected, ceasing output from this player. ]";
+                    if (input.writeLines)
+                        description->text = "[ >>> AI takeover detected, ceasing output from this player. ]";
                     description->commandClass = CommandClass::AiTakeover;
                     description->ownWords = {};
                     description->markKind.reset();
@@ -145,7 +146,7 @@ CommandLogScan RunCommandLogScan(const CommandScanInput& input, const std::vecto
     // moves everything into fresh memory at each step, while reserved pages never written cost
     // nothing. Past the guess the vectors simply grow.
     const auto guess = static_cast<std::size_t>(std::min<Pos>(Size(input.replay) / kBytesPerLineGuess, kMostReserved));
-    scan.entries.reserve(guess);
+    if (input.writeLines) scan.entries.reserve(guess);
     if (input.placeMarks) scan.marks.reserve(guess);
     ScanState shared;
     IdCountScratch idCounts;

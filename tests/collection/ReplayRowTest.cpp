@@ -5,7 +5,12 @@
 
 #include "collection/ReplayFiles.h"
 #include "collection/ReplayRow.h"
+#include "collection/RowCodec.h"
 #include "collection/RowSearch.h"
+#include "replay/ReplayFile.h"
+#include "tests/support/CommandBytes.h"
+#include "tests/support/GeneratedReplay.h"
+#include "tests/support/RealReplays.h"
 #include "tests/support/ReplayBuilder.h"
 #include "tests/support/TempFolder.h"
 
@@ -81,6 +86,89 @@ TEST_F(ReplayRowTest, DatesAndLengthsSortAsValues) {
     };
     EXPECT_EQ(order(RowColumn::Date), "53124");
     EXPECT_EQ(order(RowColumn::Length), "12534") << "9 before 30 before 100 minutes, and junk last";
+}
+
+// Able chooses a doctrine, produces and retreats, then an AI takes his seat over (the sequence
+// restarts); Otto calls in the field support truck and builds at a place. `mapPath` chooses the
+// mode: in Assault the unit produced stands for the doctrine.
+std::string DoctrineTruckAndTakeover(const std::string& mapPath) {
+    constexpr int kBand = 9;  // the builder writes replays of the current release
+    const CommandCodeTable codes = ChooseCommandCodeTable(kBand);
+    const auto command = [&](CommandKind kind, std::uint8_t playerByte, std::uint16_t sequence, test::CommandFields fields = {}) {
+        fields.type = codes.Code(kind);
+        fields.playerByte = playerByte;
+        fields.sequence = sequence;
+        return test::CommandBytes(fields);
+    };
+    std::string body = test::TickMarkerBytes(kBand, 60);
+    body += command(CommandKind::ObtainSpecialAbility, 232, 2, {.identifier = 2});  // Airborne Company
+    body += command(CommandKind::CallIn, 233, 3, {.length = kTruckCallInLength});
+    body += command(CommandKind::Produce, 232, 4, {.identifier = 2});
+    body += command(CommandKind::Build, 233, 5, {.identifier = 3, .points = {{.offset = 20, .x = 10, .z = 20}}});
+    body += command(CommandKind::Retreat, 232, 6);
+    body += test::TickMarkerBytes(kBand, 600);
+    body += command(CommandKind::Retreat, 232, 1);
+    body += command(CommandKind::Retreat, 233, 7);
+    body += test::TickMarkerBytes(kBand, 900);
+    return test::ReplayBuilder()
+        .MapPath(mapPath)
+        .LengthTicks(8 * 900)
+        .AddPlayer({.name = u"Able", .kind = 2, .faction = 6})
+        .AddPlayer({.name = u"Otto", .kind = 2, .faction = 4})
+        .Body(body)
+        .Build();
+}
+
+// A row read the quick way (no marks, no lines, nothing else a row does not read) is the row of a
+// whole analysis run, field for field as the cache stores it.
+void ExpectRowOfWholeRun(const std::filesystem::path& file, const Replay& replay, const RowReading& reading) {
+    const GameData gameData = BuiltInGameData();
+    AnalysisOptions whole;
+    if (reading.band) {
+        whole.overrideBand = true;
+        whole.band = *reading.band;
+    }
+    const ReplayRow full = RowOfAnalysis(file, replay.bytes.size(), RunAnalysis(replay, whole, gameData));
+    const ReplayRow quick = RowOfReplay(file, replay, gameData, reading);
+    EXPECT_EQ(RowCacheFields(quick), RowCacheFields(full));
+    EXPECT_FALSE(full.players.empty());
+
+    const AnalysisResult lean = RunAnalysis(replay, RowAnalysisOptions(reading), gameData);
+    EXPECT_TRUE(lean.logEntries.empty()) << "a row builds no Command Log lines";
+    EXPECT_TRUE(lean.marks.empty());
+}
+
+TEST(ReplayRowReading, QuickRowsAreTheRowsOfAWholeRun) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        RowReading reading;
+    } cases[] = {
+        {"generated", test::GeneratedReplayBytes(200'000), {}},
+        {"generated, band forced", test::GeneratedReplayBytes(200'000), {.band = 3}},
+        {"doctrine, truck and takeover", DoctrineTruckAndTakeover("DATA:scenarios\\mp\\2p_semois.sgb"), {}},
+        {"assault", DoctrineTruckAndTakeover("DATA:scenarios\\mp\\ops\\assault\\assault_sourdeval.sgb"), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectRowOfWholeRun("match.rec", Replay{c.bytes}, c.reading);
+    }
+    for (const char* file : test::kRealReplayFiles) {
+        SCOPED_TRACE(file);
+        const std::filesystem::path path = test::RealReplayPath(file);
+        if (path.empty()) continue;
+        const Result<Replay> replay = LoadReplayFile(path);
+        ASSERT_TRUE(replay);
+        ExpectRowOfWholeRun(path, *replay, {});
+    }
+    // The small match reaches what the scan alone decides for a row: the doctrine, the takeover,
+    // and a total from the last sequence number (7 counts eight commands).
+    const ReplayRow row =
+        RowOfReplay("match.rec", Replay{DoctrineTruckAndTakeover("DATA:scenarios\\mp\\2p_semois.sgb")}, BuiltInGameData());
+    ASSERT_EQ(row.players.size(), 2u);
+    EXPECT_EQ(row.players[0].doctrine, "Airborne Company");
+    EXPECT_EQ(row.players[0].leftAtSeconds, 600);
+    EXPECT_EQ(row.players[1].commands, 8);
 }
 
 }  // namespace

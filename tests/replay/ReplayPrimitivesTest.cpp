@@ -51,6 +51,28 @@ TEST(ReplayPrimitives, RFindTakesTheLastHitThatStartsAtOrBeforeFrom) {
     for (const auto& c : cases) EXPECT_EQ(RFind(r, c.seq, c.from), c.expected) << c.seq << " from " << c.from;
 }
 
+// Hits on each side of every 16- and 64-byte step from the end, first and last bytes included,
+// against a plain walk back.
+TEST(ReplayPrimitives, RFindFindsWhatAWalkBackFinds) {
+    for (const std::size_t size : {0u, 1u, 15u, 16u, 63u, 64u, 65u, 129u, 200u}) {
+        for (std::size_t at = 0; at < size + 2; at += 5) {
+            std::string bytes(size, '\x11');
+            bytes.replace(std::min(at, size), 4, "DATA");
+            bytes.resize(size);
+            const Replay r = Make(bytes);
+            for (const Pos from : {-1, 0, 3, 15, 16, 63, 64, 100, static_cast<Pos>(at)}) {
+                for (const std::string_view seq : {"DATA", "D", "A", "\x11" "D"}) {
+                    Pos expected = kNotFound;
+                    const Pos last = static_cast<Pos>(bytes.size()) - static_cast<Pos>(seq.size());
+                    for (Pos q = from == -1 ? last : std::min(from, last); q >= 0 && expected == kNotFound; --q)
+                        if (bytes.compare(static_cast<std::size_t>(q), seq.size(), seq) == 0) expected = q;
+                    EXPECT_EQ(RFind(r, seq, from), expected) << size << " " << at << " " << from << " " << seq;
+                }
+            }
+        }
+    }
+}
+
 // The one-pass search must give the largest of the single searches, on either side of its
 // 64-byte blocks and at the very end.
 TEST(ReplayPrimitives, RFindAnyIsTheLastHitOfAnySequence) {
@@ -80,6 +102,23 @@ TEST(ReplayPrimitives, ReadsOutsideTheBytesYieldZero) {
     EXPECT_EQ(U16(r, -1), 0x0100u);   // the byte at -1 reads as 0
     EXPECT_EQ(U32(r, INT32_MAX), 0u);
     EXPECT_EQ(U32(Replay{}, 0), 0u);
+}
+
+// Wide reads inside the bytes and across either edge are the bytes read one at a time.
+TEST(ReplayPrimitives, WideReadsAreTheirBytesInLittleEndianOrder) {
+    const Replay r = Make("\x81\x02\xf3\x04\x05\xa6\x07");
+    const auto bytewise = [&](Pos p, int count) {
+        std::uint32_t value = 0;
+        for (int k = 0; k < count; ++k) value |= static_cast<std::uint32_t>(Byte(r, p + k)) << (8 * k);
+        return value;
+    };
+    for (Pos p = -5; p <= Size(r) + 1; ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(U16(r, p), bytewise(p, 2));
+        EXPECT_EQ(U24(r, p), bytewise(p, 3));
+        EXPECT_EQ(U32(r, p), bytewise(p, 4));
+    }
+    EXPECT_EQ(U32(r, 1), 0x0504f302u);
 }
 
 TEST(ReplayPrimitives, SliceKeepsToTheBytes) {
