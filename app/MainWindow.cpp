@@ -123,6 +123,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT: { PaintDc dc(window_); Paint(dc.Get()); return 0; }
     case WM_PRINTCLIENT: Paint(reinterpret_cast<HDC>(wParam)); return 0;
     case WM_DESTROY:
+        library_.reset();  // a window of its own: it closes with the main window, keeping its options
         integration::WriteWindowPlace(*settings_, CurrentWindowPlace(window_));
         PostQuitMessage(0);
         return 0;
@@ -364,10 +365,11 @@ void MainWindow::OpenMapView() {
     if (mapView_->Handle() == nullptr) mapView_.reset();
 }
 
-// One library at a time: a second Ctrl+L brings the open one forward. It starts in the game's
+// One library at a time: a second Ctrl+L brings the open one forward (restored when minimized). It starts in the game's
 // playback folder, or beside the open replay when the game is not found.
 void MainWindow::OpenLibrary() {
     if (library_) {
+        if (IsIconic(library_->Handle())) ShowWindow(library_->Handle(), SW_RESTORE);
         SetForegroundWindow(library_->Handle());
         return;
     }
@@ -384,7 +386,8 @@ void MainWindow::OpenLibrary() {
                                  [this](const std::filesystem::path& replay) {
                                      state_.replayPath = replay.wstring();
                                      OpenReplay(false);
-                                 }};
+                                 },
+                                 *settings_};
     library_ = std::make_unique<ReplayLibraryDialog>(context, folder);
     if (library_->Handle() == nullptr) library_.reset();
 }
