@@ -365,12 +365,11 @@ void MainWindow::OpenMapView() {
     if (mapView_->Handle() == nullptr) mapView_.reset();
 }
 
-// One library at a time: a second Ctrl+L brings the open one forward (restored when minimized). It starts in the game's
+// One library at a time: a second Ctrl+L brings the open one forward. It starts in the game's
 // playback folder, or beside the open replay when the game is not found.
 void MainWindow::OpenLibrary() {
     if (library_) {
-        if (IsIconic(library_->Handle())) ShowWindow(library_->Handle(), SW_RESTORE);
-        SetForegroundWindow(library_->Handle());
+        library_->BringToFront();
         return;
     }
     std::filesystem::path folder;

@@ -39,7 +39,7 @@ constexpr DWORD kBox = kChild | WS_TABSTOP | ES_AUTOHSCROLL;
 constexpr DWORD kDropList = kChild | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
 constexpr ControlPlace kUnplaced{1, 1, 1, 1};  // the first WM_SIZE places them
 // In the order of the tab key.
-constexpr std::array<ControlRow, 28> kControls{{
+constexpr std::array<ControlRow, 26> kControls{{
     {kLibraryFolderLabel, L"STATIC", L"Folder:", kLabel, 0, kUnplaced},
     {kLibraryFolderEdit, L"EDIT", L"", kBox | ES_READONLY, WS_EX_CLIENTEDGE, kUnplaced},
     {kLibraryFolderButton, L"BUTTON", L"Choose folder...", kChild | WS_TABSTOP | BS_PUSHBUTTON, 0, kUnplaced},
@@ -695,16 +695,25 @@ std::size_t ReplayLibraryDialog::SelectedRow() const {
     return shown_[static_cast<std::size_t>(selected)];
 }
 
+namespace {
+
+void ToFront(HWND window) {
+    if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetForegroundWindow(window);
+}
+
+}  // namespace
+
+void ReplayLibraryDialog::BringToFront() const { ToFront(dialog_); }
+
 void ReplayLibraryDialog::OpenSelected() {
     const std::size_t index = SelectedRow();
     if (index >= rows_.size() || rows_[index].problem) return;
     const std::filesystem::path file = rows_[index].file;  // the open may reach the rows through the message loop
     context_.open(file);
     // The replay is seen at once: the main window comes in front of the library.
-    HWND main = context_.owner;
-    if (IsIconic(main)) ShowWindow(main, SW_RESTORE);
-    SetWindowPos(main, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    SetForegroundWindow(main);
+    ToFront(context_.owner);
 }
 
 void ReplayLibraryDialog::ChooseFolder() {

@@ -61,6 +61,8 @@ public:
     ReplayLibraryDialog& operator=(const ReplayLibraryDialog&) = delete;
 
     HWND Handle() const noexcept { return dialog_; }
+    // Restored when minimized, on top and active: a second Ctrl+L shows the library open.
+    void BringToFront() const;
     HWND Control(int id) const noexcept { return GetDlgItem(dialog_, id); }
     // Lists `folder` anew; the scan of the folder shown before stops.
     void ShowFolder(const std::filesystem::path& folder);
