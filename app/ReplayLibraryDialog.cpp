@@ -400,6 +400,7 @@ void ReplayLibraryDialog::ShowFolder(const std::filesystem::path& folder) {
     KillTimer(dialog_, kMoreRowsTimer);
     folder_ = folder;
     rows_.clear();
+    shown_.clear();  // the list's rows pointed into the rows gone: nothing of them is kept
     GroupMatches();
     SetWindowTextW(Control(kLibraryFolderEdit), folder.wstring().c_str());
     collection::ScanRequest request;
