@@ -33,7 +33,7 @@ int PartWidth(const Part& part, const LibraryMeasures& measures, const Spacing& 
     switch (part.kind) {
     case Kind::Label: return text + 2;
     case Kind::Box: return text + line;                  // the edges and a caret's room
-    case Kind::Grow: return std::max(text, 10 * line);  // the least it shrinks to
+    case Kind::Grow: return std::max(text + line, 10 * line);  // the least it shrinks to
     case Kind::Button: return text + 2 * line;
     case Kind::Check: return text + line + 8;           // the box and its gap
     case Kind::List: return text + line + 12;           // the arrow button and the edges

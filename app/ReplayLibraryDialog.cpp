@@ -76,14 +76,17 @@ constexpr std::array<collection::ResultChoice, 4> kResultChoices{
     collection::ResultChoice::Any, collection::ResultChoice::AlliesWon, collection::ResultChoice::AxisWon,
     collection::ResultChoice::Unknown};
 
+constexpr const wchar_t* kSearchCue = L"player, map, replay name or file name";
+
 // What a box is meant to hold, for its width.
 const wchar_t* WidestText(int id) {
     switch (id) {
     case kLibraryPlayer:
     case kLibraryMap: return L"Verrieres Ridge";
     case kLibraryFrom:
-    case kLibraryUntil: return L"0000-00-00";
+    case kLibraryUntil: return L"YYYY-MM-DD";  // the hint, wider than any date
     case kLibraryMinLength: return L"00:00:00";
+    case kLibrarySearch: return kSearchCue;  // the hint is read whole
     default: return nullptr;
     }
 }
@@ -215,7 +218,7 @@ void ReplayLibraryDialog::OnInit() {
     ComboBox_SetCurSel(Control(kLibraryFaction), 0);
     ComboBox_SetCurSel(Control(kLibraryResult), 0);
     const std::pair<int, const wchar_t*> cues[] = {
-        {kLibrarySearch, L"player, map, replay name or file name"},
+        {kLibrarySearch, kSearchCue},
         {kLibraryPlayer, L"any player"},
         {kLibraryMap, L"any map"},
         {kLibraryFrom, L"YYYY-MM-DD"},
@@ -241,7 +244,7 @@ LibraryMeasures ReplayLibraryDialog::Measures() const {
         if (const wchar_t* widest = WidestText(row.id)) width = TextWidth(dc, widest);
         else if (row.id == kLibraryFaction) for (const wchar_t* item : kFactionItems) width = std::max(width, TextWidth(dc, item));
         else if (row.id == kLibraryResult) for (const wchar_t* item : kResultItems) width = std::max(width, TextWidth(dc, item));
-        else if (row.id != kLibraryFolderEdit && row.id != kLibrarySearch) width = TextWidth(dc, WindowString(Control(row.id)).c_str());
+        else if (row.id != kLibraryFolderEdit) width = TextWidth(dc, WindowString(Control(row.id)).c_str());
         widths[row.id] = width;
     }
     SelectObject(dc, previous);
@@ -268,9 +271,11 @@ void ReplayLibraryDialog::LayOut() {
         const int height = dropList ? place.box.height + 8 * measures.lineHeight : place.box.height;
         if (moves != nullptr)
             moves = DeferWindowPos(moves, Control(place.id), nullptr, place.box.x, place.box.y, std::max(place.box.width, 1),
-                                   std::max(height, 1), SWP_NOZORDER | SWP_NOACTIVATE);
+                                   std::max(height, 1), SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
     }
     if (moves != nullptr) EndDeferWindowPos(moves);
+    // Controls that moved are drawn anew where they are, and the places they left are cleared.
+    RedrawWindow(dialog_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     placed_ = std::move(placed);
 }
 

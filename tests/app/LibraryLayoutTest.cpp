@@ -17,6 +17,7 @@ const std::map<int, std::wstring> kTexts = {
     {kLibraryFolderButton, L"Choose folder..."},
     {kLibrarySubFolders, L"Include sub-folders"},
     {kLibrarySearchLabel, L"Search:"},
+    {kLibrarySearch, L"player, map, replay name or file name"},
     {kLibraryPlayerLabel, L"Player:"},
     {kLibraryPlayer, L"Verrieres Ridge"},
     {kLibraryFactionLabel, L"Faction:"},
