@@ -203,6 +203,13 @@ INT_PTR ReplayLibraryDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM l
     }
 }
 
+int ReplayLibraryDialog::Scaled(int pixelsAt96) const {
+    HDC dc = GetDC(dialog_);
+    const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+    ReleaseDC(dialog_, dc);
+    return MulDiv(pixelsAt96, dpi > 0 ? dpi : 96, 96);
+}
+
 void ReplayLibraryDialog::OnInit() {
     CreateControls(dialog_, context_.instance, kControls);
     SetChildFonts(dialog_, reinterpret_cast<HFONT>(SendMessageW(dialog_, WM_GETFONT, 0, 0)), false);
@@ -211,7 +218,7 @@ void ReplayLibraryDialog::OnInit() {
     HWND list = Control(kLibraryList);
     ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER | LVS_EX_INFOTIP);
     for (std::size_t i = 0; i < kColumns.size(); ++i)
-        ListView_AddColumn(list, static_cast<int>(i), kColumns[i].caption, kColumns[i].width, kColumns[i].format);
+        ListView_AddColumn(list, static_cast<int>(i), kColumns[i].caption, Scaled(kColumns[i].width), kColumns[i].format);
     ListView_SetColumnOrderArray(list, static_cast<int>(kColumnOrder.size()), kColumnOrder.data());
     for (const wchar_t* item : kFactionItems) ComboBox_AddString(Control(kLibraryFaction), item);
     for (const wchar_t* item : kResultItems) ComboBox_AddString(Control(kLibraryResult), item);
@@ -227,7 +234,16 @@ void ReplayLibraryDialog::OnInit() {
     };
     for (const auto& [id, cue] : cues) SendMessageW(Control(id), EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(cue));
     ShowSortArrow();
-    SetWindowPos(dialog_, nullptr, 0, 0, kWidth, kHeight, SWP_NOMOVE | SWP_NOZORDER);
+    // As large at every DPI as at 96, within the screen's work area.
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    int width = Scaled(kWidth);
+    int height = Scaled(kHeight);
+    if (GetMonitorInfoW(MonitorFromWindow(context_.owner, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        width = std::min<int>(width, monitor.rcWork.right - monitor.rcWork.left);
+        height = std::min<int>(height, monitor.rcWork.bottom - monitor.rcWork.top);
+    }
+    SetWindowPos(dialog_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
     CenterOver(dialog_, context_.owner);
     KeepOnScreen(dialog_);
     SetFocus(Control(kLibrarySearch));
@@ -659,7 +675,7 @@ bool ReplayLibraryDialog::CheckAgainstRules(const std::filesystem::path& rulesFi
     rulesFile_ = rulesFile;
     HWND list = Control(kLibraryList);
     if (ListView_GetColumnWidth(list, static_cast<int>(LibraryColumn::Verdict)) == 0)
-        ListView_SetColumnWidth(list, static_cast<int>(LibraryColumn::Verdict), kVerdictWidth);
+        ListView_SetColumnWidth(list, static_cast<int>(LibraryColumn::Verdict), Scaled(kVerdictWidth));
     GroupMatches();
     ApplySearchAndOrder();
     return true;

@@ -84,6 +84,7 @@ private:
     };
 
     void OnInit();
+    int Scaled(int pixelsAt96) const;  // the default sizes at the screen's DPI
     void OnSize(int width, int height);
     void LayOut();
     LibraryMeasures Measures() const;
