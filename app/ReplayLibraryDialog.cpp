@@ -360,7 +360,9 @@ collection::LibraryOptions ReplayLibraryDialog::CurrentOptions() const {
 
 void ReplayLibraryDialog::ReadFilters() {
     search_ = ToUtf16(WindowString(Control(kLibrarySearch)));
-    filter_ = collection::ReadFilterTexts(CurrentOptions().filters);
+    const collection::LibraryOptions options = CurrentOptions();
+    filter_ = collection::ReadFilterTexts(options.filters);
+    oneRowPerMatch_ = options.oneRowPerMatch;
 }
 
 void ReplayLibraryDialog::OnCommand(int id, int code) {
@@ -368,7 +370,10 @@ void ReplayLibraryDialog::OnCommand(int id, int code) {
     case kLibraryFolderButton: ChooseFolder(); break;
     case kLibraryCopyButton: CopySelected(); break;
     case kLibrarySubFolders: ShowFolder(folder_); break;
-    case kLibraryOneRowPerMatch: ApplySearchAndOrder(); break;
+    case kLibraryOneRowPerMatch:
+        ReadFilters();
+        ApplySearchAndOrder();
+        break;
     case kLibraryRulesButton: ChooseRules(); break;
     case kLibrarySearch:
     case kLibraryPlayer:
@@ -481,8 +486,7 @@ void ReplayLibraryDialog::GroupMatches() {
 }
 
 bool ReplayLibraryDialog::Keeps(std::size_t index) const {
-    const bool oneRowPerMatch = Button_GetCheck(Control(kLibraryOneRowPerMatch)) == BST_CHECKED;
-    return (!oneRowPerMatch || bestCopy_[index]) && collection::RowMatches(rows_[index], search_) &&
+    return (!oneRowPerMatch_ || bestCopy_[index]) && collection::RowMatches(rows_[index], search_) &&
            collection::RowPasses(rows_[index], filter_.filter);
 }
 
@@ -548,8 +552,7 @@ void ReplayLibraryDialog::ApplySearchAndOrder() {
 
 void ReplayLibraryDialog::AddToOrder(std::size_t firstNew) {
     // The copies' counts and best copies of earlier rows change as their matches' copies arrive.
-    const bool others = sortColumn_ == LibraryColumn::Copies || sortColumn_ == LibraryColumn::Verdict ||
-                        Button_GetCheck(Control(kLibraryOneRowPerMatch)) == BST_CHECKED;
+    const bool others = sortColumn_ == LibraryColumn::Copies || sortColumn_ == LibraryColumn::Verdict || oneRowPerMatch_;
     if (others) return ApplySearchAndOrder();
     const ListSelection selection = ReadSelection();
     std::vector<std::size_t> added;

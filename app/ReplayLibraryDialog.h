@@ -131,7 +131,8 @@ private:
     std::vector<std::vector<std::string>> breaches_;  // per row, when rules are checked (UTF-8)
     std::vector<std::size_t> shown_;  // indices into rows_: the rows the search keeps, in the list's order
     std::u16string search_;
-    collection::ReadFilter filter_;
+    collection::ReadFilter filter_;   // the filters as read from their boxes
+    bool oneRowPerMatch_ = false;
     std::vector<LibraryPlace> placed_;  // the layout last applied
     LibraryColumn sortColumn_ = LibraryColumn::Date;
     bool descending_ = true;          // newest first
