@@ -86,6 +86,18 @@ protected:
         SendMessageW(library.Handle(), WM_NOTIFY, kLibraryList, reinterpret_cast<LPARAM>(&click));
     }
 
+    // The tooltip the list asks the library for over the row.
+    static std::wstring InfoTip(ReplayLibraryDialog& library, int row) {
+        NMLVGETINFOTIPW tip{};
+        wchar_t text[1024]{};
+        tip.hdr = {library.Control(kLibraryList), kLibraryList, LVN_GETINFOTIPW};
+        tip.pszText = text;
+        tip.cchTextMax = 1024;
+        tip.iItem = row;
+        SendMessageW(library.Handle(), WM_NOTIFY, kLibraryList, reinterpret_cast<LPARAM>(&tip));
+        return text;
+    }
+
     static void Click(ReplayLibraryDialog& library, int id) { SendMessageW(library.Control(id), BM_CLICK, 0, 0); }
 
     static void Choose(ReplayLibraryDialog& library, int id, int item) {
@@ -260,14 +272,7 @@ TEST_F(ReplayLibraryTest, OneRowPerMatchAndAVerdictFromTheRules) {
     SetWindowTextW(library.Control(kLibrarySearch), L"baker");
 
     // The reasons in the row's tooltip and, with Ctrl+C, as text to paste.
-    NMLVGETINFOTIPW tip{};
-    wchar_t tipText[1024]{};
-    tip.hdr = {library.Control(kLibraryList), kLibraryList, LVN_GETINFOTIPW};
-    tip.pszText = tipText;
-    tip.cchTextMax = 1024;
-    tip.iItem = 0;
-    SendMessageW(library.Handle(), WM_NOTIFY, kLibraryList, reinterpret_cast<LPARAM>(&tip));
-    EXPECT_EQ(std::wstring(tipText), L"Baker (US) vs Eve (WM)\r\nFLAG\r\n- no commands: not a match\r\n"
+    EXPECT_EQ(InfoTip(library, 0), L"Baker (US) vs Eve (WM)\r\nFLAG\r\n- no commands: not a match\r\n"
                                      L"- map Semois is not in the pool\r\n- length 09:00 is under the minimum 20:00");
     ListView_SetItemState(library.Control(kLibraryList), 0, LVIS_SELECTED, LVIS_SELECTED);
     EXPECT_EQ(library.SelectedRowsText().rfind(L"FLAG: no commands: not a match; map Semois", 0), 0u);
@@ -344,14 +349,7 @@ TEST_F(ReplayLibraryTest, ResultCutAndPlayersColumnsWithNamesShownAsEveryViewSho
     EXPECT_EQ(Column(library, static_cast<int>(LibraryColumn::Result))[0], L"Unknown") << "nobody left";
     EXPECT_EQ(Column(library, static_cast<int>(LibraryColumn::Cut))[0], L"whole");
     // The players' whole text in the row's tooltip, as the cell shows it.
-    NMLVGETINFOTIPW tip{};
-    wchar_t tipText[512]{};
-    tip.hdr = {library.Control(kLibraryList), kLibraryList, LVN_GETINFOTIPW};
-    tip.pszText = tipText;
-    tip.cchTextMax = 512;
-    tip.iItem = 0;
-    SendMessageW(library.Handle(), WM_NOTIFY, kLibraryList, reinterpret_cast<LPARAM>(&tip));
-    EXPECT_EQ(std::wstring(tipText), players);
+    EXPECT_EQ(InfoTip(library, 0), players);
 
     SetWindowTextW(library.Control(kLibrarySearch), L"long cut");
     ASSERT_EQ(Column(library, 6).size(), 1u);
