@@ -29,8 +29,9 @@ public:
     // Where to save a text file (the identifier export, the report), starting from `presetName`;
     // nothing when cancelled.
     virtual std::optional<std::wstring> ChooseTextFilePath(HWND owner, const std::wstring& presetName) = 0;
-    // A folder the user picked, starting in `startFolder`; nothing when cancelled.
-    virtual std::optional<std::wstring> ChooseFolder(HWND owner, const std::wstring& startFolder) = 0;
+    // A folder the user picked, starting in `startFolder`, the browser saying `prompt`; nothing when cancelled.
+    virtual std::optional<std::wstring> ChooseFolder(HWND owner, const std::wstring& startFolder,
+                                                     const std::wstring& prompt) = 0;
     // A league's rules file to check replays against; nothing when cancelled.
     virtual std::optional<std::wstring> ChooseRulesFile(HWND owner) = 0;
     // The modal rename dialog showing `currentName`; `change` runs when "Change" is pressed, before it closes.
@@ -48,7 +49,8 @@ public:
     std::optional<std::wstring> ChooseReplay(HWND owner, const std::wstring& currentPath,
                                              const std::wstring& startFolder) override;
     std::optional<std::wstring> ChooseTextFilePath(HWND owner, const std::wstring& presetName) override;
-    std::optional<std::wstring> ChooseFolder(HWND owner, const std::wstring& startFolder) override;
+    std::optional<std::wstring> ChooseFolder(HWND owner, const std::wstring& startFolder,
+                                             const std::wstring& prompt) override;
     std::optional<std::wstring> ChooseRulesFile(HWND owner) override;
     void EditInternalName(HWND owner, const std::wstring& currentName, const NameChangeHandler& change) override;
     bool ConfirmNameChange(HWND owner, const std::wstring& text) override;

@@ -30,43 +30,55 @@ std::filesystem::path LibraryCacheFile() {
 }
 
 LibraryScan::LibraryScan(collection::ScanRequest request, GameData gameData, HWND notify, UINT message)
-    : gameData_(std::move(gameData)),
-      notify_(notify),
-      message_(message),
-      runner_([this, request = std::move(request)] {
-          collection::ScanSink sink;
-          sink.found = [this](std::size_t files) { found_ = files; };
-          sink.rows = [this](std::vector<collection::ScannedRow> batch) {
-              {
-                  const std::lock_guard lock(pendingMutex_);
-                  for (collection::ScannedRow& scanned : batch) pending_.push_back(std::move(scanned.row));
-              }
-              read_ += batch.size();
-              Notify();
-          };
-          (void)collection::ScanRows(request, gameData_, sink, &stop_);
-          finished_ = true;
-          Notify();
-      }) {}
+    : state_(std::make_shared<State>()) {
+    state_->gameData = std::move(gameData);
+    state_->notify = notify;
+    state_->message = message;
+    std::thread([state = state_, request = std::move(request)] {
+        collection::ScanSink sink;
+        sink.found = [&state](std::size_t files) { state->found = files; };
+        sink.rows = [&state](std::vector<collection::ScannedRow> batch) {
+            {
+                const std::lock_guard lock(state->mutex);
+                for (collection::ScannedRow& scanned : batch) state->pending.push_back(std::move(scanned.row));
+            }
+            state->read += batch.size();
+            state->Notify();
+        };
+        (void)collection::ScanRows(request, state->gameData, sink, &state->stop);
+        state->finished = true;
+        state->Notify();
+    }).detach();
+}
 
 LibraryScan::~LibraryScan() {
-    stop_ = true;
-    if (runner_.joinable()) runner_.join();
+    state_->stop = true;
+    const std::lock_guard lock(state_->mutex);
+    state_->notify = nullptr;
 }
 
 std::vector<collection::ReplayRow> LibraryScan::TakeRows() {
     std::vector<collection::ReplayRow> rows;
-    {
-        const std::lock_guard lock(pendingMutex_);
-        rows.swap(pending_);
-        notified_ = false;
-    }
+    const std::lock_guard lock(state_->mutex);
+    rows.swap(state_->pending);
     return rows;
 }
 
-void LibraryScan::Notify() {
-    // One message until the window takes the rows: a fast scan does not flood its queue.
-    if (!notified_.exchange(true)) PostMessageW(notify_, message_, 0, 0);
+void LibraryScan::WantMore() {
+    state_->notified = false;
+    bool waiting = state_->finished.load();
+    {
+        const std::lock_guard lock(state_->mutex);
+        waiting = waiting || !state_->pending.empty();
+    }
+    if (waiting) state_->Notify();
+}
+
+void LibraryScan::State::Notify() {
+    // One message until the window asks for more.
+    if (notified.exchange(true)) return;
+    const std::lock_guard lock(mutex);
+    if (notify != nullptr) PostMessageW(notify, message, 0, 0);
 }
 
 }  // namespace tarnwick::app

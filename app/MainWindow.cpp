@@ -125,6 +125,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PRINTCLIENT: Paint(reinterpret_cast<HDC>(wParam)); return 0;
     case WM_DESTROY:
         keepEveryMatch_.Stop();
+        library_.reset();  // a window of its own: it closes with the main window, keeping its options
         integration::WriteWindowPlace(*settings_, CurrentWindowPlace(window_));
         PostQuitMessage(0);
         return 0;
@@ -387,7 +388,7 @@ void MainWindow::OpenMapView() {
 // playback folder, or beside the open replay when the game is not found.
 void MainWindow::OpenLibrary() {
     if (library_) {
-        SetForegroundWindow(library_->Handle());
+        library_->BringToFront();
         return;
     }
     std::filesystem::path folder;
@@ -403,7 +404,8 @@ void MainWindow::OpenLibrary() {
                                  [this](const std::filesystem::path& replay) {
                                      state_.replayPath = replay.wstring();
                                      OpenReplay(false);
-                                 }};
+                                 },
+                                 *settings_};
     library_ = std::make_unique<ReplayLibraryDialog>(context, folder);
     if (library_->Handle() == nullptr) library_.reset();
 }

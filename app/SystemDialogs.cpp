@@ -86,10 +86,11 @@ int CALLBACK SelectStartFolder(HWND browser, UINT message, LPARAM, LPARAM startF
 
 }  // namespace
 
-std::optional<std::wstring> SystemDialogs::ChooseFolder(HWND owner, const std::wstring& startFolder) {
+std::optional<std::wstring> SystemDialogs::ChooseFolder(HWND owner, const std::wstring& startFolder,
+                                                        const std::wstring& prompt) {
     BROWSEINFOW browse{};
     browse.hwndOwner = owner;
-    browse.lpszTitle = L"Choose the folder of replays to list.";
+    browse.lpszTitle = prompt.c_str();
     browse.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
     browse.lpfn = SelectStartFolder;
     browse.lParam = reinterpret_cast<LPARAM>(startFolder.c_str());

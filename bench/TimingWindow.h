@@ -19,7 +19,7 @@ public:
     bool AskOkCancel(HWND, const std::wstring&) override { return false; }
     std::optional<std::wstring> ChooseReplay(HWND, const std::wstring&, const std::wstring&) override { return path; }
     std::optional<std::wstring> ChooseTextFilePath(HWND, const std::wstring&) override { return std::nullopt; }
-    std::optional<std::wstring> ChooseFolder(HWND, const std::wstring&) override { return std::nullopt; }
+    std::optional<std::wstring> ChooseFolder(HWND, const std::wstring&, const std::wstring&) override { return std::nullopt; }
     std::optional<std::wstring> ChooseRulesFile(HWND) override { return std::nullopt; }
     void EditInternalName(HWND, const std::wstring&, const app::NameChangeHandler&) override {}
     bool ConfirmNameChange(HWND, const std::wstring&) override { return false; }

@@ -39,8 +39,9 @@ std::optional<int> WholeNumber(std::string_view text) {
     return value;
 }
 
-// "25" minutes, "25:30" or "1:02:00".
-std::optional<int> Duration(std::string_view text) {
+}  // namespace
+
+std::optional<int> ReadDuration(std::string_view text) {
     std::vector<int> parts;
     while (true) {
         const auto colon = text.find(':');
@@ -56,6 +57,8 @@ std::optional<int> Duration(std::string_view text) {
     const int seconds = parts.size() == 2 ? parts[0] * 60 + parts[1] : parts[0] * 3600 + parts[1] * 60 + parts[2];
     return seconds <= kMostSeconds ? std::optional<int>(seconds) : std::nullopt;
 }
+
+namespace {
 
 std::optional<bool> YesNo(std::string_view text) {
     const std::string folded = Folded(text);
@@ -76,7 +79,8 @@ std::vector<std::string> List(std::string_view text) {
     return items;
 }
 
-// The factions as the game's short names; the long names are taken too.
+}  // namespace
+
 std::optional<std::string> FactionCode(std::string_view name) {
     static constexpr std::array<std::array<std::string_view, 3>, 4> kFactions = {{
         {"US", "americans", "united states"},
@@ -91,6 +95,8 @@ std::optional<std::string> FactionCode(std::string_view name) {
     return std::nullopt;
 }
 
+namespace {
+
 // The match types as the replay's header names them (replay/MatchHeader.cpp).
 constexpr std::array<std::string_view, 5> kMatchTypes = {"Multiplayer", "Skirmish", "Campaign", "Playback", "None"};
 
@@ -101,8 +107,9 @@ std::optional<int> TeamSize(std::string_view text) {
     return text[0] - '0';
 }
 
-// YYYY-MM-DD as days since 1970-01-01.
-std::optional<std::int64_t> Day(std::string_view text) {
+}  // namespace
+
+std::optional<std::int64_t> ReadDay(std::string_view text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
     const auto year = WholeNumber(text.substr(0, 4));
     const auto month = WholeNumber(text.substr(5, 2));
@@ -114,7 +121,7 @@ std::optional<std::int64_t> Day(std::string_view text) {
     return first + *day - 1;
 }
 
-// Days since 1970 as YYYY-MM-DD (the civil-from-days method).
+// The civil-from-days method.
 std::string DayText(std::int64_t days) {
     days += 719468;
     const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
@@ -130,6 +137,13 @@ std::string DayText(std::int64_t days) {
                   static_cast<long long>(day));
     return text;
 }
+
+std::int64_t RowDay(const ReplayRow& row) {
+    constexpr std::int64_t kMinutesADay = 24 * 60;
+    return row.dateOrder / kMinutesADay - (row.dateOrder % kMinutesADay < 0 ? 1 : 0);
+}
+
+namespace {
 
 std::string ResourcesName(StartingResources resources) {
     switch (resources) {
@@ -153,7 +167,7 @@ std::string ReadValue(std::string_view key, std::string_view value, LeagueRules&
     } else if (key == "doctrines" || key == "maps") {
         (key == "maps" ? rules.maps : rules.doctrines) = List(value);
     } else if (key == "min_length") {
-        rules.minLengthSeconds = Duration(value);
+        rules.minLengthSeconds = ReadDuration(value);
         if (!rules.minLengthSeconds) return "min_length takes minutes or MM:SS, not '" + std::string(value) + "'";
     } else if (key == "max_lag_warnings") {
         rules.maxLagWarnings = WholeNumber(value);
@@ -179,7 +193,7 @@ std::string ReadValue(std::string_view key, std::string_view value, LeagueRules&
     } else if (key == "roster") {
         rules.rosterFile = std::string(value);
     } else if (key == "from" || key == "until") {
-        const auto day = Day(value);
+        const auto day = ReadDay(value);
         if (!day) return std::string(key) + " takes a date as YYYY-MM-DD, not " + quoted;
         (key == "from" ? rules.fromDay : rules.untilDay) = day;
         if (rules.fromDay && rules.untilDay && *rules.untilDay < *rules.fromDay)
@@ -325,8 +339,7 @@ std::vector<std::string> RuleBreaches(const LeagueRules& rules, const ReplayRow&
                 breaches.push_back(PlayerLabel(player) + " is not on the roster");
     }
     if (rules.fromDay || rules.untilDay) {
-        constexpr std::int64_t kMinutesADay = 24 * 60;
-        const std::int64_t day = row.dateOrder / kMinutesADay - (row.dateOrder % kMinutesADay < 0 ? 1 : 0);
+        const std::int64_t day = RowDay(row);
         const bool recorded = RowDate(row).month != 0;
         const std::string played = (recorded ? "played " : "date unread, file written ") + DayText(day);
         if (rules.fromDay && day < *rules.fromDay)

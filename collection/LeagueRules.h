@@ -60,6 +60,18 @@ Result<std::string> ReadRulesFile(const std::filesystem::path& file);
 // Give rows of replays only: a file that is no replay has its own reason at the edge.
 std::vector<std::string> RuleBreaches(const LeagueRules& rules, const ReplayRow& row);
 
+// The values a rules file holds, read the same way by the library's filters.
+// "25" minutes, "25:30" or "1:02:00" as seconds, at most a day.
+std::optional<int> ReadDuration(std::string_view text);
+// A faction's short name ("US", "GB", "WM", "PE") from it or its long name, any case.
+std::optional<std::string> FactionCode(std::string_view name);
+// YYYY-MM-DD as days since 1970-01-01.
+std::optional<std::int64_t> ReadDay(std::string_view text);
+// Days since 1970-01-01 as YYYY-MM-DD.
+std::string DayText(std::int64_t days);
+// The day the row was played, as days since 1970-01-01 (from its sort minutes).
+std::int64_t RowDay(const ReplayRow& row);
+
 // The keys, for the help text and error messages.
 inline constexpr std::string_view kLeagueRuleKeys =
     "factions, doctrines, maps, min_length, humans_only, max_lag_warnings, no_cut_files, team_size, match_type, "

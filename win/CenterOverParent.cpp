@@ -3,8 +3,9 @@
 
 namespace tarnwick::win {
 
-void CenterOverParent(HWND dialog) {
-    HWND parent = GetParent(dialog);
+void CenterOverParent(HWND dialog) { CenterOver(dialog, GetParent(dialog)); }
+
+void CenterOver(HWND dialog, HWND parent) {
     if (parent == nullptr) return;
     RECT own{};
     RECT outer{};

@@ -34,7 +34,11 @@ public:
         return textFilePath;
     }
 
-    std::optional<std::wstring> ChooseFolder(HWND, const std::wstring&) override { return folderToChoose; }
+    std::optional<std::wstring> ChooseFolder(HWND, const std::wstring&, const std::wstring& prompt) override {
+        folderPrompts.push_back(prompt);
+        return folderToChoose;
+    }
+    std::vector<std::wstring> folderPrompts;
     std::optional<std::wstring> ChooseRulesFile(HWND) override { return rulesFileToChoose; }
     std::optional<std::wstring> rulesFileToChoose;
 
