@@ -146,7 +146,7 @@ private:
 
     void ChooseFolder() {
         HWND edit = Control(kKeepMatchesFolderEdit);
-        if (const std::optional<std::wstring> folder = dialogs_.ChooseFolder(dialog_, TextOf(edit))) {
+        if (const std::optional<std::wstring> folder = dialogs_.ChooseFolder(dialog_, TextOf(edit), L"Choose the folder to keep every match in.")) {
             SetWindowTextW(edit, folder->c_str());
             Button_SetCheck(Control(kKeepMatchesOnCheck), BST_CHECKED);  // choosing a folder means keeping there
         }

@@ -212,6 +212,7 @@ void MainWindow::OnCommand(int id, int code) {
     case IDM_REANALYSE: Reanalyse(lastOverride_); break;
     case IDM_FIND: OpenFindDialog(); break;
     case IDM_REPLAY_LIBRARY: OpenLibrary(); break;
+    case IDM_KEPT_MATCHES: ShowKeptMatches(); break;
     case IDM_KEEP_MATCHES:
         keepEveryMatch_.ChangeOptions(instance_, window_, dialogs_, *settings_, services_.game, state_.gameData);
         break;
@@ -386,13 +387,15 @@ void MainWindow::OpenMapView() {
 
 // One library at a time: a second Ctrl+L brings the open one forward. It starts in the game's
 // playback folder, or beside the open replay when the game is not found.
-void MainWindow::OpenLibrary() {
+void MainWindow::OpenLibrary(const std::optional<std::filesystem::path>& shown) {
     if (library_) {
+        if (shown) library_->ShowFolder(*shown);
         library_->BringToFront();
         return;
     }
     std::filesystem::path folder;
-    if (const auto playback = integration::LocatePlaybackFolder(services_.game)) folder = ToWide(*playback);
+    if (shown) folder = *shown;
+    else if (const auto playback = integration::LocatePlaybackFolder(services_.game)) folder = ToWide(*playback);
     else if (!state_.replayPath.empty()) folder = std::filesystem::path(state_.replayPath).parent_path();
     const LibraryContext context{instance_,
                                  window_,
@@ -408,6 +411,14 @@ void MainWindow::OpenLibrary() {
                                  *settings_};
     library_ = std::make_unique<ReplayLibraryDialog>(context, folder);
     if (library_->Handle() == nullptr) library_.reset();
+    else if (shown && library_->Folder() != *shown) library_->ShowFolder(*shown);  // over the remembered folder
+}
+
+void MainWindow::ShowKeptMatches() {
+    if (keepEveryMatch_.Options().archiveFolder.empty())
+        SendMessageW(window_, WM_COMMAND, MAKEWPARAM(IDM_KEEP_MATCHES, 0), 0);
+    const std::u16string& archive = keepEveryMatch_.Options().archiveFolder;
+    if (!archive.empty()) OpenLibrary(std::filesystem::path(ToWide(archive)));
 }
 
 void MainWindow::OpenKeptMatch(const std::filesystem::path& replay) {

@@ -114,7 +114,11 @@ private:
     void DrawMatchMap();
     void OpenMapView();
     void CloseMapView();
-    void OpenLibrary();
+    // The library, on `folder` when given (else where it was last, or the playback folder).
+    void OpenLibrary(const std::optional<std::filesystem::path>& folder = std::nullopt);
+    // File > "Kept matches...": the library on the archive of "Keep every match"; its options first
+    // when no archive is chosen yet.
+    void ShowKeptMatches();
     void OpenKeptMatch(const std::filesystem::path& replay);
     // The Command Log as the Map View's "Sync" scrolls it: positions are offsets in its lines.
     std::optional<long> FindWord(NarrowView word, long start) override;

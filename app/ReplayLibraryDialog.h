@@ -66,6 +66,7 @@ public:
     HWND Control(int id) const noexcept { return GetDlgItem(dialog_, id); }
     // Lists `folder` anew; the scan of the folder shown before stops.
     void ShowFolder(const std::filesystem::path& folder);
+    const std::filesystem::path& Folder() const noexcept { return folder_; }
     // True until the scan has read every file and its rows are in the list.
     bool Scanning() const noexcept { return scan_ != nullptr; }
     // Checks every row against the rules of `rulesFile`; false (and an error box) when the file

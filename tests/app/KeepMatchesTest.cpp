@@ -141,6 +141,19 @@ TEST_F(KeepMatchesWindowTest, TheDialogStoresTheOptionsAndShowsThemAgain) {
     EXPECT_FALSE(window.KeepMatches().Watching());
 }
 
+// File > Kept matches...: the library lists the archive, over the folder it remembers.
+TEST_F(KeepMatchesWindowTest, KeptMatchesShowsTheArchiveInTheLibrary) {
+    fs::create_directories(archive);
+    ASSERT_TRUE(integration::WriteKeepMatchesOptions(settings, {true, U16(archive), false}));
+    Open();
+    SendMessageW(window.Handle(), WM_COMMAND, IDM_KEPT_MATCHES, 0);
+    ASSERT_NE(window.Library(), nullptr);
+    EXPECT_EQ(window.Library()->Folder(), archive);
+    EXPECT_EQ(test::WindowText(window.Library()->Control(kLibraryFolderEdit)), archive.wstring());
+    DestroyWindow(window.Library()->Handle());
+    test::PumpPendingMessages();
+}
+
 TEST_F(KeepMatchesWindowTest, ChooseFolderFillsTheEditAndOnWithoutAFolderIsRefused) {
     Open();
     dialogs.folderToChoose = archive.wstring();
