@@ -14,6 +14,7 @@ enum RenameDialogControl : int {
     kRenameCloseButton = IDCANCEL,  // also what Escape sends
     kRenameNameEdit = 206,
     kRenameBackupCheckBox = 104,
+    kRenameLimitLabel = 207,
 };
 
 // Shows the dialog over `owner` until it closes. "Change" (also Enter) hands the edit's text, cut

@@ -89,6 +89,21 @@ void Button_FitCheckBoxToText(HWND box) {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void Static_FitToText(HWND label) {
+    const int length = GetWindowTextLengthW(label);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(label, text.data(), length + 1)));
+    UniqueDc dc(CreateCompatibleDC(nullptr));
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0));
+    SelectScope selection(dc.Get(), font != nullptr ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
+    SIZE extent{};
+    GetTextExtentPoint32W(dc.Get(), text.c_str(), static_cast<int>(text.size()), &extent);
+    RECT place{};
+    GetWindowRect(label, &place);
+    SetWindowPos(label, nullptr, 0, 0, extent.cx + 2, std::max<int>(place.bottom - place.top, extent.cy),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void Tab_Add(HWND tabs, int index, const wchar_t* text) {
     TCITEMW item{};
     item.mask = TCIF_TEXT;

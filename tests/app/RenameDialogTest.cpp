@@ -57,12 +57,45 @@ TEST_F(RenameDialogTest, ShowsTheNameAndHandsOverTheNewOne) {
     EXPECT_EQ(shownName, L"Pretty GG");
     EXPECT_TRUE(checked) << "backup is checked at every opening";
     EXPECT_EQ(limit, 40);
-    EXPECT_EQ(dialogRect.right - dialogRect.left, 300);
+    // 300 wide, or wider where the fonts need it for the limit's label.
+    const LONG width = dialogRect.right - dialogRect.left;
+    EXPECT_GE(width, 300);
+    EXPECT_LE(width, 360);
     EXPECT_EQ(dialogRect.bottom - dialogRect.top, 120);
-    EXPECT_EQ(dialogRect.left, ownerRect.left + (ownerRect.right - ownerRect.left - 300) / 2);
+    EXPECT_NEAR(dialogRect.left, ownerRect.left + (ownerRect.right - ownerRect.left - width) / 2, 10);
     ASSERT_TRUE(handed.has_value());
     EXPECT_EQ(handed->newName, L"\u0418\u0433\u0440\u0430 2");
     EXPECT_FALSE(handed->backup);
+}
+
+// The name box has the focus, its text selected; the limit's label shows its text on one line.
+TEST_F(RenameDialogTest, OpensOnTheNameWithEveryLabelWhole) {
+    HWND focused = nullptr, edit = nullptr;
+    DWORD selection = 0;
+    SIZE labelText{};
+    RECT labelPlace{}, client{};
+    Run(L"Pretty GG", [&](HWND dialog) {
+        focused = GetFocus();
+        edit = GetDlgItem(dialog, kRenameNameEdit);
+        selection = static_cast<DWORD>(SendMessageW(edit, EM_GETSEL, 0, 0));
+        HWND label = GetDlgItem(dialog, kRenameLimitLabel);
+        HDC dc = GetDC(label);
+        const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0)));
+        const std::wstring text = test::WindowText(label);
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &labelText);
+        SelectObject(dc, old);
+        ReleaseDC(label, dc);
+        GetWindowRect(label, &labelPlace);
+        MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&labelPlace), 2);
+        GetClientRect(dialog, &client);
+        PostMessageW(dialog, WM_COMMAND, kRenameCloseButton, 0);
+    });
+    EXPECT_EQ(focused, edit);
+    EXPECT_EQ(LOWORD(selection), 0);
+    EXPECT_EQ(HIWORD(selection), 9) << "the whole name selected";
+    EXPECT_GE(labelPlace.right - labelPlace.left, labelText.cx);
+    EXPECT_GE(labelPlace.bottom - labelPlace.top, labelText.cy) << "one whole line";
+    EXPECT_LE(labelPlace.right, client.right);
 }
 
 TEST_F(RenameDialogTest, CloseAndEscapeHandNothingOver) {
