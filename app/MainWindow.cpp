@@ -329,6 +329,7 @@ void MainWindow::Analyse(const AnalysisOptions& options, bool batch) {
     progress.Step(playerCount + 1);  // the player entries, then the identifier tables
     showLag_ = false;
     ShowAnalysisResult(window_, result, state_.replayPath, batch);
+    TickBandInUse(GetMenu(window_), options.overrideBand, result.tablesBand);
     progress.Step(playerCount);  // the team lists
     DrawMatchMap();
     if (mapView_) mapView_->Refresh(result);

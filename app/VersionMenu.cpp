@@ -41,6 +41,17 @@ void FillBandItems(HMENU menuBar, const BandNameList& bands) {
         AppendItem(popup, BandMenuCommand(static_cast<VersionBand>(band)), ExternalBandMenuText(bands.names[band]));
 }
 
+void TickBandInUse(HMENU menuBar, bool bandChosen, VersionBand bandInUse) {
+    HMENU popup = OverridePopup(menuBar);
+    const int count = GetMenuItemCount(popup);
+    for (int position = 0; position < count; ++position) {
+        const UINT command = GetMenuItemID(popup, position);
+        const bool tick = (command == IDM_AUTO_DETECT_BAND && !bandChosen) ||
+                          command == static_cast<UINT>(BandMenuCommand(bandInUse));
+        CheckMenuItem(popup, static_cast<UINT>(position), MF_BYPOSITION | (tick ? MF_CHECKED : MF_UNCHECKED));
+    }
+}
+
 std::optional<VersionOverride> VersionOverrideFromMenuCommand(int command, const BandNameList& bands) {
     if (command == IDM_AUTO_DETECT_BAND) return VersionOverride{};
     const int band = command - IDM_PARSE_WITH_BAND_FIRST;

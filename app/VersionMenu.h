@@ -27,6 +27,10 @@ NarrowText ExternalBandMenuText(const NarrowText& bandName);
 // built-in bands, a separator, then the bands from tarnwick.dat.
 void FillBandItems(HMENU menuBar, const BandNameList& bands);
 
+// Ticks what the last analysis used: "Auto-detect" unless a band was chosen, and the band whose
+// data it read.
+void TickBandInUse(HMENU menuBar, bool bandChosen, VersionBand bandInUse);
+
 // Auto-detect runs without override; a band's command forces that band when the list has it.
 // Any other command is not a version command.
 std::optional<VersionOverride> VersionOverrideFromMenuCommand(int command, const BandNameList& bands);

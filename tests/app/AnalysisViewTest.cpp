@@ -8,10 +8,12 @@
 #include <richedit.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "app/ControlIds.h"
 #include "app/Controls.h"
 #include "app/MainWindow.h"
+#include "app/VersionMenu.h"
 #include "gamedata/IdExport.h"
 #include "reports/BuildOrder.h"
 #include "reports/CommandLogView.h"
@@ -250,14 +252,23 @@ TEST_F(AnalysisViewTest, LagBoxTogglesBackToTheSameChatLog) {
 TEST_F(AnalysisViewTest, VersionMenuReanalysesWithTheChosenBand) {
     OpenChatFreeMatch();
     EXPECT_EQ(VersionLine(), L"2.6+");
-    struct Step {
-        int command;
-        const wchar_t* version;
+    // The menu ticks what was used: Auto-detect with the detected band, or the band chosen alone.
+    const auto ticked = [this] {
+        HMENU popup = OverridePopup(GetMenu(window.Handle()));
+        std::vector<UINT> commands;
+        for (int position = 0; position < GetMenuItemCount(popup); ++position)
+            if (GetMenuState(popup, static_cast<UINT>(position), MF_BYPOSITION) & MF_CHECKED)
+                commands.push_back(GetMenuItemID(popup, position));
+        return commands;
     };
-    for (const Step& step : {Step{5103, L"2.101*"}, Step{IDM_AUTO_DETECT_BAND, L"2.6+"}, Step{5109, L"2.6+*"}}) {
+    EXPECT_EQ(ticked(), (std::vector<UINT>{IDM_AUTO_DETECT_BAND, 5109}));
+    struct Ticks { int command; const wchar_t* version; std::vector<UINT> ticked; };
+    for (const Ticks& step : {Ticks{5103, L"2.101*", {5103}}, Ticks{IDM_AUTO_DETECT_BAND, L"2.6+", {IDM_AUTO_DETECT_BAND, 5109}},
+                              Ticks{5109, L"2.6+*", {5109}}}) {
         Command(step.command);
         EXPECT_EQ(VersionLine(), step.version) << step.command;
         EXPECT_EQ(window.SelectedTab(), kCommandLogTab) << step.command;
+        EXPECT_EQ(ticked(), step.ticked) << step.command;
     }
 }
 
