@@ -130,6 +130,8 @@ void SetUpPlayerList(HWND list, Rgb background) {
     ListView_AddColumn(list, 2, L"Command Tree", 125, LVCFMT_LEFT);
     ListView_AddColumn(list, 3, L"CPM", 42, LVCFMT_RIGHT);
     ListView_SetColours(list, kWhite, background);
+    // A click anywhere on a row, the right button's too, selects the row for Copy.
+    SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
 }
 
 void SetUpTabs(HWND tabs) {

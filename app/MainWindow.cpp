@@ -228,6 +228,12 @@ LRESULT MainWindow::OnNotify(NMHDR& header) {
     if (header.idFrom == kTabStrip && header.code == TCN_SELCHANGE) SelectTab(Tab_Selected(header.hwndFrom));
     const bool teamList = header.idFrom == kAlliedList || header.idFrom == kAxisList;
     if (teamList && header.code == NM_CUSTOMDRAW) return AnswerTeamListDraw(reinterpret_cast<NMLVCUSTOMDRAW&>(header));
+    if (teamList && header.code == LVN_KEYDOWN && GetKeyState(VK_CONTROL) < 0) {
+        // The lists take Ctrl+C and Ctrl+A as the logs do; the accelerators never see a list's keys.
+        const WORD key = reinterpret_cast<NMLVKEYDOWN&>(header).wVKey;
+        if (key == 'C') CopyFromControl(header.hwndFrom);
+        if (key == 'A') SelectAllIn(header.hwndFrom);
+    }
     return 0;
 }
 

@@ -84,7 +84,11 @@ HWND MainWindow::ContextTarget() const {
 void MainWindow::CopyFromControl(HWND control) {
     const int id = GetDlgCtrlID(control);
     if (id == kChatLogView || id == kCommandLogView) CopyToClipboard(window_, ToWide(LogView_CopyText(control)));
-    if (id == kAlliedList || id == kAxisList) CopyToClipboard(window_, ListView_SelectedTexts(control, 1));
+    if (id == kAlliedList || id == kAxisList) {
+        // Nothing selected copies nothing: the clipboard keeps what the player put there.
+        const std::wstring names = ListView_SelectedTexts(control, 1);
+        if (!names.empty()) CopyToClipboard(window_, names);
+    }
 }
 
 void MainWindow::SelectAllIn(HWND control) {

@@ -438,6 +438,29 @@ TEST_F(AnalysisViewTest, CopyTakesTheSelectedLinesOrNames) {
     Command(IDM_SELECT_ALL);
     Command(IDM_COPY);
     EXPECT_EQ(ClipboardText(), L"Able\r\nBaker");
+
+    // Rows are selected whole; with none selected, Copy leaves the clipboard alone.
+    EXPECT_TRUE(SendMessageW(allies, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0) & LVS_EX_FULLROWSELECT);
+    LVITEMW none{};
+    none.stateMask = LVIS_SELECTED;
+    SendMessageW(allies, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&none));
+    Command(IDM_COPY);
+    EXPECT_EQ(ClipboardText(), L"Able\r\nBaker");
+
+    // Ctrl+A and Ctrl+C typed in the list.
+    BYTE keys[256]{};
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    SendMessageW(allies, WM_KEYDOWN, 'A', 0);
+    EXPECT_EQ(SendMessageW(allies, LVM_GETSELECTEDCOUNT, 0, 0), 2);
+    OpenClipboard(window.Handle());
+    EmptyClipboard();
+    CloseClipboard();
+    SendMessageW(allies, WM_KEYDOWN, 'C', 0);
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+    EXPECT_EQ(ClipboardText(), L"Able\r\nBaker");
 }
 
 // Ctrl+F's dialog finds the text in the Command Log and selects it; F3 finds the next, wrapping
