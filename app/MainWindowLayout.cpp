@@ -58,10 +58,11 @@ MainWindowLayout LayOutMainWindow(int clientWidth, int clientHeight) {
     layout.graphArea = {20, top + 30, w - 40, below - 70};
     layout.chatLog = {20, top + 45, w - 40, below - 85};
     layout.showLag = {20, top + 25, 150, 20};
-    layout.commandLog = {150, top + 30, w - 170, below - 70};
-    layout.playerFilter = {20, top + 30, 120, 300};
-    layout.classFilter = {20, top + 55, 120, 300};
-    layout.filterButton = {20, top + 80, 120, 20};
+    // The filter column is wide enough for its longest class, "Special Unit Commands".
+    layout.commandLog = {195, top + 30, w - 215, below - 70};
+    layout.playerFilter = {20, top + 30, 165, 300};
+    layout.classFilter = {20, top + 55, 165, 300};
+    layout.filterButton = {20, top + 80, 165, 20};
     layout.statsHeader = {20, top + 30, w - 40, 15};
     layout.alliedTree = {20, top + 50, treeWidth, below - 90};
     layout.axisTree = {axisTreeX, top + 50, treeWidth, below - 90};

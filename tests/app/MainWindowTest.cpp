@@ -140,6 +140,27 @@ TEST_F(MainWindowTest, ControlsHaveTheirClassPlaceAndText) {
     }
 }
 
+// The filter boxes show their longest choice whole (the class filter's "Building Construction" was cut to "Building Constru").
+TEST_F(MainWindowTest, FilterBoxesShowTheirLongestChoiceWhole) {
+    HWND combo = window.Control(kClassFilter);
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(GetComboBoxInfo(combo, &info));
+    HDC dc = GetDC(combo);
+    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(combo, WM_GETFONT, 0, 0)));
+    const int count = static_cast<int>(SendMessageW(combo, CB_GETCOUNT, 0, 0));
+    ASSERT_GT(count, 1);
+    for (int item = 0; item < count; ++item) {
+        wchar_t text[128]{};
+        SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(text));
+        SIZE extent{};
+        GetTextExtentPoint32W(dc, text, static_cast<int>(wcslen(text)), &extent);
+        EXPECT_LE(extent.cx, info.rcItem.right - info.rcItem.left) << text;
+    }
+    SelectObject(dc, old);
+    ReleaseDC(combo, dc);
+}
+
 TEST_F(MainWindowTest, InformationBoxesHaveTheirBackgrounds) {
     // EM_SETBKGNDCOLOR answers with the colour it replaces; setting it back leaves the box as it was.
     struct Case {
