@@ -32,7 +32,6 @@ enum ControlId : int {
     kAlliedHeading = 6670,
     kAxisHeading = 6671,
     kGameSetupHeading = 6672,
-    kMapPictureArea = 6673,  // no control: the window paints the map there
 };
 
 // Tabs of the tab strip, in their order.

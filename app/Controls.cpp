@@ -71,7 +71,7 @@ constexpr std::array<ControlRow, 24> kControls{{
 
 // In the order of the table, so they move as they always did. The pictures and the lag box keep
 // the size they took from their bitmap or their text; only their place follows the layout.
-constexpr std::array<ResizableControl, 27> kResizable{{
+constexpr std::array<ResizableControl, 26> kResizable{{
     {kGraphArea, &MainWindowLayout::graphArea},
     {kOpenReplayButton, &MainWindowLayout::openReplayButton},
     {kFilterCommandLogButton, &MainWindowLayout::filterButton},
@@ -98,7 +98,6 @@ constexpr std::array<ResizableControl, 27> kResizable{{
     {kAlliedHeading, &MainWindowLayout::alliedHeading, true},
     {kAxisHeading, &MainWindowLayout::axisHeading, true},
     {kGameSetupHeading, &MainWindowLayout::gameSetupHeading, true},
-    {kMapPictureArea, &MainWindowLayout::mapPicture, true},
 }};
 
 ControlPlace PlaceOf(const ControlRow& row, const MainWindowLayout& layout) {
@@ -182,7 +181,6 @@ void FitPlayerListColumns(HWND list, int listWidth) {
 void PlaceResizableControls(HWND parent, const MainWindowLayout& layout) {
     for (const ResizableControl& resizable : kResizable) {
         HWND control = GetDlgItem(parent, resizable.id);
-        if (control == nullptr) continue;  // the map's place is no control: the window paints it
         const LayoutRect r = layout.*resizable.place;
         if (resizable.placeOnly)
             SetWindowPos(control, nullptr, r.x, r.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

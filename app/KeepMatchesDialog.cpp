@@ -45,21 +45,6 @@ std::wstring TextOf(HWND control) {
     return text;
 }
 
-// The text's width and the font's line height, as the control draws them ('&' only marks the key).
-SIZE TextExtent(HWND control) {
-    std::wstring text = TextOf(control);
-    text.erase(std::remove(text.begin(), text.end(), L'&'), text.end());
-    win::UniqueDc dc(CreateCompatibleDC(nullptr));
-    const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
-    win::SelectScope selection(dc.Get(), font != nullptr ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
-    SIZE extent{};
-    GetTextExtentPoint32W(dc.Get(), text.c_str(), static_cast<int>(text.size()), &extent);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc.Get(), &metrics);
-    extent.cy = metrics.tmHeight;
-    return extent;
-}
-
 class KeepMatchesDialog {
 public:
     KeepMatchesDialog(Dialogs& dialogs, const integration::KeepMatchesOptions& current)
@@ -94,16 +79,16 @@ private:
     // Every width from its text: the check boxes through the toolkit's rule, the label from its
     // extent, the buttons from theirs with room for their frame; the edit takes what the row leaves.
     void LayOut() {
-        const int line = TextExtent(Control(kKeepMatchesFolderLabel)).cy;
+        const int line = win::Window_TextExtent(Control(kKeepMatchesFolderLabel)).cy;
         const int checkHeight = line + 8;
         const int rowHeight = line + 10;
         const int buttonHeight = line + 12;
         const auto buttonWidth = [&](int id) {
-            return std::max(kLeastButtonWidth, static_cast<int>(TextExtent(Control(id)).cx) + 2 * line);
+            return std::max(kLeastButtonWidth, static_cast<int>(win::Window_TextExtent(Control(id)).cx) + 2 * line);
         };
         const int onWidth = win::Button_CheckBoxWidthForText(Control(kKeepMatchesOnCheck));
         const int openWidth = win::Button_CheckBoxWidthForText(Control(kKeepMatchesOpenNewestCheck));
-        const int labelWidth = TextExtent(Control(kKeepMatchesFolderLabel)).cx + 4;
+        const int labelWidth = win::Window_TextExtent(Control(kKeepMatchesFolderLabel)).cx + 4;
         const int chooseWidth = buttonWidth(kKeepMatchesChooseButton);
         const int okWidth = std::max(buttonWidth(IDOK), buttonWidth(IDCANCEL));
         const int folderRow = labelWidth + kGap + kLeastEditWidth + kGap + chooseWidth;

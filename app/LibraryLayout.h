@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "win/ControlTable.h"
+
 namespace tarnwick::app {
 
 enum LibraryControl : int {
@@ -36,13 +38,7 @@ enum LibraryControl : int {
     kLibraryMinLength,
 };
 
-struct LibraryBox {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    friend bool operator==(const LibraryBox&, const LibraryBox&) = default;
-};
+using LibraryBox = win::ControlPlace;
 
 struct LibraryPlace {
     int id = 0;

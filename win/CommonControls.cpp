@@ -3,6 +3,9 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <string>
+
 #include "win/RichEdit.h"
 #include "win/UniqueHandle.h"
 
@@ -66,20 +69,40 @@ void ListView_AddRow(HWND list, int image, const std::wstring* texts, int textCo
     }
 }
 
-int Button_CheckBoxWidthForText(HWND box) {
-    const int length = GetWindowTextLengthW(box);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(box, text.data(), length + 1)));
-    UniqueDc dc(CreateCompatibleDC(nullptr));
-    const auto font = reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0));
-    SelectScope selection(dc.Get(), font != nullptr ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
+namespace {
+
+// A control's own text as its font draws it, '&' marks of access keys left out, and the font's metrics.
+struct DrawnText {
     SIZE extent{};
-    GetTextExtentPoint32W(dc.Get(), text.c_str(), static_cast<int>(text.size()), &extent);
     TEXTMETRICW metrics{};
-    GetTextMetricsW(dc.Get(), &metrics);
+};
+
+DrawnText MeasureOwnText(HWND control) {
+    const int length = GetWindowTextLengthW(control);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), length + 1)));
+    std::erase(text, L'&');
+    UniqueDc dc(CreateCompatibleDC(nullptr));
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+    SelectScope selection(dc.Get(), font != nullptr ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
+    DrawnText drawn;
+    GetTextExtentPoint32W(dc.Get(), text.c_str(), static_cast<int>(text.size()), &drawn.extent);
+    GetTextMetricsW(dc.Get(), &drawn.metrics);
+    return drawn;
+}
+
+}  // namespace
+
+SIZE Window_TextExtent(HWND control) {
+    const DrawnText drawn = MeasureOwnText(control);
+    return {drawn.extent.cx, drawn.metrics.tmHeight};
+}
+
+int Button_CheckBoxWidthForText(HWND box) {
+    const DrawnText drawn = MeasureOwnText(box);
     // The box itself, then the gap the button leaves before the text and its own margins around the
     // label (Wine's need more than the gap): three average characters cover them.
-    return GetSystemMetrics(SM_CXMENUCHECK) + 3 * static_cast<int>(metrics.tmAveCharWidth) + extent.cx;
+    return GetSystemMetrics(SM_CXMENUCHECK) + 3 * static_cast<int>(drawn.metrics.tmAveCharWidth) + drawn.extent.cx;
 }
 
 void Button_FitCheckBoxToText(HWND box) {
@@ -90,14 +113,7 @@ void Button_FitCheckBoxToText(HWND box) {
 }
 
 void Static_FitToText(HWND label) {
-    const int length = GetWindowTextLengthW(label);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(label, text.data(), length + 1)));
-    UniqueDc dc(CreateCompatibleDC(nullptr));
-    const auto font = reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0));
-    SelectScope selection(dc.Get(), font != nullptr ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
-    SIZE extent{};
-    GetTextExtentPoint32W(dc.Get(), text.c_str(), static_cast<int>(text.size()), &extent);
+    const SIZE extent = Window_TextExtent(label);
     RECT place{};
     GetWindowRect(label, &place);
     SetWindowPos(label, nullptr, 0, 0, extent.cx + 2, std::max<int>(place.bottom - place.top, extent.cy),

@@ -22,6 +22,8 @@ void ListView_AddRow(HWND list, int image, const std::wstring* texts, int textCo
 
 // Makes a check box exactly as wide as its box and its text in its font; the height stays.
 void Button_FitCheckBoxToText(HWND box);
+// The width of a control's own text as its font draws it ('&' of access keys left out) and the font's line height.
+SIZE Window_TextExtent(HWND control);
 // A one-line label as wide as its text drawn in its font, and tall enough for it.
 void Static_FitToText(HWND label);
 // The width that shows the check box's box and its whole text.
